@@ -1,0 +1,63 @@
+/* Control interface of the simulated NI-DAQmx driver, for tests.
+ * The driver functions themselves are declared as the vendor's library
+ * exports them; these extra functions exist only in the simulation. */
+#ifndef DAQMX_SIM_H
+#define DAQMX_SIM_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* How an injected status takes effect. */
+enum {
+    SIM_FAULT_INSTEAD = 0, /* the call does nothing and returns the status */
+    SIM_FAULT_AFTER = 1,   /* the call does its work; if that succeeds it returns the status */
+    SIM_FAULT_GARBLE = 2,  /* the call fills its whole text buffer without a NUL and returns the status */
+};
+
+/* Reservation holders of a network device. */
+enum { SIM_RESERVED_NONE = 0, SIM_RESERVED_THIS_HOST = 1, SIM_RESERVED_OTHER_HOST = 2 };
+
+/* Device kinds of the inventory. */
+enum { SIM_DEVICE_MULTIFUNCTION = 0, SIM_DEVICE_CHASSIS = 1, SIM_DEVICE_MODULE = 2, SIM_DEVICE_NETWORK = 3 };
+
+/* Back to the built-in inventory, no tasks, no faults, an empty log. */
+void simctl_reset(void);
+
+/* Makes the nth call (1 = the next one) of the named driver function, or
+ * every call when nth is 0, end with the given status in the given mode. */
+void simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode);
+
+/* The log of driver calls since the last reset or clear, one text each,
+ * such as DAQmxReserveNetworkDevice("SimNet1", 1). */
+int32_t simctl_log_count(void);
+int32_t simctl_log_entry(int32_t index, char *buffer, uint32_t size);
+void simctl_log_clear(void);
+
+/* Handles are base + 16 * n; tests may pick a base with high bits set. */
+void simctl_set_handle_base(uint64_t base);
+
+/* The reservation of a network device; -1 for a device that is no network device. */
+void simctl_set_reservation(const char *device, int32_t holder);
+int32_t simctl_get_reservation(const char *device);
+
+/* Replacing the inventory: clear it, then add devices. A module names its
+ * chassis; a chassis lists its modules in the driver's form unless a raw
+ * module list text is set for it. */
+void simctl_inventory_clear(void);
+void simctl_add_device(const char *name, int32_t kind, const char *product_type, uint32_t product_number,
+                       int32_t product_category, uint32_t serial_number, int32_t ai_count, int32_t ao_count,
+                       const char *chassis);
+void simctl_set_module_list(const char *chassis, const char *raw_list);
+
+/* Adds channels to a task as channel creation would, range -10 to 10 V;
+ * returns the driver's status. */
+int32_t simctl_add_channel(uint64_t handle, const char *physical_channel, int32_t output);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

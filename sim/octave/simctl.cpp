@@ -1,0 +1,224 @@
+// simctl: the simulated driver's control interface, reachable from Octave.
+// It links the same driver library as QatoDAQmx.mex, so a test can reset the
+// simulation, inject statuses, change the inventory and read the call log.
+//
+//   simctl('reset')
+//   simctl('inject', function, nth, status [, 'instead' | 'after' | 'garble'])
+//   entries = simctl('log')                 % cell column, oldest first
+//   simctl('clear_log')
+//   simctl('handle_base', base)             % uint64
+//   simctl('set_reservation', device, 'none' | 'this' | 'other')
+//   holder = simctl('reservation', device)  % 'none', 'this', 'other' or ''
+//   simctl('inventory_clear')
+//   simctl('add_device', name, kind, type, product_number, category, serial, ai, ao [, chassis])
+//       kind: 'multifunction' | 'chassis' | 'module' | 'network'
+//   simctl('module_list', chassis, raw_text)
+//   status = simctl('add_channel', handle, physical_channel, is_output)
+#include <cstdint>
+#include <cstring>
+
+#include "daqmx_sim.h"
+
+extern "C" {
+typedef struct mxArray_tag mxArray;
+int mxGetString(const mxArray *array, char *buffer, std::int64_t capacity);
+bool mxIsChar(const mxArray *array);
+double mxGetScalar(const mxArray *array);
+void *mxGetData(const mxArray *array);
+int mxGetClassID(const mxArray *array);
+std::size_t mxGetNumberOfElements(const mxArray *array);
+mxArray *mxCreateDoubleScalar(double value);
+mxArray *mxCreateString(const char *text);
+mxArray *mxCreateCellMatrix(std::int64_t rows, std::int64_t columns);
+void mxSetCell(mxArray *array, std::int64_t index, mxArray *value);
+void mexErrMsgIdAndTxt(const char *identifier, const char *format, ...);
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
+}
+
+namespace {
+
+enum { TEXT = 4096, UINT64_CLASS = 15 };
+
+struct Call {
+    int nlhs;
+    mxArray **plhs;
+    int nrhs;
+    const mxArray **prhs;  // the arguments after the command name
+};
+
+void refuse(const char *text) { mexErrMsgIdAndTxt("simctl:usage", "%s", text); }
+
+void need(const Call &call, int arguments) {
+    if (call.nrhs < arguments) {
+        refuse("simctl: too few arguments");
+    }
+}
+
+void text_of(const mxArray *argument, char buffer[TEXT]) {
+    if (!mxIsChar(argument) || mxGetString(argument, buffer, TEXT) != 0) {
+        refuse("simctl: expected a text argument");
+    }
+}
+
+std::uint64_t unsigned_of(const mxArray *argument) {
+    if (mxGetClassID(argument) == UINT64_CLASS && mxGetNumberOfElements(argument) >= 1) {
+        std::uint64_t value;
+        std::memcpy(&value, mxGetData(argument), sizeof value);
+        return value;
+    }
+    return static_cast<std::uint64_t>(mxGetScalar(argument));
+}
+
+int32_t int_of(const mxArray *argument) { return static_cast<int32_t>(mxGetScalar(argument)); }
+
+struct Word {
+    const char *text;
+    int32_t value;
+};
+
+int32_t word_of(const mxArray *argument, const Word *words) {
+    char text[TEXT];
+    text_of(argument, text);
+    for (; words->text != nullptr; ++words) {
+        if (std::strcmp(words->text, text) == 0) {
+            return words->value;
+        }
+    }
+    refuse("simctl: unknown word");
+    return -1;
+}
+
+const Word FAULT_MODES[] = {
+    {"instead", SIM_FAULT_INSTEAD}, {"after", SIM_FAULT_AFTER}, {"garble", SIM_FAULT_GARBLE}, {nullptr, 0}};
+const Word HOLDERS[] = {
+    {"none", SIM_RESERVED_NONE}, {"this", SIM_RESERVED_THIS_HOST}, {"other", SIM_RESERVED_OTHER_HOST}, {nullptr, 0}};
+const Word KINDS[] = {{"multifunction", SIM_DEVICE_MULTIFUNCTION},
+                      {"chassis", SIM_DEVICE_CHASSIS},
+                      {"module", SIM_DEVICE_MODULE},
+                      {"network", SIM_DEVICE_NETWORK},
+                      {nullptr, 0}};
+
+void reset(const Call &) { simctl_reset(); }
+
+void inject(const Call &call) {
+    need(call, 3);
+    char function[TEXT];
+    text_of(call.prhs[0], function);
+    int32_t mode = call.nrhs > 3 ? word_of(call.prhs[3], FAULT_MODES) : SIM_FAULT_INSTEAD;
+    simctl_inject(function, int_of(call.prhs[1]), int_of(call.prhs[2]), mode);
+}
+
+void log(const Call &call) {
+    int32_t count = simctl_log_count();
+    mxArray *entries = mxCreateCellMatrix(count, 1);
+    char entry[TEXT];
+    for (int32_t i = 0; i < count; ++i) {
+        simctl_log_entry(i, entry, TEXT);
+        mxSetCell(entries, i, mxCreateString(entry));
+    }
+    call.plhs[0] = entries;
+}
+
+void clear_log(const Call &) { simctl_log_clear(); }
+
+void handle_base(const Call &call) {
+    need(call, 1);
+    simctl_set_handle_base(unsigned_of(call.prhs[0]));
+}
+
+void set_reservation(const Call &call) {
+    need(call, 2);
+    char device[TEXT];
+    text_of(call.prhs[0], device);
+    simctl_set_reservation(device, word_of(call.prhs[1], HOLDERS));
+}
+
+void reservation(const Call &call) {
+    need(call, 1);
+    char device[TEXT];
+    text_of(call.prhs[0], device);
+    int32_t holder = simctl_get_reservation(device);
+    const char *text = "";
+    for (const Word *word = HOLDERS; word->text != nullptr; ++word) {
+        if (word->value == holder) {
+            text = word->text;
+        }
+    }
+    call.plhs[0] = mxCreateString(text);
+}
+
+void inventory_clear(const Call &) { simctl_inventory_clear(); }
+
+void add_device(const Call &call) {
+    need(call, 8);
+    char name[TEXT];
+    char type[TEXT];
+    char chassis[TEXT];
+    text_of(call.prhs[0], name);
+    text_of(call.prhs[2], type);
+    chassis[0] = '\0';
+    if (call.nrhs > 8) {
+        text_of(call.prhs[8], chassis);
+    }
+    simctl_add_device(name, word_of(call.prhs[1], KINDS), type, static_cast<uint32_t>(unsigned_of(call.prhs[3])),
+                      int_of(call.prhs[4]), static_cast<uint32_t>(unsigned_of(call.prhs[5])), int_of(call.prhs[6]),
+                      int_of(call.prhs[7]), chassis);
+}
+
+void module_list(const Call &call) {
+    need(call, 2);
+    char chassis[TEXT];
+    char raw[TEXT];
+    text_of(call.prhs[0], chassis);
+    text_of(call.prhs[1], raw);
+    simctl_set_module_list(chassis, raw);
+}
+
+void add_channel(const Call &call) {
+    need(call, 3);
+    char physical[TEXT];
+    text_of(call.prhs[1], physical);
+    int32_t status = simctl_add_channel(unsigned_of(call.prhs[0]), physical, int_of(call.prhs[2]));
+    call.plhs[0] = mxCreateDoubleScalar(status);
+}
+
+struct Command {
+    const char *name;
+    void (*run)(const Call &);
+    int outputs;
+};
+
+const Command COMMANDS[] = {
+    {"reset", reset, 0},
+    {"inject", inject, 0},
+    {"log", log, 1},
+    {"clear_log", clear_log, 0},
+    {"handle_base", handle_base, 0},
+    {"set_reservation", set_reservation, 0},
+    {"reservation", reservation, 1},
+    {"inventory_clear", inventory_clear, 0},
+    {"add_device", add_device, 0},
+    {"module_list", module_list, 0},
+    {"add_channel", add_channel, 1},
+    {nullptr, nullptr, 0},
+};
+
+}  // namespace
+
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+    if (nrhs < 1) {
+        refuse("simctl: name a command");
+    }
+    char name[TEXT];
+    text_of(prhs[0], name);
+    for (const Command *command = COMMANDS; command->name != nullptr; ++command) {
+        if (std::strcmp(command->name, name) == 0) {
+            if (nlhs > command->outputs || (command->outputs > 0 && nlhs < 0)) {
+                refuse("simctl: too many outputs");
+            }
+            command->run(Call{nlhs, plhs, nrhs - 1, prhs + 1});
+            return;
+        }
+    }
+    mexErrMsgIdAndTxt("simctl:usage", "simctl: unknown command %s", name);
+}

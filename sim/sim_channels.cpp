@@ -1,0 +1,193 @@
+// Simulated channels: physical channel names as the driver reads them, and
+// the creation of analog voltage input and output channels.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+std::string trim(const std::string &text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool parse_number(const std::string &text, int *value) {
+    if (text.empty() || text.size() > 6) {
+        return false;
+    }
+    int result = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        result = result * 10 + (c - '0');
+    }
+    *value = result;
+    return true;
+}
+
+// One entry: DEVICE/aiN, DEVICE/aiN:M (either direction), or aoN likewise.
+int32 parse_entry(const std::string &entry, bool output, std::vector<Channel> *channels) {
+    std::size_t slash = entry.find('/');
+    if (slash == std::string::npos || slash == 0) {
+        return fail(ERR_PHYS_CHAN_INVALID, "Physical Channel Name: %s", entry.c_str());
+    }
+    std::string device_name = entry.substr(0, slash);
+    Device *device = find_device(device_name.c_str());
+    if (device == nullptr) {
+        return unknown_device(device_name.c_str());
+    }
+    std::string rest = entry.substr(slash + 1);
+    const char *prefix = output ? "ao" : "ai";
+    int available = output ? device->ao_count : device->ai_count;
+    int first = 0;
+    int last = 0;
+    bool ok = rest.size() > 2 && (rest[0] == prefix[0] || rest[0] == prefix[0] - 32) &&
+              (rest[1] == prefix[1] || rest[1] == prefix[1] - 32);
+    if (ok) {
+        std::string numbers = rest.substr(2);
+        std::size_t colon = numbers.find(':');
+        if (colon == std::string::npos) {
+            ok = parse_number(numbers, &first);
+            last = first;
+        } else {
+            ok = parse_number(numbers.substr(0, colon), &first) && parse_number(numbers.substr(colon + 1), &last);
+        }
+    }
+    if (!ok || first >= available || last >= available) {
+        return fail(ERR_PHYS_CHAN_INVALID, "Physical Channel Name: %s\nDevice: %s\nAvailable %s Channels: %d",
+                    entry.c_str(), device->name.c_str(), output ? "Output" : "Input", available);
+    }
+    int step = first <= last ? 1 : -1;
+    for (int index = first;; index += step) {
+        Channel channel;
+        channel.name = device->name + "/" + prefix + std::to_string(index);
+        channel.device = device_index(device);
+        channel.output = output;
+        channel.index = index;
+        channels->push_back(channel);
+        if (index == last) {
+            break;
+        }
+    }
+    return 0;
+}
+
+int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name, int32 terminal, double min,
+                   double max, int32 units, bool output) {
+    Task *task = find_task(taskHandle);
+    if (task == nullptr) {
+        return invalid_task(taskHandle);
+    }
+    if (task->state == TaskState::Running || task->state == TaskState::Armed) {
+        return fail(ERR_VALUE_INVALID, "Channels cannot be added while the task runs.\nTask Name: %s",
+                    task->name.c_str());
+    }
+    if (name != nullptr && name[0] != '\0') {
+        return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
+    }
+    if (units != DAQmx_Val_Volts) {
+        return fail(ERR_VALUE_INVALID, "Property: DAQmx_AI_Voltage_Units\nRequested Value: %d", units);
+    }
+    std::vector<Channel> channels;
+    int32 status = parse_channels(physical, output, &channels);
+    if (status != 0) {
+        return status;
+    }
+    for (const Channel &channel : channels) {
+        const Device *device = device_at(channel.device);
+        if (!(min < max) || min < device->min_voltage || max > device->max_voltage) {
+            return fail(ERR_RANGE_INVALID, "Channel Name: %s\nRequested Minimum: %g\nRequested Maximum: %g\n"
+                        "Device Range: %g to %g", channel.name.c_str(), min, max, device->min_voltage,
+                        device->max_voltage);
+        }
+        for (const Channel &existing : task->channels) {
+            if (existing.name == channel.name) {
+                return fail(ERR_VALUE_INVALID, "The channel is already in the task.\nChannel Name: %s",
+                            channel.name.c_str());
+            }
+        }
+    }
+    for (Channel &channel : channels) {
+        channel.min = min;
+        channel.max = max;
+        channel.terminal_config = terminal;
+        task->channels.push_back(channel);
+    }
+    task->written.assign(0, {});
+    return 0;
+}
+
+}  // namespace
+
+int32 parse_channels(const char *list, bool output, std::vector<Channel> *channels) {
+    std::string text = list == nullptr ? "" : list;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        std::string entry = trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        int32 status = parse_entry(entry, output, channels);
+        if (status != 0) {
+            return status;
+        }
+        if (comma == std::string::npos) {
+            return 0;
+        }
+        start = comma + 1;
+    }
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+int32_t simctl_add_channel(uint64_t handle, const char *physical_channel, int32_t output) {
+    ready();
+    TaskHandle task = reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handle));
+    return add_channels(task, physical_channel, nullptr, -1, -10.0, 10.0, DAQmx_Val_Volts, output != 0);
+}
+
+int32 DAQMX_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
+                                          float64 maxVal, int32 units, const char customScaleName[]) {
+    Gate gate = enter("DAQmxCreateAIVoltageChan", "%s, %s, %s, %d, %.17g, %.17g, %d, %s",
+                      pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
+                      quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal, maxVal, units,
+                      quoted(customScaleName).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    if (customScaleName != nullptr && customScaleName[0] != '\0') {
+        return leave(gate, fail(ERR_NOT_SUPPORTED, "Custom scales are not simulated.\nScale: %s", customScaleName));
+    }
+    return leave(gate, add_channels(taskHandle, physicalChannel, nameToAssignToChannel, terminalConfig, minVal,
+                                    maxVal, units, false));
+}
+
+int32 DAQMX_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                          int32 units, const char customScaleName[]) {
+    Gate gate = enter("DAQmxCreateAOVoltageChan", "%s, %s, %s, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(),
+                      quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units,
+                      quoted(customScaleName).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    if (customScaleName != nullptr && customScaleName[0] != '\0') {
+        return leave(gate, fail(ERR_NOT_SUPPORTED, "Custom scales are not simulated.\nScale: %s", customScaleName));
+    }
+    return leave(gate, add_channels(taskHandle, physicalChannel, nameToAssignToChannel, -1, minVal, maxVal, units,
+                                    true));
+}
+
+}  // extern "C"

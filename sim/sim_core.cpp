@@ -1,0 +1,277 @@
+// The simulation's plumbing: the call log, injected faults, the error texts
+// and the extended error information of the calling thread.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+struct Fault {
+    std::string function;
+    int32 nth;  // the call count at which it fires; 0: every call
+    int32 status;
+    int32 mode;
+};
+
+struct CallCount {
+    std::string function;
+    int32 calls;
+};
+
+std::vector<std::string> call_log;
+std::vector<Fault> faults;
+std::vector<CallCount> call_counts;
+thread_local std::string extended_text;
+
+int32 calls_so_far(const std::string &function) {
+    for (const CallCount &entry : call_counts) {
+        if (entry.function == function) {
+            return entry.calls;
+        }
+    }
+    return 0;
+}
+
+int32 count_call(const char *function) {
+    for (CallCount &entry : call_counts) {
+        if (entry.function == function) {
+            return ++entry.calls;
+        }
+    }
+    call_counts.push_back({function, 1});
+    return 1;
+}
+
+std::string vformat(const char *format, va_list values) {
+    char text[4096];
+    std::vsnprintf(text, sizeof text, format, values);
+    return text;
+}
+
+struct StatusText {
+    int32 status;
+    const char *text;
+};
+
+const StatusText status_texts[] = {
+    {ERR_NOT_SUPPORTED, "Requested operation is not supported by the simulated driver."},
+    {ERR_DEVICE_INVALID, "Device identifier is invalid."},
+    {ERR_TASK_INVALID, "Task specified is invalid or does not exist."},
+    {ERR_TASK_NAME_CONFLICT, "Task cannot be created, because a task with this name already exists."},
+    {ERR_PHYS_CHAN_INVALID, "Physical channel specified does not exist on this device."},
+    {ERR_VALUE_INVALID, "Requested value is not a supported value for this property."},
+    {ERR_NO_CHANNELS, "Task contains no channels."},
+    {ERR_READ_PAST_END, "Attempted to read samples that are no longer available or past the end of a finite acquisition."},
+    {ERR_TERMINAL_INVALID, "Source terminal to be routed could not be found on the device."},
+    {ERR_BUFFER_TOO_SMALL, "Buffer is too small to fit the string."},
+    {ERR_NOT_NETWORK_DEVICE, "Device is not a network device."},
+    {ERR_RESERVED_ELSEWHERE, "Device is reserved by another host."},
+    {ERR_NOT_RESERVED, "Device is not reserved by this host."},
+    {ERR_NOT_A_CHASSIS, "Specified property is not supported by the device or is not applicable to the task."},
+    {ERR_RANGE_INVALID, "Minimum is greater than maximum, or the range is not supported by the device."},
+    {ERR_RATE_INVALID, "Sample rate is out of the range the device supports."},
+    {ERR_WRITE_TOO_LONG, "Samples written exceed the buffer the task holds."},
+    {ERR_NO_SAMPLES_WRITTEN, "No samples have been written to the output buffer before the start."},
+    {ERR_CHANNEL_NOT_IN_TASK, "Specified channel is not in the task."},
+    {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
+};
+
+std::string injected_text(const Gate &gate) {
+    return std::string("Injected status in ") + gate.function + ".\nStatus Code: " + std::to_string(gate.status);
+}
+
+}  // namespace
+
+const char *status_text(int32 status) {
+    if (status == 0) {
+        return "No error.";
+    }
+    for (const StatusText &entry : status_texts) {
+        if (entry.status == status) {
+            return entry.text;
+        }
+    }
+    return status < 0 ? "Error code could not be found." : "Warning code could not be found.";
+}
+
+void ready() {
+    static bool initialized = false;
+    if (!initialized) {
+        initialized = true;
+        reset_devices();
+        reset_tasks();
+    }
+}
+
+Gate enter(const char *function, const char *format, ...) {
+    ready();
+    va_list values;
+    va_start(values, format);
+    call_log.push_back(std::string(function) + "(" + vformat(format, values) + ")");
+    va_end(values);
+
+    Gate gate{function, false, 0, SIM_FAULT_INSTEAD};
+    int32 call = count_call(function);
+    for (const Fault &fault : faults) {
+        if (fault.function == function && (fault.nth == 0 || fault.nth == call)) {
+            gate.fault = true;
+            gate.status = fault.status;
+            gate.mode = fault.mode;
+        }
+    }
+    return gate;
+}
+
+bool skip(const Gate &gate, char *text, uInt32 size) {
+    if (!gate.fault || gate.mode == SIM_FAULT_AFTER) {
+        return false;
+    }
+    if (gate.mode == SIM_FAULT_GARBLE && text != nullptr && size > 0) {
+        std::memset(text, '#', size);
+    }
+    if (gate.status != 0) {
+        extended_text = injected_text(gate);
+    }
+    return true;
+}
+
+int32 leave(const Gate &gate, int32 status) {
+    if (!gate.fault) {
+        return status;
+    }
+    if (gate.mode != SIM_FAULT_AFTER) {
+        return gate.status;
+    }
+    if (status != 0) {
+        return status;
+    }
+    extended_text = injected_text(gate);
+    return gate.status;
+}
+
+int32 fail(int32 status, const char *format, ...) {
+    va_list values;
+    va_start(values, format);
+    extended_text = std::string(status_text(status)) + "\n" + vformat(format, values) +
+                    "\nStatus Code: " + std::to_string(status);
+    va_end(values);
+    return status;
+}
+
+int32 put_text(const std::string &text, char *buffer, uInt32 size) {
+    if (buffer == nullptr || size == 0) {
+        // The driver's way of telling how large a buffer the text needs.
+        return static_cast<int32>(text.size() + 1);
+    }
+    if (text.size() + 1 > size) {
+        std::memcpy(buffer, text.data(), size - 1);
+        buffer[size - 1] = '\0';
+        return fail(ERR_BUFFER_TOO_SMALL, "Required Size: %zu\nSize Given: %u", text.size() + 1, size);
+    }
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return 0;
+}
+
+std::string quoted(const char *text) { return text == nullptr ? "NULL" : "\"" + std::string(text) + "\""; }
+
+std::string pointer(const void *p) {
+    if (p == nullptr) {
+        return "NULL";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
+    return text;
+}
+
+bool same_name(const std::string &a, const char *b) {
+    if (b == nullptr) {
+        return false;
+    }
+    std::size_t length = std::strlen(b);
+    if (length != a.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void reset_core() {
+    call_log.clear();
+    faults.clear();
+    call_counts.clear();
+    extended_text.clear();
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+void simctl_reset(void) {
+    ready();
+    reset_core();
+    reset_devices();
+    reset_tasks();
+}
+
+void simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode) {
+    ready();
+    // nth counts from now: 1 is the next call.
+    int32 fires_at = nth > 0 ? calls_so_far(function) + nth : 0;
+    faults.push_back({function, fires_at, status, mode});
+}
+
+int32_t simctl_log_count(void) { return static_cast<int32_t>(call_log.size()); }
+
+int32_t simctl_log_entry(int32_t index, char *buffer, uint32_t size) {
+    if (index < 0 || static_cast<std::size_t>(index) >= call_log.size() || buffer == nullptr || size == 0) {
+        return -1;
+    }
+    std::snprintf(buffer, size, "%s", call_log[index].c_str());
+    return 0;
+}
+
+void simctl_log_clear(void) {
+    call_log.clear();
+    call_counts.clear();
+}
+
+int32 DAQMX_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize) {
+    Gate gate = enter("DAQmxGetErrorString", "%d, %s, %u", errorCode, pointer(errorString).c_str(), bufferSize);
+    if (skip(gate, errorString, bufferSize)) {
+        return leave(gate, 0);
+    }
+    // Unlike the other text queries, this one cuts a long text to fit.
+    const char *text = status_text(errorCode);
+    if (errorString != nullptr && bufferSize > 0) {
+        std::snprintf(errorString, bufferSize, "%s", text);
+    }
+    return leave(gate, 0);
+}
+
+int32 DAQMX_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize) {
+    Gate gate = enter("DAQmxGetExtendedErrorInfo", "%s, %u", pointer(errorString).c_str(), bufferSize);
+    if (skip(gate, errorString, bufferSize)) {
+        return leave(gate, 0);
+    }
+    if (errorString != nullptr && bufferSize > 0) {
+        std::snprintf(errorString, bufferSize, "%s", extended_text.c_str());
+    }
+    return leave(gate, 0);
+}
+
+}  // extern "C"

@@ -1,0 +1,262 @@
+// The simulated inventory: devices, a chassis with its modules, a network
+// device, their identity properties and network reservations.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+std::vector<Device> inventory;
+
+Device make_device(const char *name, int32 kind, const char *type, uInt32 product_number, int32 category,
+                   uInt32 serial, int32 ai, int32 ao, const char *chassis) {
+    Device device;
+    device.name = name;
+    device.kind = kind;
+    device.product_type = type;
+    device.product_number = product_number;
+    device.product_category = category;
+    device.serial_number = serial;
+    device.ai_count = ai;
+    device.ao_count = ao;
+    device.chassis = chassis == nullptr ? "" : chassis;
+    return device;
+}
+
+// The driver's product categories used by the built-in inventory.
+enum : int32 {
+    CATEGORY_X_SERIES = 15858,
+    CATEGORY_COMPACTDAQ_CHASSIS = 14658,
+    CATEGORY_C_SERIES_MODULE = 14659,
+    CATEGORY_NETWORK_DAQ = 14829,
+};
+
+std::string module_names(const Device &chassis) {
+    if (chassis.raw_modules) {
+        return chassis.module_list;
+    }
+    std::string list;
+    for (const Device &device : inventory) {
+        if (device.kind == SIM_DEVICE_MODULE && same_name(chassis.name, device.chassis.c_str())) {
+            list += (list.empty() ? "" : ", ") + device.name;
+        }
+    }
+    return list;
+}
+
+// Finds the device a property query names, or sets the driver's error.
+int32 lookup(const char *name, Device **device) {
+    *device = find_device(name);
+    return *device == nullptr ? unknown_device(name) : 0;
+}
+
+}  // namespace
+
+void reset_devices() {
+    inventory.clear();
+    inventory.push_back(make_device("Dev1", SIM_DEVICE_MULTIFUNCTION, "PCIe-6363", 0x7435u, CATEGORY_X_SERIES,
+                                    0x01A2B3C4u, 8, 2, nullptr));
+    inventory.push_back(make_device("SimChassis1", SIM_DEVICE_CHASSIS, "cDAQ-9174", 0x7A30u,
+                                    CATEGORY_COMPACTDAQ_CHASSIS, 0x80C0FFEEu, 0, 0, nullptr));
+    inventory.push_back(make_device("SimChassis1Mod1", SIM_DEVICE_MODULE, "NI 9215", 0x8000742Eu,
+                                    CATEGORY_C_SERIES_MODULE, 0x0150A001u, 4, 0, "SimChassis1"));
+    inventory.push_back(make_device("SimChassis1Mod2", SIM_DEVICE_MODULE, "NI 9263", 0x7263u,
+                                    CATEGORY_C_SERIES_MODULE, 0x0150A002u, 0, 4, "SimChassis1"));
+    inventory.push_back(make_device("SimChassis1Mod3", SIM_DEVICE_MODULE, "NI 9205", 0x7205u,
+                                    CATEGORY_C_SERIES_MODULE, 0x0150A003u, 16, 0, "SimChassis1"));
+    inventory.push_back(make_device("SimChassis1Mod4", SIM_DEVICE_MODULE, "NI 9264", 0x7264u,
+                                    CATEGORY_C_SERIES_MODULE, 0x0150A004u, 0, 16, "SimChassis1"));
+    inventory.push_back(make_device("SimNet1", SIM_DEVICE_NETWORK, "NI 9185", 0x9185u, CATEGORY_NETWORK_DAQ,
+                                    0x0160B001u, 4, 0, nullptr));
+}
+
+Device *find_device(const char *name) {
+    for (Device &device : inventory) {
+        if (same_name(device.name, name)) {
+            return &device;
+        }
+    }
+    return nullptr;
+}
+
+Device *device_at(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= inventory.size()) {
+        return nullptr;
+    }
+    return &inventory[index];
+}
+
+int device_index(const Device *device) { return static_cast<int>(device - inventory.data()); }
+
+int32 unknown_device(const char *name) {
+    return fail(ERR_DEVICE_INVALID, "Device Specified: %s\nSuggested Device(s): %s", name == nullptr ? "" : name,
+                inventory.empty() ? "" : inventory.front().name.c_str());
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+void simctl_inventory_clear(void) {
+    ready();
+    inventory.clear();
+}
+
+void simctl_add_device(const char *name, int32_t kind, const char *product_type, uint32_t product_number,
+                       int32_t product_category, uint32_t serial_number, int32_t ai_count, int32_t ao_count,
+                       const char *chassis) {
+    ready();
+    inventory.push_back(make_device(name, kind, product_type == nullptr ? "" : product_type, product_number,
+                                    product_category, serial_number, ai_count, ao_count, chassis));
+}
+
+void simctl_set_module_list(const char *chassis, const char *raw_list) {
+    ready();
+    Device *device = find_device(chassis);
+    if (device != nullptr) {
+        device->raw_modules = true;
+        device->module_list = raw_list == nullptr ? "" : raw_list;
+    }
+}
+
+void simctl_set_reservation(const char *device, int32_t holder) {
+    ready();
+    Device *found = find_device(device);
+    if (found != nullptr && found->kind == SIM_DEVICE_NETWORK) {
+        found->reservation = holder;
+    }
+}
+
+int32_t simctl_get_reservation(const char *device) {
+    ready();
+    Device *found = find_device(device);
+    return found != nullptr && found->kind == SIM_DEVICE_NETWORK ? found->reservation : -1;
+}
+
+int32 DAQMX_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) {
+    Gate gate = enter("DAQmxGetSysDevNames", "%s, %u", pointer(data).c_str(), bufferSize);
+    if (skip(gate, data, bufferSize)) {
+        return leave(gate, 0);
+    }
+    std::string names;
+    for (const Device &device : inventory) {
+        names += (names.empty() ? "" : ", ") + device.name;
+    }
+    return leave(gate, put_text(names, data, bufferSize));
+}
+
+int32 DAQMX_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overrideReservation) {
+    Gate gate = enter("DAQmxReserveNetworkDevice", "%s, %u", quoted(deviceName).c_str(), overrideReservation);
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *device = find_device(deviceName);
+    if (device == nullptr) {
+        return leave(gate, unknown_device(deviceName));
+    }
+    if (device->kind != SIM_DEVICE_NETWORK) {
+        return leave(gate, fail(ERR_NOT_NETWORK_DEVICE, "Device Specified: %s", deviceName));
+    }
+    if (device->reservation == SIM_RESERVED_OTHER_HOST && overrideReservation == 0) {
+        return leave(gate, fail(ERR_RESERVED_ELSEWHERE, "Device Specified: %s\nReserved By: sim-other-host",
+                                deviceName));
+    }
+    device->reservation = SIM_RESERVED_THIS_HOST;
+    return leave(gate, 0);
+}
+
+int32 DAQMX_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]) {
+    Gate gate = enter("DAQmxUnreserveNetworkDevice", "%s", quoted(deviceName).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *device = find_device(deviceName);
+    if (device == nullptr) {
+        return leave(gate, unknown_device(deviceName));
+    }
+    if (device->kind != SIM_DEVICE_NETWORK) {
+        return leave(gate, fail(ERR_NOT_NETWORK_DEVICE, "Device Specified: %s", deviceName));
+    }
+    if (device->reservation == SIM_RESERVED_OTHER_HOST) {
+        return leave(gate, fail(ERR_NOT_RESERVED, "Device Specified: %s\nReserved By: sim-other-host", deviceName));
+    }
+    device->reservation = SIM_RESERVED_NONE;
+    return leave(gate, 0);
+}
+
+int32 DAQMX_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data) {
+    Gate gate = enter("DAQmxGetDevProductNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0) {
+        *data = found->product_number;
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize) {
+    Gate gate = enter("DAQmxGetDevProductType", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
+                      bufferSize);
+    if (skip(gate, data, bufferSize)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0) {
+        status = put_text(found->product_type, data, bufferSize);
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_CALL DAQmxGetDevProductCategory(const char device[], int32 *data) {
+    Gate gate = enter("DAQmxGetDevProductCategory", "%s, %s", quoted(device).c_str(), pointer(data).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0) {
+        *data = found->product_category;
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data) {
+    Gate gate = enter("DAQmxGetDevSerialNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0) {
+        *data = found->serial_number;
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize) {
+    Gate gate = enter("DAQmxGetDevChassisModuleDevNames", "%s, %s, %u", quoted(device).c_str(),
+                      pointer(data).c_str(), bufferSize);
+    if (skip(gate, data, bufferSize)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0 && found->kind != SIM_DEVICE_CHASSIS) {
+        status = fail(ERR_NOT_A_CHASSIS, "Property: DAQmx_Dev_Chassis_ModuleDevNames\nDevice: %s", device);
+    }
+    if (status == 0) {
+        status = put_text(module_names(*found), data, bufferSize);
+    }
+    return leave(gate, status);
+}
+
+}  // extern "C"

@@ -1,0 +1,167 @@
+// Inner state of the simulated driver, shared by its source files.
+#ifndef DAQMX_SIM_INTERNAL_H
+#define DAQMX_SIM_INTERNAL_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../src/bindings/driver.h"
+#include "include/daqmx_sim.h"
+
+namespace sim {
+
+// Statuses the simulation returns, with the driver's numbers where it has one.
+enum : int32 {
+    ERR_NOT_SUPPORTED = -200452,
+    ERR_DEVICE_INVALID = -200220,
+    ERR_TASK_INVALID = -200088,
+    ERR_TASK_NAME_CONFLICT = -200089,
+    ERR_PHYS_CHAN_INVALID = -200170,
+    ERR_VALUE_INVALID = -200077,
+    ERR_NO_CHANNELS = -200478,
+    ERR_READ_PAST_END = -200278,
+    ERR_TERMINAL_INVALID = -89120,
+    ERR_BUFFER_TOO_SMALL = -200228,
+    ERR_NOT_NETWORK_DEVICE = -201410,
+    ERR_RESERVED_ELSEWHERE = -201420,
+    ERR_NOT_RESERVED = -201421,
+    ERR_NOT_A_CHASSIS = -200453,
+    ERR_RANGE_INVALID = -200079,
+    ERR_RATE_INVALID = -200081,
+    ERR_WRITE_TOO_LONG = -200292,
+    ERR_NO_SAMPLES_WRITTEN = -200462,
+    ERR_CHANNEL_NOT_IN_TASK = -200486,
+    WARN_SAMPLES_STOPPED = 200010,
+};
+
+void reset_core();
+
+// Builds the built-in state on first use; every entry point calls it.
+void ready();
+
+// The driver's fixed text for a status.
+const char *status_text(int32 status);
+
+// One call as the entry of an exported function sees it.
+struct Gate {
+    const char *function;
+    bool fault;     // an injected status applies to this call
+    int32 status;   // the injected status
+    int32 mode;     // SIM_FAULT_*
+};
+
+// Logs the call with its arguments (printf-style) and picks up an armed fault.
+Gate enter(const char *function, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+// Whether the call's own work is to be skipped: true for the INSTEAD and
+// GARBLE modes. GARBLE fills text (size bytes, when given) without a NUL.
+bool skip(const Gate &gate, char *text = nullptr, uInt32 size = 0);
+
+// The status the caller sees: the call's own, or the injected one.
+int32 leave(const Gate &gate, int32 status);
+
+// Sets the calling thread's extended error text and returns status.
+int32 fail(int32 status, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+// Copies text into a caller's buffer of size bytes, as the driver's text
+// queries do: an error when it does not fit.
+int32 put_text(const std::string &text, char *buffer, uInt32 size);
+
+// Log helpers for arguments.
+std::string quoted(const char *text);  // "text" or NULL
+std::string pointer(const void *p);     // 0x... or NULL
+
+bool same_name(const std::string &a, const char *b);  // device names ignore letter case
+
+// ---- Devices ----------------------------------------------------------
+struct Device {
+    std::string name;
+    int32 kind = SIM_DEVICE_MULTIFUNCTION;
+    std::string product_type;
+    uInt32 product_number = 0;
+    int32 product_category = 0;
+    uInt32 serial_number = 0;
+    int32 ai_count = 0;
+    int32 ao_count = 0;
+    double ai_max_rate = 1.0e6;  // samples per second per task
+    double ao_max_rate = 1.0e6;
+    double min_voltage = -10.0;
+    double max_voltage = 10.0;
+    std::string chassis;       // for a module: the chassis it sits in
+    bool raw_modules = false;  // for a chassis: module_list is used as given
+    std::string module_list;
+    int32 reservation = SIM_RESERVED_NONE;
+};
+
+void reset_devices();
+Device *find_device(const char *name);  // nullptr when unknown
+Device *device_at(int index);           // nullptr past the end
+int device_index(const Device *device);
+int32 unknown_device(const char *name);  // the error for a name the driver does not know
+
+// ---- Tasks ------------------------------------------------------------
+struct Channel {
+    std::string name;  // the physical channel, such as Dev1/ai0
+    int device = -1;   // index into the inventory
+    bool output = false;
+    int index = 0;     // ai<index> or ao<index>
+    double min = 0.0;
+    double max = 0.0;
+    int32 terminal_config = -1;
+    int32 coupling = 10050;             // DAQmx_Val_DC
+    int32 excitation_kind = 10230;      // DAQmx_Val_None
+    int32 excitation_source = 10230;    // DAQmx_Val_None
+    double excitation_value = 0.0;
+};
+
+enum class TaskState { Created, Armed, Running, Stopped };
+
+struct Task {
+    bool live = false;
+    std::string name;
+    std::vector<Channel> channels;
+    TaskState state = TaskState::Created;
+
+    // Start trigger: the device whose ai/StartTrigger starts this task, -1 for none.
+    int trigger_device = -1;
+    std::uint64_t started_by = 0;  // id of the task whose start trigger started it, 0 when started itself
+
+    // Sample clock.
+    bool timed = false;
+    std::string clock_source;      // empty: the task's own clock
+    std::uint64_t clock_task = 0;  // id of the task whose sample clock drives this one, 0 for none
+    double rate = 1000.0;
+    int32 sample_mode = DAQmx_Val_FiniteSamps;
+    uInt64 samples_per_channel = 1000;
+
+    // Samples.
+    std::uint64_t read_position = 0;            // samples per channel already read
+    std::vector<std::vector<double>> written;   // per output channel, the samples written
+};
+
+void reset_tasks();
+// The live task behind a handle, or nullptr; id receives its number.
+Task *find_task(TaskHandle handle, std::uint64_t *id = nullptr);
+Task *task_by_id(std::uint64_t id);
+int32 invalid_task(TaskHandle handle);  // the error for a handle that names no live task
+void set_handle_base(std::uint64_t base);
+
+// The distinct devices of a task's channels, in channel order.
+std::vector<int> task_devices(const Task &task);
+
+// Whether a task that holds channels may start: 0, or the driver's error.
+int32 check_start(const Task &task);
+
+// Called when a task begins to run, by its own start or by its trigger.
+void on_task_running(std::uint64_t id, Task &task);
+
+// Parses a physical channel list (Dev1/ai0, Dev1/ai0:3, lists joined by
+// commas) into channels of the given direction; 0 or the driver's error.
+int32 parse_channels(const char *list, bool output, std::vector<Channel> *channels);
+
+enum : int32 { SIM_FALLING = 10171 };
+
+}  // namespace sim
+
+#endif

@@ -1,0 +1,308 @@
+// Simulated tasks: creation with unique names, handles that stay invalid
+// once cleared, start and stop, start triggers, and the task queries.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+// tasks[id - 1]; ids are never reused, so a cleared handle stays invalid.
+std::vector<Task> tasks;
+std::uint64_t handle_base = 0x10000;
+std::uint64_t unnamed_tasks = 0;
+
+const char *const START_TRIGGER = "/ai/StartTrigger";
+
+TaskHandle handle_of(std::uint64_t id) {
+    return reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handle_base + 16 * id));
+}
+
+bool name_taken(const std::string &name) {
+    for (const Task &task : tasks) {
+        if (task.live && same_name(task.name, name.c_str())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The task behind a handle, or the invalid-task error.
+int32 lookup(TaskHandle handle, Task **task, std::uint64_t *id = nullptr) {
+    *task = find_task(handle, id);
+    return *task == nullptr ? invalid_task(handle) : 0;
+}
+
+// Whether the task acquires analog input on the device.
+bool has_input_on(const Task &task, int device) {
+    for (const Channel &channel : task.channels) {
+        if (!channel.output && channel.device == device) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void run(std::uint64_t id, Task &task, std::uint64_t started_by) {
+    task.state = TaskState::Running;
+    task.started_by = started_by;
+    on_task_running(id, task);
+}
+
+// A task that starts fires the start trigger of each device it reads from:
+// the tasks armed on that trigger start with it.
+void fire_start_triggers(std::uint64_t id, const Task &leader) {
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        Task &follower = tasks[i];
+        if (follower.live && follower.state == TaskState::Armed && follower.trigger_device >= 0 &&
+            has_input_on(leader, follower.trigger_device)) {
+            run(i + 1, follower, id);
+        }
+    }
+}
+
+// Parses "/DEVICE/ai/StartTrigger"; the device index, or -1.
+int trigger_device_of(const char *source) {
+    if (source == nullptr || source[0] != '/') {
+        return -1;
+    }
+    const char *end = std::strchr(source + 1, '/');
+    if (end == nullptr || !same_name(START_TRIGGER, end)) {
+        return -1;
+    }
+    std::string device(source + 1, end);
+    Device *found = find_device(device.c_str());
+    return found == nullptr ? -1 : device_index(found);
+}
+
+}  // namespace
+
+void reset_tasks() {
+    tasks.clear();
+    handle_base = 0x10000;
+    unnamed_tasks = 0;
+}
+
+void set_handle_base(std::uint64_t base) { handle_base = base; }
+
+Task *find_task(TaskHandle handle, std::uint64_t *id) {
+    std::uint64_t value = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(handle));
+    if (value < handle_base + 16 || (value - handle_base) % 16 != 0) {
+        return nullptr;
+    }
+    std::uint64_t n = (value - handle_base) / 16;
+    Task *task = task_by_id(n);
+    if (task != nullptr && id != nullptr) {
+        *id = n;
+    }
+    return task;
+}
+
+Task *task_by_id(std::uint64_t id) {
+    if (id == 0 || id > tasks.size() || !tasks[id - 1].live) {
+        return nullptr;
+    }
+    return &tasks[id - 1];
+}
+
+int32 invalid_task(TaskHandle handle) {
+    return fail(ERR_TASK_INVALID, "Task Handle: %s", pointer(handle).c_str());
+}
+
+std::vector<int> task_devices(const Task &task) {
+    std::vector<int> devices;
+    for (const Channel &channel : task.channels) {
+        bool seen = false;
+        for (int device : devices) {
+            seen = seen || device == channel.device;
+        }
+        if (!seen) {
+            devices.push_back(channel.device);
+        }
+    }
+    return devices;
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+void simctl_set_handle_base(uint64_t base) {
+    ready();
+    set_handle_base(base);
+}
+
+int32 DAQMX_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHandle) {
+    Gate gate = enter("DAQmxCreateTask", "%s, %s", quoted(taskName).c_str(), pointer(taskHandle).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    if (taskHandle == nullptr) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Task handle address is NULL."));
+    }
+    std::string name = taskName == nullptr ? "" : taskName;
+    if (name.empty()) {
+        do {
+            name = "_unnamedTask<" + std::to_string(unnamed_tasks++) + ">";
+        } while (name_taken(name));
+    } else if (name_taken(name)) {
+        return leave(gate, fail(ERR_TASK_NAME_CONFLICT, "Task Name: %s", name.c_str()));
+    }
+    Task task;
+    task.live = true;
+    task.name = name;
+    tasks.push_back(task);
+    *taskHandle = handle_of(tasks.size());
+    return leave(gate, 0);
+}
+
+int32 DAQMX_CALL DAQmxStartTask(TaskHandle taskHandle) {
+    Gate gate = enter("DAQmxStartTask", "%s", pointer(taskHandle).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    std::uint64_t id = 0;
+    int32 status = lookup(taskHandle, &task, &id);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    if (task->channels.empty()) {
+        return leave(gate, fail(ERR_NO_CHANNELS, "Task Name: %s", task->name.c_str()));
+    }
+    if (task->state == TaskState::Running || task->state == TaskState::Armed) {
+        return leave(gate, 0);
+    }
+    status = check_start(*task);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    if (task->trigger_device >= 0) {
+        task->state = TaskState::Armed;
+        task->started_by = 0;
+    } else {
+        run(id, *task, 0);
+        fire_start_triggers(id, tasks[id - 1]);
+    }
+    return leave(gate, 0);
+}
+
+int32 DAQMX_CALL DAQmxStopTask(TaskHandle taskHandle) {
+    Gate gate = enter("DAQmxStopTask", "%s", pointer(taskHandle).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    int32 status = lookup(taskHandle, &task);
+    if (status == 0 && task->state != TaskState::Created) {
+        task->state = TaskState::Stopped;
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_CALL DAQmxClearTask(TaskHandle taskHandle) {
+    Gate gate = enter("DAQmxClearTask", "%s", pointer(taskHandle).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    int32 status = lookup(taskHandle, &task);
+    if (status == 0) {
+        *task = Task();  // not live: every later call on the handle is an error
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, char buffer[], int32 bufferSize) {
+    Gate gate = enter("DAQmxGetNthTaskDevice", "%s, %u, %s, %d", pointer(taskHandle).c_str(), index,
+                      pointer(buffer).c_str(), bufferSize);
+    if (skip(gate, buffer, bufferSize > 0 ? static_cast<uInt32>(bufferSize) : 0)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    int32 status = lookup(taskHandle, &task);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    std::vector<int> devices = task_devices(*task);
+    if (index < 1 || index > devices.size()) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_Task_Devices\nIndex: %u\nDevices in Task: %zu",
+                                index, devices.size()));
+    }
+    if (bufferSize < 0) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Buffer Size: %d", bufferSize));
+    }
+    return leave(gate, put_text(device_at(devices[index - 1])->name, buffer, static_cast<uInt32>(bufferSize)));
+}
+
+int32 DAQMX_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge) {
+    Gate gate = enter("DAQmxCfgDigEdgeStartTrig", "%s, %s, %d", pointer(taskHandle).c_str(),
+                      quoted(triggerSource).c_str(), triggerEdge);
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    int32 status = lookup(taskHandle, &task);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    if (triggerEdge != DAQmx_Val_Rising && triggerEdge != SIM_FALLING) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_DigEdge_StartTrig_Edge\nRequested Value: %d",
+                                triggerEdge));
+    }
+    int device = trigger_device_of(triggerSource);
+    if (device < 0) {
+        return leave(gate, fail(ERR_TERMINAL_INVALID, "Source Terminal: %s\nTask Name: %s",
+                                triggerSource == nullptr ? "" : triggerSource, task->name.c_str()));
+    }
+    task->trigger_device = device;
+    return leave(gate, 0);
+}
+
+int32 DAQMX_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
+    Gate gate = enter("DAQmxGetTaskName", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(),
+                      bufferSize);
+    if (skip(gate, data, bufferSize)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    int32 status = lookup(taskHandle, &task);
+    return leave(gate, status != 0 ? status : put_text(task->name, data, bufferSize));
+}
+
+int32 DAQMX_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
+    Gate gate = enter("DAQmxGetTaskChannels", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(),
+                      bufferSize);
+    if (skip(gate, data, bufferSize)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    int32 status = lookup(taskHandle, &task);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    std::string names;
+    for (const Channel &channel : task->channels) {
+        names += (names.empty() ? "" : ", ") + channel.name;
+    }
+    return leave(gate, put_text(names, data, bufferSize));
+}
+
+int32 DAQMX_CALL DAQmxGetTaskNumChans(TaskHandle taskHandle, uInt32 *data) {
+    Gate gate = enter("DAQmxGetTaskNumChans", "%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    int32 status = lookup(taskHandle, &task);
+    if (status == 0) {
+        *data = static_cast<uInt32>(task->channels.size());
+    }
+    return leave(gate, status);
+}
+
+}  // extern "C"

@@ -1,0 +1,79 @@
+// The NI-DAQmx functions and constants the extension uses, declared here with
+// C linkage. The build links whichever driver library it is told to: the
+// vendor's (nicaiu, libnidaqmx.so) or the simulated one.
+#ifndef QATODAQMX_BINDINGS_DRIVER_H
+#define QATODAQMX_BINDINGS_DRIVER_H
+
+#include <cstdint>
+
+#if defined(_WIN32) && !defined(_WIN64)
+#define DAQMX_CALL __stdcall
+#else
+#define DAQMX_CALL
+#endif
+
+typedef std::int32_t int32;
+typedef std::uint32_t uInt32;
+typedef std::uint64_t uInt64;
+typedef double float64;
+typedef uInt32 bool32;
+typedef void *TaskHandle;
+
+extern "C" {
+
+int32 DAQMX_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHandle);
+int32 DAQMX_CALL DAQmxStartTask(TaskHandle taskHandle);
+int32 DAQMX_CALL DAQmxStopTask(TaskHandle taskHandle);
+int32 DAQMX_CALL DAQmxClearTask(TaskHandle taskHandle);
+int32 DAQMX_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, char buffer[], int32 bufferSize);
+int32 DAQMX_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge);
+int32 DAQMX_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetTaskNumChans(TaskHandle taskHandle, uInt32 *data);
+int32 DAQMX_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], int32 terminalConfig,
+                                          float64 minVal, float64 maxVal, int32 units,
+                                          const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], float64 minVal,
+                                          float64 maxVal, int32 units, const char customScaleName[]);
+int32 DAQMX_CALL DAQmxSetAICoupling(TaskHandle taskHandle, const char channel[], int32 data);
+int32 DAQMX_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle taskHandle, const char channel[], int32 data);
+int32 DAQMX_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channel[], int32 data);
+int32 DAQMX_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channel[], float64 data);
+int32 DAQMX_CALL DAQmxCfgSampClkTiming(TaskHandle taskHandle, const char source[], float64 rate,
+                                       int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan);
+int32 DAQMX_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                    bool32 fillMode, float64 readArray[], uInt32 arraySizeInSamps,
+                                    int32 *sampsPerChanRead, bool32 *reserved);
+int32 DAQMX_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                     float64 timeout, bool32 dataLayout, const float64 writeArray[],
+                                     int32 *sampsPerChanWritten, bool32 *reserved);
+int32 DAQMX_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data);
+int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetDevProductCategory(const char device[], int32 *data);
+int32 DAQMX_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data);
+int32 DAQMX_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overrideReservation);
+int32 DAQMX_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]);
+int32 DAQMX_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize);
+
+}  // extern "C"
+
+// Values passed to the driver; the numbers are the driver's.
+enum : int32 {
+    DAQmx_Val_Rising = 10280,
+    DAQmx_Val_ContSamps = 10123,
+    DAQmx_Val_FiniteSamps = 10178,
+    DAQmx_Val_Volts = 10348,
+    DAQmx_Val_Cfg_Default = -1,
+    DAQmx_Val_AC = 10045,
+    DAQmx_Val_Current = 10134,
+    DAQmx_Val_Internal = 10200,
+    DAQmx_Val_GroupByChannel = 0,
+};
+const float64 DAQmx_Val_WaitInfinitely = -1.0;
+
+#endif

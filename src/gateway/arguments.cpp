@@ -1,0 +1,39 @@
+#include "arguments.h"
+
+#include <cstdint>
+#include <cstring>
+
+void refuse_argument(const char *text) { mexErrMsgIdAndTxt("QatoDAQmx:param", "%s", text); }
+
+void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], const char *refusal) {
+    if (mxGetString_700(argument, buffer, TEXT_CAPACITY) != 0) {
+        refuse_argument(refusal);
+    }
+}
+
+int32 handle_count(const mxArray *argument) {
+    return static_cast<int32>(mxGetM(argument) * mxGetN(argument));
+}
+
+void require_handles(const mxArray *argument, int32 needed) {
+    if (mxGetElementSize(argument) < sizeof(uInt64)) {
+        refuse_argument("Invalid task handle: a task handle array is uint64");
+    }
+    if (mxGetM(argument) * mxGetN(argument) < static_cast<std::size_t>(needed)) {
+        refuse_argument("Invalid task handle: the task handle array is empty");
+    }
+}
+
+TaskHandle handle_at(const void *data, int32 index) {
+    uInt64 element;
+    std::memcpy(&element, static_cast<const unsigned char *>(data) + sizeof(uInt64) * index, sizeof element);
+    // The conversion keeps the low-order bits: the whole value in a 64-bit
+    // build, the low 32 bits in a 32-bit one.
+    return reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(element));
+}
+
+uInt64 widen_handle(TaskHandle handle) {
+    // intptr_t is as wide as the handle, so widening it to 64 bits copies its
+    // sign into the high bits of a 32-bit build's element.
+    return static_cast<uInt64>(static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(handle)));
+}

@@ -1,0 +1,55 @@
+// The extension's one entry point: reads the option string, finds the
+// command's row, checks the counts and hands the call to the row's handler.
+#include "gateway.h"
+
+#include <cstring>
+
+#include "../acquisition/acquisition.h"
+#include "../devices/devices.h"
+#include "../tasks/tasks.h"
+
+namespace {
+
+// The seventeen commands, then the row whose null handler ends the table.
+const CommandEntry CommandTable[] = {
+    {"get_device_names", get_device_names, 1, 0},
+    {"reserve_network_device", reserve_network_device, 0, 1},
+    {"unreserve_network_device", unreserve_network_device, 0, 1},
+    {"", nullptr, 0, 0},
+};
+
+const CommandEntry *find_command(const char *option) {
+    for (const CommandEntry *row = CommandTable; row->handler != nullptr; ++row) {
+        if (std::strcmp(option, row->name) == 0) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+    char option[TEXT_CAPACITY];
+
+    if (nrhs < 1 || mxGetString_700(prhs[0], option, TEXT_CAPACITY) != 0) {
+        mexErrMsgIdAndTxt("QatoDAQmx:param", "Unable to read option string");
+        return;
+    }
+    const CommandEntry *row = find_command(option);
+    if (row == nullptr) {
+        mexErrMsgIdAndTxt("QatoDAQmx:param", "Unknown option parameter: %s", option);
+        return;
+    }
+    if (nlhs != row->nlhs) {
+        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of lhs parameters: %s, %d, should be %d", option,
+                          nlhs, row->nlhs);
+        return;
+    }
+    if (nrhs != row->nrhs + 1) {
+        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of rhs parameters: %s, %d, should be %d", option,
+                          nrhs - 1, row->nrhs);
+        return;
+    }
+    row->handler(plhs, prhs + 1);
+}

@@ -1,0 +1,24 @@
+// What every command handler shares: the handler signature, the command table
+// row, and the size of every text buffer.
+#ifndef QATODAQMX_GATEWAY_GATEWAY_H
+#define QATODAQMX_GATEWAY_GATEWAY_H
+
+#include "../bindings/host.h"
+
+// Size of every text buffer, terminating NUL included.
+enum { TEXT_CAPACITY = 1024 };
+
+// plhs as MATLAB gave it, and the arguments that follow the option string.
+typedef void (*CommandHandler)(mxArray *plhs[], const mxArray *prhs[]);
+
+struct CommandEntry {
+    const char *name;
+    CommandHandler handler;
+    int nlhs;
+    int nrhs;
+};
+
+extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
+                                                                   const mxArray *prhs[]);
+
+#endif

@@ -1,0 +1,10 @@
+#ifndef QATODAQMX_GATEWAY_STATUS_H
+#define QATODAQMX_GATEWAY_STATUS_H
+
+#include "../bindings/driver.h"
+
+// Shows a non-zero driver status to the user: an error for a negative one,
+// which does not return, a warning for a positive one, which does.
+void check_status(int32 status);
+
+#endif

@@ -1,0 +1,228 @@
+#include "host.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "../../src/gateway/gateway.h"
+
+struct mxArray_tag {
+    int class_id = 0;
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+    std::size_t element_size = 0;
+    bool complex = false;
+    bool sparse = false;
+    std::vector<std::uint64_t> storage;  // 8-byte aligned data, as a host keeps it
+    std::vector<std::string> field_names;
+    std::vector<mxArray *> fields;       // element-major: element i, field j at i * fields + j
+};
+
+namespace {
+
+std::vector<std::unique_ptr<mxArray_tag>> arrays;
+std::vector<HostMessage> warnings;
+
+mxArray *make(int class_id, std::size_t rows, std::size_t columns, std::size_t element_size) {
+    arrays.push_back(std::make_unique<mxArray_tag>());
+    mxArray *array = arrays.back().get();
+    array->class_id = class_id;
+    array->rows = rows;
+    array->columns = columns;
+    array->element_size = element_size;
+    // Exactly the data's bytes, rounded up to whole 8-byte words: ASan sees
+    // a read past a short array's words.
+    std::size_t bytes = rows * columns * element_size;
+    array->storage.resize((bytes + 7) / 8);
+    return array;
+}
+
+std::size_t size_of_class(int class_id) {
+    switch (class_id) {
+        case MX_CLASS_DOUBLE:
+        case MX_CLASS_UINT64:
+        case 14:
+            return 8;
+        case MX_CLASS_INT32:
+        case HOST_CLASS_UINT32:
+        case 7:
+            return 4;
+        case 10:
+        case 11:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+std::string format(const char *text, va_list values) {
+    char buffer[8192];
+    std::vsnprintf(buffer, sizeof buffer, text, values);
+    return buffer;
+}
+
+}  // namespace
+
+void host_reset() {
+    arrays.clear();
+    warnings.clear();
+}
+
+const std::vector<HostMessage> &host_warnings() { return warnings; }
+
+mxArray *host_text(const std::string &text) {
+    mxArray *array = make(HOST_CLASS_CHAR, text.empty() ? 0 : 1, text.size(), 1);
+    std::memcpy(array->storage.data(), text.data(), text.size());
+    return array;
+}
+
+mxArray *host_numeric(int class_id, std::size_t rows, std::size_t columns) {
+    return make(class_id, rows, columns, size_of_class(class_id));
+}
+
+mxArray *host_uint64(std::uint64_t value) { return host_uint64s(1, 1, {value}); }
+
+mxArray *host_uint64s(std::size_t rows, std::size_t columns, const std::vector<std::uint64_t> &values) {
+    mxArray *array = host_numeric(MX_CLASS_UINT64, rows, columns);
+    std::memcpy(array->storage.data(), values.data(), values.size() * 8);
+    return array;
+}
+
+mxArray *host_int32(std::int32_t value) {
+    mxArray *array = host_numeric(MX_CLASS_INT32, 1, 1);
+    std::memcpy(array->storage.data(), &value, 4);
+    return array;
+}
+
+mxArray *host_double(double value) { return host_doubles(1, 1, {value}); }
+
+mxArray *host_doubles(std::size_t rows, std::size_t columns, const std::vector<double> &values) {
+    mxArray *array = host_numeric(MX_CLASS_DOUBLE, rows, columns);
+    std::memcpy(array->storage.data(), values.data(), values.size() * 8);
+    return array;
+}
+
+mxArray *host_logical(bool value) {
+    mxArray *array = host_numeric(HOST_CLASS_LOGICAL, 1, 1);
+    unsigned char byte = value ? 1 : 0;
+    std::memcpy(array->storage.data(), &byte, 1);
+    return array;
+}
+
+mxArray *host_cell() { return make(HOST_CLASS_CELL, 1, 1, 8); }
+
+void host_set_complex(mxArray *array) { array->complex = true; }
+void host_set_sparse(mxArray *array) { array->sparse = true; }
+
+int host_class(const mxArray *array) { return array->class_id; }
+
+std::string host_string(const mxArray *array) {
+    return std::string(reinterpret_cast<const char *>(array->storage.data()), array->rows * array->columns);
+}
+
+std::vector<std::string> host_field_names(const mxArray *array) { return array->field_names; }
+
+const mxArray *host_field(const mxArray *array, int index, const char *name) {
+    for (std::size_t j = 0; j < array->field_names.size(); ++j) {
+        if (array->field_names[j] == name) {
+            return array->fields[index * array->field_names.size() + j];
+        }
+    }
+    return nullptr;
+}
+
+std::uint64_t host_uint64_value(const mxArray *array) {
+    std::uint64_t value;
+    std::memcpy(&value, array->storage.data(), 8);
+    return value;
+}
+
+HostMessage host_call(const char *option, std::vector<const mxArray *> arguments, int nlhs, mxArray **plhs) {
+    arguments.insert(arguments.begin(), host_text(option));
+    mxArray *unused[8] = {};
+    try {
+        mexFunction(nlhs, plhs != nullptr ? plhs : unused, static_cast<int>(arguments.size()), arguments.data());
+    } catch (const HostError &error) {
+        return error.message;
+    }
+    return {};
+}
+
+extern "C" {
+
+int mxGetString_700(const mxArray *array, char *buffer, int capacity) {
+    if (array->class_id != HOST_CLASS_CHAR || capacity <= 0) {
+        return 1;
+    }
+    std::string text = host_string(array);
+    if (text.size() + 1 > static_cast<std::size_t>(capacity)) {
+        std::memcpy(buffer, text.data(), capacity - 1);
+        buffer[capacity - 1] = '\0';
+        return 1;
+    }
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return 0;
+}
+
+void *mxGetData(const mxArray *array) {
+    return array->storage.empty() ? nullptr : const_cast<std::uint64_t *>(array->storage.data());
+}
+
+double *mxGetPr(const mxArray *array) {
+    return array->class_id == MX_CLASS_DOUBLE ? static_cast<double *>(mxGetData(array)) : nullptr;
+}
+
+std::size_t mxGetM(const mxArray *array) { return array->rows; }
+std::size_t mxGetN(const mxArray *array) { return array->columns; }
+std::size_t mxGetElementSize(const mxArray *array) { return array->element_size; }
+bool mxIsDouble(const mxArray *array) { return array->class_id == MX_CLASS_DOUBLE; }
+bool mxIsComplex(const mxArray *array) { return array->complex; }
+bool mxIsSparse(const mxArray *array) { return array->sparse; }
+
+mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int complexity) {
+    if (rows < 0 || columns < 0) {
+        // MATLAB refuses a negative size with an error of its own.
+        mexErrMsgIdAndTxt("MATLAB:negativeSize", "Negative size");
+    }
+    mxArray *array = host_numeric(class_id, rows, columns);
+    array->complex = complexity != 0;
+    return array;
+}
+
+mxArray *mxCreateString(const char *text) { return host_text(text); }
+
+mxArray *mxCreateStructMatrix_700(int rows, int columns, int field_count, const char **field_names) {
+    mxArray *array = make(HOST_CLASS_STRUCT, rows, columns, 8);
+    for (int j = 0; j < field_count; ++j) {
+        array->field_names.push_back(field_names[j]);
+    }
+    array->fields.assign(static_cast<std::size_t>(rows) * columns * field_count, nullptr);
+    return array;
+}
+
+void mxSetField_700(mxArray *array, int index, const char *field_name, mxArray *value) {
+    for (std::size_t j = 0; j < array->field_names.size(); ++j) {
+        if (array->field_names[j] == field_name) {
+            array->fields.at(index * array->field_names.size() + j) = value;
+            return;
+        }
+    }
+}
+
+void mexErrMsgIdAndTxt(const char *identifier, const char *text, ...) {
+    va_list values;
+    va_start(values, text);
+    HostError error{{identifier, format(text, values)}};
+    va_end(values);
+    throw error;
+}
+
+void mexWarnMsgIdAndTxt(const char *identifier, const char *text, ...) {
+    va_list values;
+    va_start(values, text);
+    warnings.push_back({identifier, format(text, values)});
+    va_end(values);
+}
+
+}  // extern "C"

@@ -1,0 +1,52 @@
+// A small MATLAB host of our own for the unit tests: it implements the MX and
+// MEX operations the extension declares, keeps every array it makes until
+// host_reset, records warnings, and turns an error into a HostError
+// exception carrying the exact identifier and text.
+#ifndef QATODAQMX_TESTS_HOST_H
+#define QATODAQMX_TESTS_HOST_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../../src/bindings/host.h"
+
+enum { HOST_CLASS_STRUCT = 2, HOST_CLASS_LOGICAL = 3, HOST_CLASS_CHAR = 4, HOST_CLASS_CELL = 1,
+       HOST_CLASS_UINT8 = 9, HOST_CLASS_UINT32 = 13 };
+
+struct HostMessage {
+    std::string identifier;
+    std::string text;
+};
+
+// What mexErrMsgIdAndTxt throws.
+struct HostError {
+    HostMessage message;
+};
+
+void host_reset();
+const std::vector<HostMessage> &host_warnings();
+
+mxArray *host_text(const std::string &text);
+mxArray *host_numeric(int class_id, std::size_t rows, std::size_t columns);
+mxArray *host_uint64(std::uint64_t value);
+mxArray *host_uint64s(std::size_t rows, std::size_t columns, const std::vector<std::uint64_t> &values);
+mxArray *host_int32(std::int32_t value);
+mxArray *host_double(double value);
+mxArray *host_doubles(std::size_t rows, std::size_t columns, const std::vector<double> &values);
+mxArray *host_logical(bool value);
+mxArray *host_cell();
+void host_set_complex(mxArray *array);
+void host_set_sparse(mxArray *array);
+
+int host_class(const mxArray *array);
+std::string host_string(const mxArray *array);  // a char array's text
+std::vector<std::string> host_field_names(const mxArray *array);
+const mxArray *host_field(const mxArray *array, int index, const char *name);
+std::uint64_t host_uint64_value(const mxArray *array);
+
+// Calls mexFunction with the option and the arguments; returns the error it
+// raised, or an empty identifier when it returned.
+HostMessage host_call(const char *option, std::vector<const mxArray *> arguments, int nlhs, mxArray **plhs);
+
+#endif

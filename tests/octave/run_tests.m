@@ -1,0 +1,36 @@
+function run_tests(build_dir, pattern)
+  % Runs every test case of the test_*.m files beside this one on the
+  % simulated driver, prints a summary and exits non-zero on any failure.
+  % Each test_*.m file returns a cell array of handles to its cases.
+  if nargin < 2
+    pattern = '';
+  end
+  addpath(build_dir);
+  here = fileparts(mfilename('fullpath'));
+  addpath(here);
+  warning('off', 'backtrace');
+  files = dir(fullfile(here, 'test_*.m'));
+  passed = 0;
+  failed = 0;
+  for f = files'
+    [~, suite] = fileparts(f.name);
+    cases = feval(suite);
+    for k = 1:numel(cases)
+      label = sprintf('%s/%s', suite, func2str(cases{k}));
+      if ~isempty(pattern) && isempty(strfind(label, pattern))
+        continue;
+      end
+      simctl('reset');
+      lastwarn('', '');
+      try
+        evalc('cases{k}();');
+        passed = passed + 1;
+      catch err
+        failed = failed + 1;
+        printf('FAIL %s\n    %s\n', label, strrep(err.message, "\n", "\n    "));
+      end
+    end
+  end
+  printf('octave tests: %d passed, %d failed\n', passed, failed);
+  exit(failed > 0);
+end

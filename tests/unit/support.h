@@ -1,0 +1,44 @@
+// Fixture shared by the unit tests: a fresh host and a fresh simulated driver
+// for every test, and the driver's call log.
+#ifndef QATODAQMX_TESTS_UNIT_SUPPORT_H
+#define QATODAQMX_TESTS_UNIT_SUPPORT_H
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "daqmx_sim.h"
+#include "host.h"
+#include "../../src/gateway/gateway.h"
+
+inline std::vector<std::string> driver_log() {
+    std::vector<std::string> entries;
+    char entry[4096];
+    for (int32_t i = 0; i < simctl_log_count(); ++i) {
+        simctl_log_entry(i, entry, sizeof entry);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+// The names of the driver functions called, in order.
+inline std::vector<std::string> driver_calls() {
+    std::vector<std::string> names;
+    for (const std::string &entry : driver_log()) {
+        names.push_back(entry.substr(0, entry.find('(')));
+    }
+    return names;
+}
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_reset();
+        simctl_reset();
+    }
+    void TearDown() override { host_reset(); }
+};
+
+#endif
