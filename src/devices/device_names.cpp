@@ -11,26 +11,18 @@ void get_device_names(mxArray *plhs[], const mxArray *[]) {
     names[0] = '\0';
     int32 status = DAQmxGetSysDevNames(names, TEXT_CAPACITY);
     names[TEXT_CAPACITY - 1] = '\0';
-    if (status != 0) {
-        check_status(status);
-    }
+    report(status);
     plhs[0] = mxCreateString(names);
 }
 
 void reserve_network_device(mxArray *[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid network device name");
-    int32 status = DAQmxReserveNetworkDevice(name, 1);
-    if (status != 0) {
-        check_status(status);
-    }
+    report(DAQmxReserveNetworkDevice(name, 1));
 }
 
 void unreserve_network_device(mxArray *[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid network device name");
-    int32 status = DAQmxUnreserveNetworkDevice(name);
-    if (status != 0) {
-        check_status(status);
-    }
+    report(DAQmxUnreserveNetworkDevice(name));
 }

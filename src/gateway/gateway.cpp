@@ -13,6 +13,13 @@ namespace {
 // The seventeen commands, then the row whose null handler ends the table.
 const CommandEntry CommandTable[] = {
     {"get_device_names", get_device_names, 1, 0},
+    {"create_task", create_task, 1, 1},
+    {"start_task", start_task, 0, 1},
+    {"stop_task", stop_task, 0, 1},
+    {"clear_task", clear_task, 0, 1},
+    {"get_task_name", get_task_name, 1, 1},
+    {"get_task_channels", get_task_channels, 1, 1},
+    {"get_task_num_channels", get_task_num_channels, 1, 1},
     {"reserve_network_device", reserve_network_device, 0, 1},
     {"unreserve_network_device", unreserve_network_device, 0, 1},
     {"", nullptr, 0, 0},

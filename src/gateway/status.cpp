@@ -24,3 +24,9 @@ void check_status(int32 status) {
                            extended_text);
     }
 }
+
+void report(int32 status) {
+    if (status != 0) {
+        check_status(status);
+    }
+}

@@ -1,7 +1,15 @@
+// Task commands: lifecycle and queries.
 #ifndef QATODAQMX_TASKS_TASKS_H
 #define QATODAQMX_TASKS_TASKS_H
 
-// Task commands.
 #include "../gateway/gateway.h"
+
+void create_task(mxArray *plhs[], const mxArray *prhs[]);
+void start_task(mxArray *plhs[], const mxArray *prhs[]);
+void stop_task(mxArray *plhs[], const mxArray *prhs[]);
+void clear_task(mxArray *plhs[], const mxArray *prhs[]);
+void get_task_name(mxArray *plhs[], const mxArray *prhs[]);
+void get_task_channels(mxArray *plhs[], const mxArray *prhs[]);
+void get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]);
 
 #endif

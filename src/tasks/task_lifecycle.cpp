@@ -1,0 +1,74 @@
+// Creating, starting, stopping and clearing driver tasks.
+#include <cstring>
+
+#include "../bindings/driver.h"
+#include "../gateway/arguments.h"
+#include "../gateway/status.h"
+#include "tasks.h"
+
+namespace {
+
+const char START_TRIGGER[] = "/ai/StartTrigger";
+
+typedef int32(DAQMX_CALL *TaskOperation)(TaskHandle);
+
+// Calls the operation on every element in storage order; an error ends the
+// walk at its element, a warning does not.
+void for_each_task(const mxArray *handles, TaskOperation operation) {
+    int32 count = handle_count(handles);
+    if (count <= 0) {
+        return;
+    }
+    require_handles(handles, count);
+    const void *data = mxGetData(handles);
+    for (int32 i = 0; i < count; ++i) {
+        report(operation(handle_at(data, i)));
+    }
+}
+
+void start_pair(TaskHandle leading, TaskHandle following) {
+    char source[TEXT_CAPACITY];
+    std::memset(source, 0, sizeof source);
+    source[0] = '/';
+    report(DAQmxGetNthTaskDevice(leading, 1, source + 1, TEXT_CAPACITY - 1));
+    // Whatever the device query left, the name ends inside the buffer; the
+    // trigger text must still fit behind it.
+    source[TEXT_CAPACITY - 1] = '\0';
+    if (std::strlen(source) + sizeof START_TRIGGER > TEXT_CAPACITY) {
+        refuse_argument("Unable to start the pair: the leading task's device name is too long for its start trigger");
+    }
+    std::strcat(source, START_TRIGGER);
+    report(DAQmxCfgDigEdgeStartTrig(following, source, DAQmx_Val_Rising));
+    report(DAQmxStartTask(following));
+    report(DAQmxStartTask(leading));
+}
+
+}  // namespace
+
+void create_task(mxArray *plhs[], const mxArray *prhs[]) {
+    char name[TEXT_CAPACITY];
+    read_text_argument(prhs[0], name, "Invalid task name");
+    // Null until the driver stores a handle, so a warning without one gives a
+    // null handle.
+    TaskHandle handle = nullptr;
+    report(DAQmxCreateTask(name, &handle));
+    plhs[0] = mxCreateNumericMatrix_700(1, 1, MX_CLASS_UINT64, MX_REAL);
+    uInt64 element = widen_handle(handle);
+    std::memcpy(mxGetData(plhs[0]), &element, sizeof element);
+}
+
+void start_task(mxArray *[], const mxArray *prhs[]) {
+    const void *data = mxGetData(prhs[0]);
+    int32 count = handle_count(prhs[0]);
+    if (count <= 1) {
+        require_handles(prhs[0], 1);
+        report(DAQmxStartTask(handle_at(data, 0)));
+        return;
+    }
+    require_handles(prhs[0], 2);
+    start_pair(handle_at(data, 0), handle_at(data, 1));
+}
+
+void stop_task(mxArray *[], const mxArray *prhs[]) { for_each_task(prhs[0], DAQmxStopTask); }
+
+void clear_task(mxArray *[], const mxArray *prhs[]) { for_each_task(prhs[0], DAQmxClearTask); }

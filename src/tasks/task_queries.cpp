@@ -1,0 +1,44 @@
+// Reading back a task's name, channel list and channel count.
+#include <cstring>
+
+#include "../bindings/driver.h"
+#include "../gateway/arguments.h"
+#include "../gateway/status.h"
+#include "tasks.h"
+
+namespace {
+
+typedef int32(DAQMX_CALL *TextQuery)(TaskHandle, char[], uInt32);
+
+// The handle of element 0, once the argument holds one.
+TaskHandle first_handle(const mxArray *handles) {
+    require_handles(handles, 1);
+    return handle_at(mxGetData(handles), 0);
+}
+
+// The shape shared by the text queries: one query into a local buffer, whose
+// text becomes output 1 even after a warning.
+void text_query(mxArray *plhs[], const mxArray *prhs[], TextQuery query) {
+    TaskHandle handle = first_handle(prhs[0]);
+    char text[TEXT_CAPACITY];
+    text[0] = '\0';
+    int32 status = query(handle, text, TEXT_CAPACITY);
+    text[TEXT_CAPACITY - 1] = '\0';
+    report(status);
+    plhs[0] = mxCreateString(text);
+}
+
+}  // namespace
+
+void get_task_name(mxArray *plhs[], const mxArray *prhs[]) { text_query(plhs, prhs, DAQmxGetTaskName); }
+
+void get_task_channels(mxArray *plhs[], const mxArray *prhs[]) { text_query(plhs, prhs, DAQmxGetTaskChannels); }
+
+void get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]) {
+    TaskHandle handle = first_handle(prhs[0]);
+    uInt32 count = 0;
+    int32 status = DAQmxGetTaskNumChans(handle, &count);
+    report(status);
+    plhs[0] = mxCreateNumericMatrix_700(1, 1, MX_CLASS_INT32, MX_REAL);
+    std::memcpy(mxGetData(plhs[0]), &count, sizeof count);
+}
