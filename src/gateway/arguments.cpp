@@ -16,7 +16,10 @@ int32 handle_count(const mxArray *argument) {
 }
 
 void require_handles(const mxArray *argument, int32 needed) {
-    if (mxGetElementSize(argument) < sizeof(uInt64)) {
+    // Only a full numeric array holds M times N elements side by side in its
+    // data: a sparse one holds its non-zero values alone, and a struct or cell
+    // array holds pointers, none at all for a struct without fields.
+    if (!mxIsNumeric(argument) || mxIsSparse(argument) || mxGetElementSize(argument) < sizeof(uInt64)) {
         refuse_argument("Invalid task handle: a task handle array is uint64");
     }
     if (mxGetM(argument) * mxGetN(argument) < static_cast<std::size_t>(needed)) {

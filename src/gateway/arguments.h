@@ -16,8 +16,8 @@ void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], con
 // Elements of a TaskHandleArray: M times N, each 8 bytes wide.
 int32 handle_count(const mxArray *argument);
 
-// Refuses a TaskHandleArray that has fewer than `needed` elements or whose
-// elements are narrower than 8 bytes.
+// Refuses a TaskHandleArray that has fewer than `needed` elements, whose
+// elements are narrower than 8 bytes, or that is no full numeric array.
 void require_handles(const mxArray *argument, int32 needed);
 
 // The handle held in element `index` of a TaskHandleArray's data: the

@@ -58,14 +58,15 @@ void create_task(mxArray *plhs[], const mxArray *prhs[]) {
 }
 
 void start_task(mxArray *[], const mxArray *prhs[]) {
-    const void *data = mxGetData(prhs[0]);
     int32 count = handle_count(prhs[0]);
+    // The data is taken only once the argument is known to hold handles: the
+    // host may not give data for other arrays at all.
+    require_handles(prhs[0], count <= 1 ? 1 : 2);
+    const void *data = mxGetData(prhs[0]);
     if (count <= 1) {
-        require_handles(prhs[0], 1);
         report(DAQmxStartTask(handle_at(data, 0)));
         return;
     }
-    require_handles(prhs[0], 2);
     start_pair(handle_at(data, 0), handle_at(data, 1));
 }
 

@@ -179,6 +179,9 @@ std::size_t mxGetElementSize(const mxArray *array) { return array->element_size;
 bool mxIsDouble(const mxArray *array) { return array->class_id == MX_CLASS_DOUBLE; }
 bool mxIsComplex(const mxArray *array) { return array->complex; }
 bool mxIsSparse(const mxArray *array) { return array->sparse; }
+bool mxIsNumeric(const mxArray *array) {
+    return array->class_id >= MX_CLASS_DOUBLE && array->class_id <= MX_CLASS_UINT64;
+}
 
 mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int complexity) {
     if (rows < 0 || columns < 0) {
