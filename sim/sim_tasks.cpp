@@ -9,15 +9,33 @@
 namespace sim {
 namespace {
 
-// tasks[id - 1]; ids are never reused, so a cleared handle stays invalid.
+// tasks[id - 1], and handles[id - 1] the handle value given out for it. Ids
+// and handle values are never reused, so a cleared handle stays invalid even
+// after the handle base changes.
 std::vector<Task> tasks;
+std::vector<std::uint64_t> handles;
 std::uint64_t handle_base = 0x10000;
 std::uint64_t unnamed_tasks = 0;
 
 const char *const START_TRIGGER = "/ai/StartTrigger";
 
-TaskHandle handle_of(std::uint64_t id) {
-    return reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handle_base + 16 * id));
+bool handle_given(std::uint64_t value) {
+    for (std::uint64_t given : handles) {
+        if (given == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// base + 16 * id as a handle-wide value, moved on past null and past any
+// value given out before.
+std::uint64_t new_handle(std::uint64_t id) {
+    std::uint64_t value = static_cast<std::uintptr_t>(handle_base + 16 * id);
+    while (value == 0 || handle_given(value)) {
+        value = static_cast<std::uintptr_t>(value + 16);
+    }
+    return value;
 }
 
 bool name_taken(const std::string &name) {
@@ -51,14 +69,16 @@ void run(std::uint64_t id, Task &task, std::uint64_t started_by) {
     on_task_running(id, task);
 }
 
-// A task that starts fires the start trigger of each device it reads from:
-// the tasks armed on that trigger start with it.
-void fire_start_triggers(std::uint64_t id, const Task &leader) {
+// A task that begins to run fires the start trigger of each device it reads
+// from: the tasks armed on that trigger start with it, and fire their own in
+// turn. Each armed task starts once, so the chain ends.
+void fire_start_triggers(std::uint64_t id) {
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         Task &follower = tasks[i];
         if (follower.live && follower.state == TaskState::Armed && follower.trigger_device >= 0 &&
-            has_input_on(leader, follower.trigger_device)) {
+            has_input_on(tasks[id - 1], follower.trigger_device)) {
             run(i + 1, follower, id);
+            fire_start_triggers(i + 1);
         }
     }
 }
@@ -81,6 +101,7 @@ int trigger_device_of(const char *source) {
 
 void reset_tasks() {
     tasks.clear();
+    handles.clear();
     handle_base = 0x10000;
     unnamed_tasks = 0;
 }
@@ -89,15 +110,16 @@ void set_handle_base(std::uint64_t base) { handle_base = base; }
 
 Task *find_task(TaskHandle handle, std::uint64_t *id) {
     std::uint64_t value = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(handle));
-    if (value < handle_base + 16 || (value - handle_base) % 16 != 0) {
-        return nullptr;
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        if (handles[i] == value) {
+            Task *task = task_by_id(i + 1);
+            if (task != nullptr && id != nullptr) {
+                *id = i + 1;
+            }
+            return task;
+        }
     }
-    std::uint64_t n = (value - handle_base) / 16;
-    Task *task = task_by_id(n);
-    if (task != nullptr && id != nullptr) {
-        *id = n;
-    }
-    return task;
+    return nullptr;
 }
 
 Task *task_by_id(std::uint64_t id) {
@@ -156,7 +178,8 @@ int32 DAQMX_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHandle) 
     task.live = true;
     task.name = name;
     tasks.push_back(task);
-    *taskHandle = handle_of(tasks.size());
+    handles.push_back(new_handle(tasks.size()));
+    *taskHandle = reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handles.back()));
     return leave(gate, 0);
 }
 
@@ -186,7 +209,7 @@ int32 DAQMX_CALL DAQmxStartTask(TaskHandle taskHandle) {
         task->started_by = 0;
     } else {
         run(id, *task, 0);
-        fire_start_triggers(id, tasks[id - 1]);
+        fire_start_triggers(id);
     }
     return leave(gate, 0);
 }
@@ -299,6 +322,9 @@ int32 DAQMX_CALL DAQmxGetTaskNumChans(TaskHandle taskHandle, uInt32 *data) {
     }
     Task *task;
     int32 status = lookup(taskHandle, &task);
+    if (status == 0 && data == nullptr) {
+        status = fail(ERR_VALUE_INVALID, "Channel count address is NULL.");
+    }
     if (status == 0) {
         *data = static_cast<uInt32>(task->channels.size());
     }
