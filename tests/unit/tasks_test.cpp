@@ -1,0 +1,383 @@
+// Task commands on the test host: the handle widening rule, handles whose top
+// bits are set on their way through every task command, argument refusals,
+// and the simulated driver's task registry and start triggers.
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "../../sim/sim_internal.h"
+#include "../../src/gateway/arguments.h"
+#include "support.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const unsigned HANDLE_BITS = 8 * sizeof(TaskHandle);
+
+TaskHandle handle_from(std::intptr_t value) { return reinterpret_cast<TaskHandle>(value); }
+
+std::uint64_t bits_of(TaskHandle handle) { return reinterpret_cast<std::uintptr_t>(handle); }
+
+std::string hex(std::uint64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// ---- The TaskHandleArray element --------------------------------------------
+// Written in terms of the handle's own width, so each expectation holds in a
+// 32-bit build as well as in a 64-bit one.
+
+TEST(HandleElement, WideningCopiesTheHandlesTopBitIntoTheHighBits) {
+    // -16 and the most negative value have the top bit set at any width.
+    EXPECT_EQ(widen_handle(handle_from(-16)), 0xFFFFFFFFFFFFFFF0ull);
+    std::uint64_t lowest = widen_handle(handle_from(INTPTR_MIN));
+    EXPECT_EQ(lowest >> (HANDLE_BITS - 1), ~0ull >> (HANDLE_BITS - 1));
+    EXPECT_EQ(lowest & ((~0ull >> (64 - HANDLE_BITS)) >> 1), 0u);
+
+    std::uint64_t highest = widen_handle(handle_from(INTPTR_MAX));
+    EXPECT_EQ(highest >> (HANDLE_BITS - 1), 0u);
+    EXPECT_EQ(highest, static_cast<std::uint64_t>(INTPTR_MAX));
+    EXPECT_EQ(widen_handle(handle_from(0x10010)), 0x10010u);
+    EXPECT_EQ(widen_handle(nullptr), 0u);
+}
+
+TEST(HandleElement, ReadsTheLowOrderHandleWidePartOfEachEightByteElement) {
+    const std::uint64_t elements[] = {0xFFFFFFFF80000010ull, 0x0000000080000010ull, 0x0123456789ABCDEFull,
+                                      0xFFFFFFFFFFFFFFF0ull};
+    const std::uint64_t handle_mask = ~0ull >> (64 - HANDLE_BITS);
+    // One byte in, so nothing may rely on the data being aligned.
+    unsigned char bytes[1 + sizeof elements];
+    std::memcpy(bytes + 1, elements, sizeof elements);
+    for (int32 i = 0; i < 4; ++i) {
+        EXPECT_EQ(bits_of(handle_at(bytes + 1, i)), elements[i] & handle_mask) << "element " << i;
+    }
+}
+
+TEST(HandleElement, AnElementWrittenFromAHandleReadsBackAsThatHandle) {
+    // Sign-extended elements, as create_task writes them, are the same at any
+    // handle width.
+    for (std::uint64_t element : {0xFFFFFFFF80000010ull, 0xFFFFFFFFFFFFFFF0ull, 0x0000000000010010ull}) {
+        EXPECT_EQ(widen_handle(handle_at(&element, 0)), element) << hex(element);
+    }
+}
+
+// ---- Handles with their top bits set, through every task command -------------
+
+std::vector<std::uint64_t> top_bit_bases() {
+    // Sign-extended bases give the same handles at any width; the others only
+    // fit a 64-bit handle.
+    std::vector<std::uint64_t> bases = {0xFFFFFFFF80000000ull, 0xFFFFFFFFFFFF0000ull};
+    if (HANDLE_BITS == 64) {
+        bases.push_back(0xFFFFFFFF00000000ull);
+        bases.push_back(0x8000000000000000ull);
+    }
+    return bases;
+}
+
+// A log entry up to its first argument: the function and the handle.
+std::string call_and_handle(const std::string &entry) {
+    return entry.substr(0, entry.find_first_of(",)"));
+}
+
+class TopBitHandleTest : public HostTest, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    mxArray *create(const char *name) {
+        mxArray *out[1] = {};
+        HostMessage error = host_call("create_task", {host_text(name)}, 1, out);
+        EXPECT_EQ(error.identifier, "") << error.text;
+        return out[0];
+    }
+};
+
+TEST_P(TopBitHandleTest, ComesBackFromCreateTaskAndReachesTheDriverUnchanged) {
+    simctl_set_handle_base(GetParam());
+    const std::uint64_t first = GetParam() + 16;
+    const std::uint64_t second = GetParam() + 32;
+    mxArray *lead = create("lead");
+    mxArray *follow = create("follow");
+    ASSERT_EQ(host_class(lead), MX_CLASS_UINT64);
+    EXPECT_EQ(mxGetM(lead) * mxGetN(lead), 1u);
+    EXPECT_EQ(host_uint64_value(lead), first);
+    EXPECT_EQ(host_uint64_value(follow), second);
+    ASSERT_EQ(simctl_add_channel(first, "Dev1/ai0", 0), 0);
+    ASSERT_EQ(simctl_add_channel(second, "Dev1/ao0", 1), 0);
+    simctl_log_clear();
+
+    const mxArray *pair = host_uint64s(1, 2, {host_uint64_value(lead), host_uint64_value(follow)});
+    mxArray *out[1] = {};
+    EXPECT_EQ(host_call("get_task_name", {lead}, 1, out).identifier, "");
+    EXPECT_EQ(host_string(out[0]), "lead");
+    EXPECT_EQ(host_call("get_task_channels", {lead}, 1, out).identifier, "");
+    EXPECT_EQ(host_string(out[0]), "Dev1/ai0");
+    EXPECT_EQ(host_call("get_task_num_channels", {lead}, 1, out).identifier, "");
+    EXPECT_EQ(host_call("start_task", {pair}, 0, nullptr).identifier, "");
+    EXPECT_EQ(host_call("stop_task", {pair}, 0, nullptr).identifier, "");
+    EXPECT_EQ(host_call("start_task", {follow}, 0, nullptr).identifier, "");
+    EXPECT_EQ(host_call("clear_task", {pair}, 0, nullptr).identifier, "");
+    EXPECT_TRUE(host_warnings().empty());
+
+    const std::string a = hex(first);
+    const std::string b = hex(second);
+    std::vector<std::string> seen;
+    for (const std::string &entry : driver_log()) {
+        seen.push_back(call_and_handle(entry));
+    }
+    EXPECT_THAT(seen, ElementsAre("DAQmxGetTaskName(" + a, "DAQmxGetTaskChannels(" + a,
+                                  "DAQmxGetTaskNumChans(" + a, "DAQmxGetNthTaskDevice(" + a,
+                                  "DAQmxCfgDigEdgeStartTrig(" + b, "DAQmxStartTask(" + b, "DAQmxStartTask(" + a,
+                                  "DAQmxStopTask(" + a, "DAQmxStopTask(" + b, "DAQmxStartTask(" + b,
+                                  "DAQmxClearTask(" + a, "DAQmxClearTask(" + b));
+    EXPECT_EQ(driver_log()[4], "DAQmxCfgDigEdgeStartTrig(" + b + ", \"/Dev1/ai/StartTrigger\", 10280)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TopBitHandleTest, ::testing::ValuesIn(top_bit_bases()),
+                         [](const ::testing::TestParamInfo<std::uint64_t> &param) { return hex(param.param); });
+
+// ---- What the driver leaves behind --------------------------------------------
+
+class DriverLeftoversTest : public HostTest {};
+
+// Fills the stack below the caller with non-zero bytes, where the next
+// command's locals will lie.
+__attribute__((noinline)) void dirty_stack() {
+    volatile unsigned char bytes[16384];
+    for (std::size_t i = 0; i < sizeof bytes; ++i) {
+        bytes[i] = 0xA5;
+    }
+}
+
+TEST_F(DriverLeftoversTest, AWarningWithoutAHandleGivesANullHandle) {
+    simctl_inject("DAQmxCreateTask", 1, 50, SIM_FAULT_INSTEAD);
+    mxArray *out[1] = {};
+    dirty_stack();
+    EXPECT_EQ(host_call("create_task", {host_text("job")}, 1, out).identifier, "");
+    ASSERT_EQ(host_warnings().size(), 1u);
+    ASSERT_NE(out[0], nullptr);
+    EXPECT_EQ(host_uint64_value(out[0]), 0u);
+}
+
+TEST_F(DriverLeftoversTest, GarbledQueryTextsEndInsideTheirBuffers) {
+    mxArray *out[1] = {};
+    host_call("create_task", {host_text("job")}, 1, out);
+    const mxArray *task = out[0];
+    for (const char *query : {"DAQmxGetTaskName", "DAQmxGetTaskChannels"}) {
+        simctl_inject(query, 1, 50, SIM_FAULT_GARBLE);
+    }
+    for (const char *command : {"get_task_name", "get_task_channels"}) {
+        out[0] = nullptr;
+        EXPECT_EQ(host_call(command, {task}, 1, out).identifier, "");
+        ASSERT_NE(out[0], nullptr);
+        EXPECT_EQ(host_string(out[0]), std::string(1023, '#')) << command;
+    }
+}
+
+TEST_F(DriverLeftoversTest, AGarbledDeviceNameIsRefusedInsideTheTriggerBuffer) {
+    simctl_inject("DAQmxGetNthTaskDevice", 1, 50, SIM_FAULT_GARBLE);
+    HostMessage error = host_call("start_task", {host_uint64s(2, 1, {0x10010, 0x10020})}, 0, nullptr);
+    EXPECT_EQ(error.identifier, "QatoDAQmx:param");
+    EXPECT_EQ(error.text,
+              "Unable to start the pair: the leading task's device name is too long for its start trigger");
+    EXPECT_EQ(host_warnings().size(), 1u);
+    EXPECT_THAT(driver_calls(),
+                ElementsAre("DAQmxGetNthTaskDevice", "DAQmxGetExtendedErrorInfo", "DAQmxGetErrorString"));
+}
+
+// ---- Refused handle arguments ----------------------------------------------
+
+struct RefusalCase {
+    const char *label;
+    const char *command;
+    int nlhs;
+    mxArray *(*argument)();
+    const char *text;
+};
+
+const char *const NOT_UINT64 = "Invalid task handle: a task handle array is uint64";
+const char *const EMPTY = "Invalid task handle: the task handle array is empty";
+
+mxArray *empty_uint64() { return host_numeric(MX_CLASS_UINT64, 0, 2); }
+mxArray *three_uint32() { return host_numeric(HOST_CLASS_UINT32, 1, 3); }
+mxArray *one_uint32() { return host_numeric(HOST_CLASS_UINT32, 1, 1); }
+mxArray *bytes() { return host_numeric(HOST_CLASS_UINT8, 2, 2); }
+mxArray *sparse_uint64() {
+    mxArray *array = host_uint64s(1, 2, {0x10010, 0x10020});
+    host_set_sparse(array);
+    return array;
+}
+mxArray *fieldless_struct() { return mxCreateStructMatrix_700(1, 3, 0, nullptr); }
+mxArray *cell() { return host_cell(); }
+
+class RefusalTest : public HostTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, RefusedBeforeAnyDriverCall) {
+    const RefusalCase &c = GetParam();
+    mxArray *out[1] = {};
+    HostMessage error = host_call(c.command, {c.argument()}, c.nlhs, out);
+    EXPECT_EQ(error.identifier, "QatoDAQmx:param");
+    EXPECT_EQ(error.text, c.text);
+    EXPECT_EQ(out[0], nullptr);
+    EXPECT_EQ(simctl_log_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, RefusalTest,
+    ::testing::Values(RefusalCase{"startEmpty", "start_task", 0, empty_uint64, EMPTY},
+                      RefusalCase{"startOneUint32", "start_task", 0, one_uint32, NOT_UINT64},
+                      RefusalCase{"startPairUint32", "start_task", 0, three_uint32, NOT_UINT64},
+                      RefusalCase{"startSparse", "start_task", 0, sparse_uint64, NOT_UINT64},
+                      RefusalCase{"stopUint32", "stop_task", 0, three_uint32, NOT_UINT64},
+                      RefusalCase{"stopStruct", "stop_task", 0, fieldless_struct, NOT_UINT64},
+                      RefusalCase{"clearBytes", "clear_task", 0, bytes, NOT_UINT64},
+                      RefusalCase{"clearSparse", "clear_task", 0, sparse_uint64, NOT_UINT64},
+                      RefusalCase{"nameEmpty", "get_task_name", 1, empty_uint64, EMPTY},
+                      RefusalCase{"nameUint32", "get_task_name", 1, one_uint32, NOT_UINT64},
+                      RefusalCase{"channelsCell", "get_task_channels", 1, cell, NOT_UINT64},
+                      RefusalCase{"countEmpty", "get_task_num_channels", 1, empty_uint64, EMPTY},
+                      RefusalCase{"countBytes", "get_task_num_channels", 1, bytes, NOT_UINT64}),
+    [](const ::testing::TestParamInfo<RefusalCase> &param) { return param.param.label; });
+
+// ---- The simulated driver's tasks --------------------------------------------
+
+class SimTaskTest : public HostTest {
+protected:
+    TaskHandle create(const char *name) {
+        TaskHandle handle = nullptr;
+        EXPECT_EQ(DAQmxCreateTask(name, &handle), 0) << name;
+        return handle;
+    }
+    TaskHandle create_with(const char *name, const char *channels, int32_t output) {
+        TaskHandle handle = create(name);
+        EXPECT_EQ(simctl_add_channel(bits_of(handle), channels, output), 0) << channels;
+        return handle;
+    }
+    static std::string name_of(TaskHandle handle) {
+        char text[TEXT_CAPACITY];
+        EXPECT_EQ(DAQmxGetTaskName(handle, text, sizeof text), 0);
+        return text;
+    }
+    static std::string extended_text() {
+        char text[TEXT_CAPACITY];
+        DAQmxGetExtendedErrorInfo(text, sizeof text);
+        return text;
+    }
+    static sim::TaskState state_of(TaskHandle handle) { return sim::find_task(handle)->state; }
+};
+
+TEST_F(SimTaskTest, NamesAreUniqueAmongLiveTasks) {
+    TaskHandle job = create("job");
+    TaskHandle other = nullptr;
+    EXPECT_EQ(DAQmxCreateTask("JOB", &other), sim::ERR_TASK_NAME_CONFLICT);
+    EXPECT_EQ(other, nullptr);
+    EXPECT_THAT(extended_text(), HasSubstr("Task Name: JOB"));
+    ASSERT_EQ(DAQmxClearTask(job), 0);
+    EXPECT_EQ(name_of(create("job")), "job");
+}
+
+TEST_F(SimTaskTest, EmptyNamesGetGeneratedOnes) {
+    create("_unnamedTask<0>");
+    EXPECT_EQ(name_of(create("")), "_unnamedTask<1>");
+    EXPECT_EQ(name_of(create("")), "_unnamedTask<2>");
+}
+
+TEST_F(SimTaskTest, EveryCallOnAClearedHandleIsTheInvalidTaskError) {
+    TaskHandle cleared = create_with("gone", "Dev1/ai0", 0);
+    ASSERT_EQ(DAQmxClearTask(cleared), 0);
+    TaskHandle next = create("next");
+    EXPECT_NE(next, cleared);
+
+    char text[TEXT_CAPACITY];
+    uInt32 count = 0;
+    const int32 statuses[] = {
+        DAQmxStartTask(cleared),
+        DAQmxStopTask(cleared),
+        DAQmxClearTask(cleared),
+        DAQmxGetNthTaskDevice(cleared, 1, text, sizeof text),
+        DAQmxCfgDigEdgeStartTrig(cleared, "/Dev1/ai/StartTrigger", DAQmx_Val_Rising),
+        DAQmxGetTaskName(cleared, text, sizeof text),
+        DAQmxGetTaskChannels(cleared, text, sizeof text),
+        DAQmxGetTaskNumChans(cleared, &count),
+        simctl_add_channel(bits_of(cleared), "Dev1/ai1", 0),
+    };
+    for (int32 status : statuses) {
+        EXPECT_EQ(status, sim::ERR_TASK_INVALID);
+    }
+    EXPECT_THAT(extended_text(), HasSubstr("Task Handle: " + hex(bits_of(cleared))));
+    EXPECT_EQ(DAQmxGetTaskNumChans(nullptr, &count), sim::ERR_TASK_INVALID);
+}
+
+TEST_F(SimTaskTest, AHandleKeepsItsTaskWhenTheHandleBaseChanges) {
+    TaskHandle before = create("before");
+    simctl_set_handle_base(0x10000 - 16);  // base + 32 is before's value
+    TaskHandle after = create("after");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(name_of(before), "before");
+    EXPECT_EQ(name_of(after), "after");
+}
+
+TEST_F(SimTaskTest, StartNeedsChannelsAndStopIsAlwaysFine) {
+    TaskHandle empty = create("empty");
+    EXPECT_EQ(DAQmxStartTask(empty), sim::ERR_NO_CHANNELS);
+    EXPECT_EQ(DAQmxStopTask(empty), 0);
+    TaskHandle task = create_with("task", "Dev1/ai0", 0);
+    EXPECT_EQ(DAQmxStartTask(task), 0);
+    EXPECT_EQ(state_of(task), sim::TaskState::Running);
+    EXPECT_EQ(DAQmxStopTask(task), 0);
+    EXPECT_EQ(DAQmxStopTask(task), 0);
+    EXPECT_EQ(state_of(task), sim::TaskState::Stopped);
+}
+
+TEST_F(SimTaskTest, NthTaskDeviceCountsDistinctDevicesInChannelOrder) {
+    TaskHandle task = create_with("task", "SimChassis1Mod3/ai0, Dev1/ai0, SimChassis1Mod3/ai1", 0);
+    char name[TEXT_CAPACITY];
+    ASSERT_EQ(DAQmxGetNthTaskDevice(task, 1, name, sizeof name), 0);
+    EXPECT_STREQ(name, "SimChassis1Mod3");
+    ASSERT_EQ(DAQmxGetNthTaskDevice(task, 2, name, sizeof name), 0);
+    EXPECT_STREQ(name, "Dev1");
+    EXPECT_EQ(DAQmxGetNthTaskDevice(task, 3, name, sizeof name), sim::ERR_VALUE_INVALID);
+    EXPECT_EQ(DAQmxGetNthTaskDevice(task, 0, name, sizeof name), sim::ERR_VALUE_INVALID);
+    EXPECT_EQ(DAQmxGetNthTaskDevice(create("none"), 1, name, sizeof name), sim::ERR_VALUE_INVALID);
+}
+
+TEST_F(SimTaskTest, OnlyADevicesAnalogInputStartTriggerIsATriggerSource) {
+    TaskHandle task = create_with("task", "Dev1/ao0", 1);
+    for (const char *terminal : {"/Dev1/ai/SampleClock", "/NoSuchDevice/ai/StartTrigger", "Dev1/ai/StartTrigger",
+                                 "//ai/StartTrigger", "/Dev1/ai/StartTrigger/x", ""}) {
+        EXPECT_EQ(DAQmxCfgDigEdgeStartTrig(task, terminal, DAQmx_Val_Rising), sim::ERR_TERMINAL_INVALID)
+            << terminal;
+        EXPECT_THAT(extended_text(), HasSubstr(std::string("Source Terminal: ") + terminal + "\nTask Name: task"));
+    }
+    EXPECT_EQ(DAQmxCfgDigEdgeStartTrig(task, "/SimChassis1Mod1/ai/StartTrigger", DAQmx_Val_Rising), 0);
+}
+
+TEST_F(SimTaskTest, ATriggeredTaskStartsWhenTheTaskOwningTheTriggerStarts) {
+    TaskHandle leader = create_with("leader", "Dev1/ai0", 0);
+    TaskHandle output_only = create_with("output_only", "Dev1/ao0", 1);
+    TaskHandle follower = create_with("follower", "SimChassis1Mod1/ai0", 0);
+    TaskHandle second = create_with("second", "SimChassis1Mod2/ao0", 1);
+    ASSERT_EQ(DAQmxCfgDigEdgeStartTrig(follower, "/Dev1/ai/StartTrigger", DAQmx_Val_Rising), 0);
+    ASSERT_EQ(DAQmxCfgDigEdgeStartTrig(second, "/SimChassis1Mod1/ai/StartTrigger", DAQmx_Val_Rising), 0);
+
+    ASSERT_EQ(DAQmxStartTask(second), 0);
+    ASSERT_EQ(DAQmxStartTask(follower), 0);
+    EXPECT_EQ(state_of(follower), sim::TaskState::Armed);
+    EXPECT_EQ(state_of(second), sim::TaskState::Armed);
+    // A task that only writes on the device does not own its input trigger.
+    ASSERT_EQ(DAQmxStartTask(output_only), 0);
+    EXPECT_EQ(state_of(follower), sim::TaskState::Armed);
+
+    ASSERT_EQ(DAQmxStartTask(leader), 0);
+    EXPECT_EQ(state_of(follower), sim::TaskState::Running);
+    EXPECT_EQ(state_of(second), sim::TaskState::Running);
+    std::uint64_t leader_id = 0;
+    std::uint64_t follower_id = 0;
+    sim::find_task(leader, &leader_id);
+    sim::find_task(follower, &follower_id);
+    EXPECT_EQ(sim::find_task(follower)->started_by, leader_id);
+    EXPECT_EQ(sim::find_task(second)->started_by, follower_id);
+}
+
+}  // namespace
