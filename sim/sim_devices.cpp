@@ -53,6 +53,20 @@ int32 lookup(const char *name, Device **device) {
     return *device == nullptr ? unknown_device(name) : 0;
 }
 
+// The shape of the numeric property queries.
+template <typename Value>
+int32 number_property(const Gate &gate, const char *device, Value *data, Value Device::*field) {
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0) {
+        *data = found->*field;
+    }
+    return leave(gate, status);
+}
+
 }  // namespace
 
 void reset_devices() {
@@ -190,16 +204,8 @@ int32 DAQMX_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]) {
 }
 
 int32 DAQMX_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data) {
-    Gate gate = enter("DAQmxGetDevProductNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    Device *found;
-    int32 status = lookup(device, &found);
-    if (status == 0) {
-        *data = found->product_number;
-    }
-    return leave(gate, status);
+    return number_property(enter("DAQmxGetDevProductNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
+                           device, data, &Device::product_number);
 }
 
 int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize) {
@@ -217,29 +223,14 @@ int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32
 }
 
 int32 DAQMX_CALL DAQmxGetDevProductCategory(const char device[], int32 *data) {
-    Gate gate = enter("DAQmxGetDevProductCategory", "%s, %s", quoted(device).c_str(), pointer(data).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    Device *found;
-    int32 status = lookup(device, &found);
-    if (status == 0) {
-        *data = found->product_category;
-    }
-    return leave(gate, status);
+    return number_property(
+        enter("DAQmxGetDevProductCategory", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device, data,
+        &Device::product_category);
 }
 
 int32 DAQMX_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data) {
-    Gate gate = enter("DAQmxGetDevSerialNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    Device *found;
-    int32 status = lookup(device, &found);
-    if (status == 0) {
-        *data = found->serial_number;
-    }
-    return leave(gate, status);
+    return number_property(enter("DAQmxGetDevSerialNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
+                           device, data, &Device::serial_number);
 }
 
 int32 DAQMX_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize) {

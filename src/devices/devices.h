@@ -7,5 +7,7 @@
 void get_device_names(mxArray *plhs[], const mxArray *prhs[]);
 void reserve_network_device(mxArray *plhs[], const mxArray *prhs[]);
 void unreserve_network_device(mxArray *plhs[], const mxArray *prhs[]);
+void get_device_properties(mxArray *plhs[], const mxArray *prhs[]);
+void get_chassis_properties(mxArray *plhs[], const mxArray *prhs[]);
 
 #endif

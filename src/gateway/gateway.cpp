@@ -22,6 +22,8 @@ const CommandEntry CommandTable[] = {
     {"get_task_num_channels", get_task_num_channels, 1, 1},
     {"reserve_network_device", reserve_network_device, 0, 1},
     {"unreserve_network_device", unreserve_network_device, 0, 1},
+    {"get_device_properties", get_device_properties, 1, 1},
+    {"get_chassis_properties", get_chassis_properties, 1, 1},
     {"", nullptr, 0, 0},
 };
 

@@ -18,7 +18,13 @@ struct CommandEntry {
     int nrhs;
 };
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
-                                                                   const mxArray *prhs[]);
+// The one exported symbol; everything else is built hidden.
+#if defined(_WIN32)
+#define QATODAQMX_EXPORT __declspec(dllexport)
+#else
+#define QATODAQMX_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" QATODAQMX_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
 
 #endif

@@ -73,7 +73,9 @@ const std::vector<HostMessage> &host_warnings() { return warnings; }
 
 mxArray *host_text(const std::string &text) {
     mxArray *array = make(HOST_CLASS_CHAR, text.empty() ? 0 : 1, text.size(), 1);
-    std::memcpy(array->storage.data(), text.data(), text.size());
+    if (!text.empty()) {
+        std::memcpy(array->storage.data(), text.data(), text.size());
+    }
     return array;
 }
 
@@ -85,7 +87,9 @@ mxArray *host_uint64(std::uint64_t value) { return host_uint64s(1, 1, {value}); 
 
 mxArray *host_uint64s(std::size_t rows, std::size_t columns, const std::vector<std::uint64_t> &values) {
     mxArray *array = host_numeric(MX_CLASS_UINT64, rows, columns);
-    std::memcpy(array->storage.data(), values.data(), values.size() * 8);
+    if (!values.empty()) {
+        std::memcpy(array->storage.data(), values.data(), values.size() * 8);
+    }
     return array;
 }
 
@@ -99,7 +103,9 @@ mxArray *host_double(double value) { return host_doubles(1, 1, {value}); }
 
 mxArray *host_doubles(std::size_t rows, std::size_t columns, const std::vector<double> &values) {
     mxArray *array = host_numeric(MX_CLASS_DOUBLE, rows, columns);
-    std::memcpy(array->storage.data(), values.data(), values.size() * 8);
+    if (!values.empty()) {
+        std::memcpy(array->storage.data(), values.data(), values.size() * 8);
+    }
     return array;
 }
 

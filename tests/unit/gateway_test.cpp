@@ -36,6 +36,8 @@ struct OptionCase {
     std::string message;
 };
 
+void PrintTo(const OptionCase &c, std::ostream *out) { *out << c.label; }
+
 class OptionTest : public HostTest, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(OptionTest, GivesTheFirstFailingTestsMessage) {

@@ -1,0 +1,38 @@
+# Shared by the scripts: the project's root, and the tools the build needs.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev"
+
+# Installs what is missing from Debian's packages when run as root; otherwise
+# says which command installs it.
+ensure_tools() {
+    local missing=""
+    command -v cmake >/dev/null || missing="$missing cmake"
+    command -v g++ >/dev/null || missing="$missing g++"
+    command -v make >/dev/null || missing="$missing make"
+    [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+    [ -f /usr/include/gmock/gmock.h ] || missing="$missing libgmock-dev"
+    command -v octave-cli >/dev/null || missing="$missing octave"
+    command -v mkoctfile >/dev/null || missing="$missing liboctave-dev"
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
+        echo "Installing from Debian's packages:$missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        # shellcheck disable=SC2086
+        apt-get install -y -qq --no-install-recommends $missing >/dev/null
+    else
+        echo "Missing:$missing" >&2
+        echo "Install them with: sudo apt-get install$missing" >&2
+        exit 1
+    fi
+}
+
+# Configures and builds in the given directory with the given CMake options.
+build_in() {
+    local dir="$1"
+    shift
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1 ||
+        { cat "$dir.configure.log"; return 1; }
+    cmake --build "$dir" -j "$JOBS" >"$dir.build.log" 2>&1 || { cat "$dir.build.log"; return 1; }
+}
