@@ -67,6 +67,15 @@ int32 number_property(const Gate &gate, const char *device, Value *data, Value D
     return leave(gate, status);
 }
 
+// Finds the network device a reservation call names, or sets the error.
+int32 network_device(const char *name, Device **device) {
+    int32 status = lookup(name, device);
+    if (status == 0 && (*device)->kind != SIM_DEVICE_NETWORK) {
+        status = fail(ERR_NOT_NETWORK_DEVICE, "Device Specified: %s", name);
+    }
+    return status;
+}
+
 }  // namespace
 
 void reset_devices() {
@@ -169,12 +178,10 @@ int32 DAQMX_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overr
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Device *device = find_device(deviceName);
-    if (device == nullptr) {
-        return leave(gate, unknown_device(deviceName));
-    }
-    if (device->kind != SIM_DEVICE_NETWORK) {
-        return leave(gate, fail(ERR_NOT_NETWORK_DEVICE, "Device Specified: %s", deviceName));
+    Device *device;
+    int32 status = network_device(deviceName, &device);
+    if (status != 0) {
+        return leave(gate, status);
     }
     if (device->reservation == SIM_RESERVED_OTHER_HOST && overrideReservation == 0) {
         return leave(gate, fail(ERR_RESERVED_ELSEWHERE, "Device Specified: %s\nReserved By: sim-other-host",
@@ -189,12 +196,10 @@ int32 DAQMX_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]) {
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Device *device = find_device(deviceName);
-    if (device == nullptr) {
-        return leave(gate, unknown_device(deviceName));
-    }
-    if (device->kind != SIM_DEVICE_NETWORK) {
-        return leave(gate, fail(ERR_NOT_NETWORK_DEVICE, "Device Specified: %s", deviceName));
+    Device *device;
+    int32 status = network_device(deviceName, &device);
+    if (status != 0) {
+        return leave(gate, status);
     }
     if (device->reservation == SIM_RESERVED_OTHER_HOST) {
         return leave(gate, fail(ERR_NOT_RESERVED, "Device Specified: %s\nReserved By: sim-other-host", deviceName));

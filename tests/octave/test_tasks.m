@@ -175,13 +175,19 @@ function pair_uses_elements_0_and_1_of_any_shape()
   end
 end
 
-function pair_error_stops_at_its_step()
-  % Each step's error ends the call right after its report.
+function [steps, calls] = pair_steps()
+  % The pair's four driver calls: function, its call number in the start,
+  % how many calls of the log it ends; and each call as the log shows it.
   steps = {'DAQmxGetNthTaskDevice', 1, 1; 'DAQmxCfgDigEdgeStartTrig', 1, 2; ...
            'DAQmxStartTask', 1, 3; 'DAQmxStartTask', 2, 4};
   calls = {{'^DAQmxGetNthTaskDevice\(0x10010, '}, ...
            'DAQmxCfgDigEdgeStartTrig(0x10020, "/Dev1/ai/StartTrigger", 10280)', ...
            'DAQmxStartTask(0x10020)', 'DAQmxStartTask(0x10010)'};
+end
+
+function pair_error_stops_at_its_step()
+  % Each step's error ends the call right after its report.
+  [steps, calls] = pair_steps();
   for k = 1:rows(steps)
     simctl('reset');
     [lead, follow] = pair_of_tasks();
@@ -193,11 +199,7 @@ function pair_error_stops_at_its_step()
 end
 
 function pair_warning_goes_on()
-  steps = {'DAQmxGetNthTaskDevice', 1, 1; 'DAQmxCfgDigEdgeStartTrig', 1, 2; ...
-           'DAQmxStartTask', 1, 3; 'DAQmxStartTask', 2, 4};
-  calls = {{'^DAQmxGetNthTaskDevice\(0x10010, '}, ...
-           'DAQmxCfgDigEdgeStartTrig(0x10020, "/Dev1/ai/StartTrigger", 10280)', ...
-           'DAQmxStartTask(0x10020)', 'DAQmxStartTask(0x10010)'};
+  [steps, calls] = pair_steps();
   for k = 1:rows(steps)
     simctl('reset');
     lastwarn('', '');
