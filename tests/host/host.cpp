@@ -73,7 +73,9 @@ const std::vector<HostMessage> &host_warnings() { return warnings; }
 
 mxArray *host_text(const std::string &text) {
     mxArray *array = make(HOST_CLASS_CHAR, text.empty() ? 0 : 1, text.size(), 1);
-    std::memcpy(array->storage.data(), text.data(), text.size());
+    if (!text.empty()) {  // an empty text has no storage to copy into
+        std::memcpy(array->storage.data(), text.data(), text.size());
+    }
     return array;
 }
 
