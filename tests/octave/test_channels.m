@@ -23,7 +23,7 @@ end
 function set_up_flag_is_first_byte()
   % flag, whether the set-up is applied: a logical true is true, a double 1
   % (first byte zero) is false, and an int16 256 too.
-  cases = {true, true; false, false; 1, false; uint8(1), true; int16(256), false; int16(1), true};
+  cases = {true, true; false, false; 1, false; uint8(1), true; uint8(7), true; int16(256), false; int16(1), true};
   for k = 1:rows(cases)
     simctl('reset');
     t = QatoDAQmx('create_task', 'in');

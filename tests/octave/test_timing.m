@@ -151,6 +151,7 @@ function argument_refusals()
   samples = 'Invalid samples per channel: give a uint64 scalar';
   % handles, rate, mode flag, samples per channel, the refusal
   cases = {uint32([16 32]), 1000, true, uint64(1), 'Invalid task handle: a task handle array is uint64';
+           uint32(16), 1000, true, uint64(1), 'Invalid task handle: a task handle array is uint64';
            t, [], true, uint64(1), rate;
            t, single(1000), true, uint64(1), rate;
            t, int32(1000), true, uint64(1), rate;
