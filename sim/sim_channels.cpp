@@ -94,6 +94,11 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
     if (name != nullptr && name[0] != '\0') {
         return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
     }
+    if (!task->channels.empty() && task->channels.front().output != output) {
+        return fail(ERR_VALUE_INVALID, "A task holds analog input or analog output channels, not both.\n"
+                    "Task Name: %s\nPhysical Channel Name: %s", task->name.c_str(),
+                    physical == nullptr ? "" : physical);
+    }
     if (units != DAQmx_Val_Volts) {
         return fail(ERR_VALUE_INVALID, "Property: DAQmx_AI_Voltage_Units\nRequested Value: %d", units);
     }
@@ -143,6 +148,36 @@ int32 parse_channels(const char *list, bool output, std::vector<Channel> *channe
         }
         start = comma + 1;
     }
+}
+
+int32 named_channels(Task &task, const char *names, std::vector<Channel *> *found) {
+    if (names == nullptr || names[0] == '\0') {
+        for (Channel &channel : task.channels) {
+            found->push_back(&channel);
+        }
+        return 0;
+    }
+    std::vector<Channel> parsed;
+    if (parse_channels(names, false, &parsed) != 0) {
+        parsed.clear();
+        if (parse_channels(names, true, &parsed) != 0) {
+            return fail(ERR_CHANNEL_NOT_IN_TASK, "Channel Name: %s\nTask Name: %s", names, task.name.c_str());
+        }
+    }
+    for (const Channel &wanted : parsed) {
+        Channel *match = nullptr;
+        for (Channel &channel : task.channels) {
+            if (channel.name == wanted.name) {
+                match = &channel;
+            }
+        }
+        if (match == nullptr) {
+            return fail(ERR_CHANNEL_NOT_IN_TASK, "Channel Name: %s\nTask Name: %s", wanted.name.c_str(),
+                        task.name.c_str());
+        }
+        found->push_back(match);
+    }
+    return 0;
 }
 
 }  // namespace sim

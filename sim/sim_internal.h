@@ -134,10 +134,16 @@ struct Task {
     double rate = 1000.0;
     int32 sample_mode = DAQmx_Val_FiniteSamps;
     uInt64 samples_per_channel = 1000;
+    int32 active_edge = DAQmx_Val_Rising;
+    int clock_device = -1;  // the device whose ai/SampleClock clocks this task, -1 for the task's own clock
 
     // Samples.
     std::uint64_t read_position = 0;            // samples per channel already read
     std::vector<std::vector<double>> written;   // per output channel, the samples written
+    // Ids of the output tasks clocked by this input task's sample clock and
+    // started by its start trigger, since its last start: their channels are
+    // looped back to this task's channels of the same device and number.
+    std::vector<std::uint64_t> looped_outputs;
 };
 
 void reset_tasks();
@@ -161,6 +167,11 @@ void on_task_running(std::uint64_t id, Task &task);
 int32 parse_channels(const char *list, bool output, std::vector<Channel> *channels);
 
 enum : int32 { SIM_FALLING = 10171 };
+
+// The channels of a task that a channel text names (Dev1/ai0, Dev1/ai0:3,
+// lists), as the property calls address them; an empty text names every
+// channel. 0, or the driver's error for a name the task does not hold.
+int32 named_channels(Task &task, const char *names, std::vector<Channel *> *found);
 
 }  // namespace sim
 

@@ -14,6 +14,10 @@
 //       kind: 'multifunction' | 'chassis' | 'module' | 'network'
 //   simctl('module_list', chassis, raw_text)
 //   status = simctl('add_channel', handle, physical_channel, is_output)
+//   state = simctl('channel', handle, channel)  % struct: output, min, max, terminal_config,
+//       coupling, excitation_kind, excitation_source, excitation_value
+//   state = simctl('timing', handle)            % struct: timed, rate, active_edge, sample_mode,
+//       samples_per_channel (uint64), clock_source, samples_held
 #include <cstdint>
 #include <cstring>
 
@@ -31,6 +35,9 @@ mxArray *mxCreateDoubleScalar(double value);
 mxArray *mxCreateString(const char *text);
 mxArray *mxCreateCellMatrix(std::int64_t rows, std::int64_t columns);
 void mxSetCell(mxArray *array, std::int64_t index, mxArray *value);
+mxArray *mxCreateStructMatrix(std::int64_t rows, std::int64_t columns, int field_count, const char **field_names);
+void mxSetField(mxArray *array, std::int64_t index, const char *field_name, mxArray *value);
+mxArray *mxCreateNumericMatrix(std::int64_t rows, std::int64_t columns, int class_id, int complexity);
 void mexErrMsgIdAndTxt(const char *identifier, const char *format, ...);
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
 }
@@ -182,6 +189,53 @@ void add_channel(const Call &call) {
     call.plhs[0] = mxCreateDoubleScalar(status);
 }
 
+mxArray *uint64_scalar(std::uint64_t value) {
+    mxArray *array = mxCreateNumericMatrix(1, 1, UINT64_CLASS, 0);
+    std::memcpy(mxGetData(array), &value, sizeof value);
+    return array;
+}
+
+void channel(const Call &call) {
+    need(call, 2);
+    char name[TEXT];
+    text_of(call.prhs[1], name);
+    SimChannelState state;
+    if (simctl_channel_state(unsigned_of(call.prhs[0]), name, &state) != 0) {
+        refuse("simctl: no such task or channel");
+    }
+    const char *fields[] = {"output", "min", "max", "terminal_config", "coupling", "excitation_kind",
+                            "excitation_source", "excitation_value"};
+    mxArray *result = mxCreateStructMatrix(1, 1, 8, fields);
+    mxSetField(result, 0, "output", mxCreateDoubleScalar(state.output));
+    mxSetField(result, 0, "min", mxCreateDoubleScalar(state.min));
+    mxSetField(result, 0, "max", mxCreateDoubleScalar(state.max));
+    mxSetField(result, 0, "terminal_config", mxCreateDoubleScalar(state.terminal_config));
+    mxSetField(result, 0, "coupling", mxCreateDoubleScalar(state.coupling));
+    mxSetField(result, 0, "excitation_kind", mxCreateDoubleScalar(state.excitation_kind));
+    mxSetField(result, 0, "excitation_source", mxCreateDoubleScalar(state.excitation_source));
+    mxSetField(result, 0, "excitation_value", mxCreateDoubleScalar(state.excitation_value));
+    call.plhs[0] = result;
+}
+
+void timing(const Call &call) {
+    need(call, 1);
+    SimTimingState state;
+    if (simctl_timing_state(unsigned_of(call.prhs[0]), &state) != 0) {
+        refuse("simctl: no such task");
+    }
+    const char *fields[] = {"timed", "rate", "active_edge", "sample_mode", "samples_per_channel", "clock_source",
+                            "samples_held"};
+    mxArray *result = mxCreateStructMatrix(1, 1, 7, fields);
+    mxSetField(result, 0, "timed", mxCreateDoubleScalar(state.timed));
+    mxSetField(result, 0, "rate", mxCreateDoubleScalar(state.rate));
+    mxSetField(result, 0, "active_edge", mxCreateDoubleScalar(state.active_edge));
+    mxSetField(result, 0, "sample_mode", mxCreateDoubleScalar(state.sample_mode));
+    mxSetField(result, 0, "samples_per_channel", uint64_scalar(state.samples_per_channel));
+    mxSetField(result, 0, "clock_source", mxCreateString(state.clock_source));
+    mxSetField(result, 0, "samples_held", mxCreateDoubleScalar(static_cast<double>(state.samples_held)));
+    call.plhs[0] = result;
+}
+
 struct Command {
     const char *name;
     void (*run)(const Call &);
@@ -200,6 +254,8 @@ const Command COMMANDS[] = {
     {"add_device", add_device, 0},
     {"module_list", module_list, 0},
     {"add_channel", add_channel, 1},
+    {"channel", channel, 1},
+    {"timing", timing, 1},
     {nullptr, nullptr, 0},
 };
 

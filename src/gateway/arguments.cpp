@@ -40,3 +40,33 @@ uInt64 widen_handle(TaskHandle handle) {
     // sign into the high bits of a 32-bit build's element.
     return static_cast<uInt64>(static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(handle)));
 }
+
+TaskHandle read_task_handle(const mxArray *argument) {
+    require_handles(argument, 1);
+    return handle_at(mxGetData(argument), 0);
+}
+
+const double *read_doubles(const mxArray *argument, std::size_t needed, const char *refusal) {
+    // A sparse array's data holds only its non-zero elements, so its size
+    // says nothing of how many doubles mxGetPr may be read for.
+    if (!mxIsDouble(argument) || mxIsComplex(argument) || mxIsSparse(argument) ||
+        mxGetM(argument) * mxGetN(argument) < needed) {
+        refuse_argument(refusal);
+    }
+    const double *data = mxGetPr(argument);
+    if (data == nullptr && needed > 0) {
+        refuse_argument(refusal);
+    }
+    return data;
+}
+
+const void *read_scalar(const mxArray *argument, std::size_t width, const char *refusal) {
+    if (mxIsSparse(argument) || mxGetElementSize(argument) < width || mxGetM(argument) * mxGetN(argument) < 1) {
+        refuse_argument(refusal);
+    }
+    const void *data = mxGetData(argument);
+    if (data == nullptr) {
+        refuse_argument(refusal);
+    }
+    return data;
+}

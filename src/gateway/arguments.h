@@ -27,4 +27,17 @@ TaskHandle handle_at(const void *data, int32 index);
 // A handle as a TaskHandleArray element: widened to 64 bits with its sign.
 uInt64 widen_handle(TaskHandle handle);
 
+// The handle of element 0 of a TaskHandleArray, once the array holds one
+// 8-byte element; otherwise refused as require_handles does.
+TaskHandle read_task_handle(const mxArray *argument);
+
+// The real data of a real, full (not sparse) double array of at least
+// `needed` elements; any other argument is refused with the given text.
+const double *read_doubles(const mxArray *argument, std::size_t needed, const char *refusal);
+
+// The raw data of an argument whose first element is at least `width` bytes
+// wide, so that its first `width` bytes can be read; an empty argument, or
+// one of narrower elements, is refused with the given text.
+const void *read_scalar(const mxArray *argument, std::size_t width, const char *refusal);
+
 #endif

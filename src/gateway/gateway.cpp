@@ -24,6 +24,11 @@ const CommandEntry CommandTable[] = {
     {"unreserve_network_device", unreserve_network_device, 0, 1},
     {"get_device_properties", get_device_properties, 1, 1},
     {"get_chassis_properties", get_chassis_properties, 1, 1},
+    {"create_input_channel", create_input_channel, 0, 4},
+    {"create_output_channel", create_output_channel, 0, 3},
+    {"configure_timing", configure_timing, 0, 4},
+    {"read", read, 2, 2},
+    {"write", write, 1, 2},
     {"", nullptr, 0, 0},
 };
 

@@ -1,0 +1,68 @@
+// The cost of `read` of a large block through the test host, next to the
+// simulated driver's own read into a buffer of the same size. The two stay
+// close because the extension hands the driver the output matrix's storage:
+// it adds one channel count query and two matrix creations, and no copy.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "../src/bindings/driver.h"
+#include "../src/gateway/gateway.h"
+#include "daqmx_sim.h"
+#include "host.h"
+
+namespace {
+
+const int CHANNELS = 4;
+
+// A running continuous input task of four channels.
+std::uint64_t running_task() {
+    simctl_reset();
+    host_reset();
+    mxArray *plhs[2] = {};
+    host_call("create_task", {host_text("bench")}, 1, plhs);
+    std::uint64_t handle = host_uint64_value(plhs[0]);
+    simctl_add_channel(handle, "Dev1/ai0:3", 0);
+    host_call("configure_timing", {host_uint64(handle), host_double(1.0e5), host_logical(true), host_uint64(1000)}, 0,
+              nullptr);
+    host_call("start_task", {host_uint64(handle)}, 0, nullptr);
+    return handle;
+}
+
+void read_through_the_extension(benchmark::State &state) {
+    std::uint64_t handle = running_task();
+    std::int32_t count = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        host_reset();  // the host keeps every array until then
+        simctl_log_clear();
+        const mxArray *arguments[] = {host_text("read"), host_uint64(handle), host_int32(count)};
+        mxArray *plhs[2] = {};
+        state.ResumeTiming();
+        mexFunction(2, plhs, 3, arguments);
+        benchmark::DoNotOptimize(mxGetPr(plhs[0]));
+    }
+    state.SetBytesProcessed(state.iterations() * count * CHANNELS * static_cast<std::int64_t>(sizeof(double)));
+}
+
+void read_by_the_driver_alone(benchmark::State &state) {
+    std::uint64_t handle = running_task();
+    std::int32_t count = static_cast<std::int32_t>(state.range(0));
+    std::vector<double> samples(static_cast<std::size_t>(count) * CHANNELS);
+    TaskHandle task = reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handle));
+    for (auto _ : state) {
+        state.PauseTiming();
+        simctl_log_clear();
+        state.ResumeTiming();
+        std::int32_t read = 0;
+        DAQmxReadAnalogF64(task, count, -1.0, 0, samples.data(), static_cast<uInt32>(samples.size()), &read, nullptr);
+        benchmark::DoNotOptimize(samples.data());
+    }
+    state.SetBytesProcessed(state.iterations() * count * CHANNELS * static_cast<std::int64_t>(sizeof(double)));
+}
+
+BENCHMARK(read_through_the_extension)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(read_by_the_driver_alone)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Adding analog voltage input and output channels to a task.
+#include "../bindings/driver.h"
+#include "../gateway/arguments.h"
+#include "../gateway/status.h"
+#include "acquisition.h"
+
+namespace {
+
+// The excitation current of the input set-up, in amperes.
+const float64 EXCITATION_CURRENT = 0.002;
+
+// Minimum and maximum from elements 0 and 1 of the range argument.
+void read_range(const mxArray *argument, float64 *minimum, float64 *maximum) {
+    const double *range = read_doubles(argument, 2, "Invalid voltage range: give the minimum and maximum as a "
+                                                    "real double array of two elements");
+    *minimum = range[0];
+    *maximum = range[1];
+}
+
+}  // namespace
+
+void create_input_channel(mxArray *[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    char channel[TEXT_CAPACITY];
+    read_text_argument(prhs[1], channel, "Invalid channel name");
+    float64 minimum;
+    float64 maximum;
+    read_range(prhs[2], &minimum, &maximum);
+    // The flag is its first byte: a logical true is true, a double 1 is not.
+    bool set_up = *static_cast<const unsigned char *>(
+                      read_scalar(prhs[3], 1, "Invalid set-up flag: give a logical scalar")) != 0;
+
+    report(DAQmxCreateAIVoltageChan(task, channel, nullptr, DAQmx_Val_Cfg_Default, minimum, maximum,
+                                    DAQmx_Val_Volts, nullptr));
+    if (!set_up) {
+        return;
+    }
+    // AC coupling with an internal current excitation, addressed by the
+    // channel text that created the channel.
+    report(DAQmxSetAICoupling(task, channel, DAQmx_Val_AC));
+    report(DAQmxSetAIExcitVoltageOrCurrent(task, channel, DAQmx_Val_Current));
+    report(DAQmxSetAIExcitSrc(task, channel, DAQmx_Val_Internal));
+    report(DAQmxSetAIExcitVal(task, channel, EXCITATION_CURRENT));
+}
+
+void create_output_channel(mxArray *[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    char channel[TEXT_CAPACITY];
+    read_text_argument(prhs[1], channel, "Invalid channel name");
+    float64 minimum;
+    float64 maximum;
+    read_range(prhs[2], &minimum, &maximum);
+
+    report(DAQmxCreateAOVoltageChan(task, channel, nullptr, minimum, maximum, DAQmx_Val_Volts, nullptr));
+}

@@ -1,0 +1,39 @@
+// One sample clock timing for every task of a TaskHandleArray.
+#include <cstring>
+
+#include "../bindings/driver.h"
+#include "../gateway/arguments.h"
+#include "../gateway/status.h"
+#include "acquisition.h"
+
+namespace {
+
+// The clock of every task after the first: the analog-input sample clock,
+// relative to the task's own device.
+const char FOLLOWER_CLOCK[] = "ai/SampleClock";
+
+}  // namespace
+
+void configure_timing(mxArray *[], const mxArray *prhs[]) {
+    int32 count = handle_count(prhs[0]);
+    if (count > 0) {
+        require_handles(prhs[0], count);
+    }
+    const void *handles = mxGetData(prhs[0]);
+    float64 rate = read_doubles(prhs[1], 1, "Invalid sample rate: give a real double scalar")[0];
+    bool continuous = *static_cast<const unsigned char *>(
+                          read_scalar(prhs[2], 1, "Invalid sample mode flag: give a logical scalar")) != 0;
+    uInt64 samples_per_channel;
+    std::memcpy(&samples_per_channel,
+                read_scalar(prhs[3], sizeof samples_per_channel, "Invalid samples per channel: give a uint64 scalar"),
+                sizeof samples_per_channel);
+    if (count <= 0) {
+        return;
+    }
+
+    int32 mode = continuous ? DAQmx_Val_ContSamps : DAQmx_Val_FiniteSamps;
+    for (int32 i = 0; i < count; ++i) {
+        report(DAQmxCfgSampClkTiming(handle_at(handles, i), i == 0 ? nullptr : FOLLOWER_CLOCK, rate,
+                                     DAQmx_Val_Rising, mode, samples_per_channel));
+    }
+}

@@ -1,0 +1,64 @@
+// Moving samples between a task and MATLAB matrices. The driver reads from
+// and writes into the matrix's own storage: MATLAB's column order is the
+// driver's group-by-channel layout, so nothing is copied or reordered.
+#include <cstring>
+
+#include "../bindings/driver.h"
+#include "../gateway/arguments.h"
+#include "../gateway/status.h"
+#include "acquisition.h"
+
+namespace {
+
+// The largest array size, in samples, the driver's read takes.
+const uInt64 MAX_ARRAY_SIZE = 0xFFFFFFFFu;
+
+// A new 1-by-1 int32 matrix, stored in its output slot, whose storage the
+// driver fills with its count of samples per channel.
+int32 *count_output(mxArray **slot) {
+    *slot = mxCreateNumericMatrix_700(1, 1, MX_CLASS_INT32, MX_REAL);
+    return static_cast<int32 *>(mxGetData(*slot));
+}
+
+}  // namespace
+
+void read(mxArray *plhs[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    int32 count;
+    std::memcpy(&count, read_scalar(prhs[1], sizeof count, "Invalid sample count: give an int32 scalar"),
+                sizeof count);
+    if (count < 0) {
+        refuse_argument("Invalid sample count: the count is negative");
+    }
+    // Zero unless the driver stores a count, so that a warning without one
+    // reads no channel at all.
+    uInt32 channels = 0;
+    report(DAQmxGetTaskNumChans(task, &channels));
+    uInt64 array_size = static_cast<uInt64>(count) * channels;
+    if (array_size > MAX_ARRAY_SIZE) {
+        refuse_argument("Invalid sample count: the samples of all channels exceed the driver's 32-bit array size");
+    }
+
+    plhs[0] = mxCreateNumericMatrix_700(count, static_cast<int>(channels), MX_CLASS_DOUBLE, MX_REAL);
+    int32 *samples_read = count_output(&plhs[1]);
+    report(DAQmxReadAnalogF64(task, count, DAQmx_Val_WaitInfinitely, DAQmx_Val_GroupByChannel, mxGetPr(plhs[0]),
+                              static_cast<uInt32>(array_size), samples_read, nullptr));
+}
+
+void write(mxArray *plhs[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    const double *samples =
+        read_doubles(prhs[1], 0, "Invalid samples: give a real double matrix, one column per channel");
+    int32 samples_per_channel = static_cast<int32>(mxGetM(prhs[1]));
+    // The driver takes one column per channel of the task: a matrix with
+    // fewer columns would have it read past the matrix's end.
+    uInt32 channels = 0;
+    report(DAQmxGetTaskNumChans(task, &channels));
+    if (mxGetN(prhs[1]) < channels) {
+        refuse_argument("Invalid samples: the matrix has fewer columns than the task has channels");
+    }
+
+    int32 *samples_written = count_output(&plhs[0]);
+    report(DAQmxWriteAnalogF64(task, samples_per_channel, 0, DAQmx_Val_WaitInfinitely, DAQmx_Val_GroupByChannel,
+                               samples, samples_written, nullptr));
+}

@@ -1,0 +1,172 @@
+function tests = test_timing()
+  tests = {@single_task, @pair_as_row_or_column, @grid_in_storage_order, @relative_terminal_on_own_device, ...
+           @empty_array_still_reads_arguments, @mode_flag_is_first_byte, @samples_taken_by_their_bits, ...
+           @driver_checks_rate, @faults_at_each_task, @argument_refusals};
+end
+
+function text = hex(handle)
+  text = ['0x' lower(dec2hex(handle))];
+end
+
+function t = input_task(name, channel)
+  t = QatoDAQmx('create_task', name);
+  QatoDAQmx('create_input_channel', t, channel, [-10 10], false);
+end
+
+function t = output_task(name, channel)
+  t = QatoDAQmx('create_task', name);
+  QatoDAQmx('create_output_channel', t, channel, [-10 10]);
+end
+
+function single_task()
+  t = input_task('in', 'Dev1/ai0');
+  simctl('clear_log');
+  QatoDAQmx('configure_timing', t, 2500, false, uint64(1000));
+  assert(simctl('log'), {['DAQmxCfgSampClkTiming(' hex(t) ', NULL, 2500, 10280, 10178, 1000)']});
+  state = simctl('timing', t);
+  assert({state.timed, state.rate, state.sample_mode, state.samples_per_channel, state.clock_source}, ...
+         {1, 2500, 10178, uint64(1000), ''});
+end
+
+function pair_as_row_or_column()
+  for shape = {@(a, b) [a b], @(a, b) [a; b]}
+    simctl('reset');
+    ai = input_task('in', 'Dev1/ai0');
+    ao = output_task('out', 'Dev1/ao0');
+    simctl('clear_log');
+    QatoDAQmx('configure_timing', shape{1}(ai, ao), 1000, true, uint64(500));
+    assert(simctl('log'), {['DAQmxCfgSampClkTiming(' hex(ai) ', NULL, 1000, 10280, 10123, 500)'];
+                           ['DAQmxCfgSampClkTiming(' hex(ao) ', "ai/SampleClock", 1000, 10280, 10123, 500)']});
+    assert(simctl('timing', ai).clock_source, '');
+    assert(simctl('timing', ao).clock_source, '/Dev1/ai/SampleClock');
+  end
+end
+
+function grid_in_storage_order()
+  % Storage order is column order; only the first stored element keeps the
+  % default clock. A relative terminal names the task's own device.
+  t1 = input_task('t1', 'Dev1/ai0');
+  t2 = output_task('t2', 'Dev1/ao0');
+  t3 = output_task('t3', 'Dev1/ao1');
+  t4 = input_task('t4', 'SimChassis1Mod1/ai0');
+  simctl('clear_log');
+  QatoDAQmx('configure_timing', [t1 t3; t2 t4], 100, false, uint64(10));
+  entries = simctl('log');
+  sources = {'NULL', '"ai/SampleClock"', '"ai/SampleClock"', '"ai/SampleClock"'};
+  handles = {t1, t2, t3, t4};
+  assert(numel(entries), 4);
+  for k = 1:4
+    assert(entries{k}, ['DAQmxCfgSampClkTiming(' hex(handles{k}) ', ' sources{k} ', 100, 10280, 10178, 10)']);
+  end
+  assert(simctl('timing', t4).clock_source, '/SimChassis1Mod1/ai/SampleClock');
+end
+
+function relative_terminal_on_own_device()
+  % SimChassis1Mod2 has no analog input, so its ai/SampleClock does not
+  % exist: the second task fails, the first keeps its new timing.
+  ai = input_task('in', 'Dev1/ai0');
+  ao = output_task('out', 'SimChassis1Mod2/ao0');
+  err = expect_error(@() QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(100)), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -89120: ', 26));
+  assert(~isempty(strfind(err.message, 'Source Terminal: /SimChassis1Mod2/ai/SampleClock')));
+  assert([simctl('timing', ai).timed simctl('timing', ao).timed], [1 0]);
+end
+
+function empty_array_still_reads_arguments()
+  QatoDAQmx('configure_timing', uint64([]), 1000, false, uint64(1000));
+  QatoDAQmx('configure_timing', zeros(0, 3, 'uint64'), 1000, true, uint64(1));
+  QatoDAQmx('configure_timing', int8([]), 1000, true, uint64(1));
+  expect_warning('');
+  expect_error(@() QatoDAQmx('configure_timing', uint64([]), [], false, uint64(1)), 'QatoDAQmx:param', ...
+               'Invalid sample rate: give a real double scalar');
+  expect_error(@() QatoDAQmx('configure_timing', uint64([]), 1000, [], uint64(1)), 'QatoDAQmx:param', ...
+               'Invalid sample mode flag: give a logical scalar');
+  expect_error(@() QatoDAQmx('configure_timing', uint64([]), 1000, true, uint32(1)), 'QatoDAQmx:param', ...
+               'Invalid samples per channel: give a uint64 scalar');
+  expect_calls();
+end
+
+function mode_flag_is_first_byte()
+  % flag, the sample mode: a logical true is continuous, a double 1 finite.
+  cases = {true, 10123; false, 10178; 1, 10178; uint8(7), 10123; int16(256), 10178};
+  t = input_task('in', 'Dev1/ai0');
+  for k = 1:rows(cases)
+    QatoDAQmx('configure_timing', t, 1000, cases{k, 1}, uint64(100));
+    assert(simctl('timing', t).sample_mode, cases{k, 2});
+  end
+end
+
+function samples_taken_by_their_bits()
+  % value, samples per channel: the first 8 bytes, unconverted; a double
+  % 1000 is its bit pattern.
+  cases = {uint64(1000), '1000'; 1000, '4652007308841189376'; int64(1000), '1000'; ...
+           uint64([7 8]), '7'; intmax('uint64'), '18446744073709551615'};
+  for k = 1:rows(cases)
+    simctl('reset');
+    t = input_task('in', 'Dev1/ai0');
+    simctl('clear_log');
+    QatoDAQmx('configure_timing', t, 1000, true, cases{k, 1});
+    entries = simctl('log');
+    assert(entries{1}, ['DAQmxCfgSampClkTiming(' hex(t) ', NULL, 1000, 10280, 10123, ' cases{k, 2} ')']);
+  end
+  assert(simctl('timing', t).samples_per_channel, intmax('uint64'));
+end
+
+function driver_checks_rate()
+  % The rate reaches the driver unchanged; Dev1 takes at most 1 MS/s.
+  t = input_task('in', 'Dev1/ai0');
+  QatoDAQmx('configure_timing', t, 1234.5678, false, uint64(10));
+  assert(simctl('timing', t).rate, 1234.5678);
+  for rate = {2e6, 0, -5, NaN}
+    err = expect_error(@() QatoDAQmx('configure_timing', t, rate{1}, false, uint64(10)), 'QatoDAQmx:DAQerror');
+    assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200081: ', 27));
+  end
+  assert(simctl('timing', t).rate, 1234.5678);
+end
+
+function tasks = three_tasks()
+  tasks = [input_task('in', 'Dev1/ai0'), output_task('out0', 'Dev1/ao0'), output_task('out1', 'Dev1/ao1')];
+end
+
+function faults_at_each_task()
+  calls = repmat({'DAQmxCfgSampClkTiming'}, 1, 3);
+  check_faults(@three_tasks, @(t) QatoDAQmx('configure_timing', t, 1000, false, uint64(100)), 0, calls);
+  % The tasks after an error keep the timing they had; a warning stops nothing.
+  simctl('reset');
+  t = three_tasks();
+  simctl('inject', 'DAQmxCfgSampClkTiming', 2, -200077);
+  expect_error(@() QatoDAQmx('configure_timing', t, 1000, false, uint64(100)), 'QatoDAQmx:DAQerror');
+  assert(arrayfun(@(h) simctl('timing', h).timed, t), [1 0 0]);
+  simctl('inject', 'DAQmxCfgSampClkTiming', 1, 200010, 'after');
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  expect_warning('QatoDAQmx:DAQwarning');
+  assert(arrayfun(@(h) simctl('timing', h).timed, t), [1 1 1]);
+end
+
+function argument_refusals()
+  t = input_task('in', 'Dev1/ai0');
+  simctl('clear_log');
+  rate = 'Invalid sample rate: give a real double scalar';
+  mode = 'Invalid sample mode flag: give a logical scalar';
+  samples = 'Invalid samples per channel: give a uint64 scalar';
+  % handles, rate, mode flag, samples per channel, the refusal
+  cases = {uint32([16 32]), 1000, true, uint64(1), 'Invalid task handle: a task handle array is uint64';
+           uint32(16), 1000, true, uint64(1), 'Invalid task handle: a task handle array is uint64';
+           t, [], true, uint64(1), rate;
+           t, single(1000), true, uint64(1), rate;
+           t, int32(1000), true, uint64(1), rate;
+           t, 1000 + 1i, true, uint64(1), rate;
+           t, sparse(1000), true, uint64(1), rate;
+           t, 1000, [], uint64(1), mode;
+           t, 1000, sparse(true), uint64(1), mode;
+           t, 1000, true, uint64([]), samples;
+           t, 1000, true, uint32(1000), samples;
+           t, 1000, true, int32([1000 0]), samples;
+           t, 1000, true, uint8(1:8), samples;
+           t, 1000, true, sparse(1000), samples};
+  for k = 1:rows(cases)
+    [handles, r, m, s, text] = cases{k, :};
+    expect_error(@() QatoDAQmx('configure_timing', handles, r, m, s), 'QatoDAQmx:param', text);
+  end
+  expect_calls();
+end

@@ -1,0 +1,335 @@
+function tests = test_transfer()
+  tests = {@finite_two_channel_acquisition, @columns_follow_channel_order, @finite_chunks_then_past_end, ...
+           @continuous_chunks_without_gap, @read_count_zero, @read_count_taken_by_its_bytes, @generation, ...
+           @write_buffers_until_the_task_is_full, @write_takes_rows_as_samples, @synchronised_pair, ...
+           @synchronised_pair_of_two_channels, @continuous_output_loops_its_buffer, ...
+           @no_loopback_without_the_pair, @reads_never_wait, @read_refusals, @write_refusals, ...
+           @faults_at_each_call, @command_rows};
+end
+
+function text = hex(handle)
+  text = ['0x' lower(dec2hex(handle))];
+end
+
+function t = input_task(channel, continuous, samples)
+  t = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', t, channel, [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, continuous, uint64(samples));
+  QatoDAQmx('start_task', t);
+end
+
+function t = output_task(channel, continuous, samples)
+  t = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_output_channel', t, channel, [-10 10]);
+  QatoDAQmx('configure_timing', t, 1000, continuous, uint64(samples));
+end
+
+% The sine channel k of a device carries when nothing is looped back to it.
+function assert_sine(column, k, first)
+  s = (first:first + numel(column) - 1)';
+  difference = abs(column - sin(2 * pi * 10 * (k + 1) * s / 1000));
+  assert(max(difference) <= 1e-3 && max(difference) > 0, 'channel %d is not its own sine', k);
+end
+
+function finite_two_channel_acquisition()
+  t = input_task('Dev1/ai0:1', false, 1000);
+  [data, count] = QatoDAQmx('read', t, int32(1000));
+  assert(class(data), 'double');
+  assert(size(data), [1000 2]);
+  assert(isreal(data));
+  assert(count, int32(1000));
+  assert_sine(data(:, 1), 0, 0);
+  assert_sine(data(:, 2), 1, 0);
+end
+
+function columns_follow_channel_order()
+  t = input_task('Dev1/ai1, Dev1/ai0, Dev1/ai5', false, 50);
+  data = nan;
+  [data, ~] = QatoDAQmx('read', t, int32(50));
+  assert_sine(data(:, 1), 1, 0);
+  assert_sine(data(:, 2), 0, 0);
+  assert_sine(data(:, 3), 5, 0);
+end
+
+function finite_chunks_then_past_end()
+  t = input_task('Dev1/ai0', false, 1000);
+  [first, n1] = QatoDAQmx('read', t, int32(400));
+  [second, n2] = QatoDAQmx('read', t, int32(600));
+  assert([n1 n2], int32([400 600]));
+  assert_sine([first; second], 0, 0);
+  err = expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200278: ', 27));
+  % Asking for more than is left reads nothing.
+  simctl('reset');
+  t = input_task('Dev1/ai0', false, 100);
+  expect_error(@() read_some(t, 101), 'QatoDAQmx:DAQerror');
+  assert(size(read_some(t, 100)), [100 1]);
+end
+
+function data = read_some(t, count)
+  [data, ~] = QatoDAQmx('read', t, int32(count));
+end
+
+function continuous_chunks_without_gap()
+  t = input_task('Dev1/ai0:1', true, 100);
+  whole = read_some(t, 2500);
+  QatoDAQmx('clear_task', t);
+  t = input_task('Dev1/ai0:1', true, 100);
+  chunks = [read_some(t, 300); read_some(t, 300); read_some(t, 1900)];
+  assert(isequal(chunks, whole));
+  assert_sine(chunks(:, 2), 1, 0);
+  assert_sine(read_some(t, 10)(:, 1), 0, 2500);
+end
+
+function read_count_zero()
+  t = input_task('Dev1/ai0:2', false, 100);
+  simctl('clear_log');
+  [data, count] = QatoDAQmx('read', t, int32(0));
+  assert(class(data), 'double');
+  assert(size(data), [0 3]);
+  assert(count, int32(0));
+  entries = simctl('log');
+  assert(~isempty(regexp(entries{2}, ['^DAQmxReadAnalogF64\(' hex(t) ', 0, -1, 0, (NULL|0x[0-9a-f]+), 0, ' ...
+                                      '0x[0-9a-f]+, NULL\)$'], 'once')), entries{2});
+end
+
+function read_count_taken_by_its_bytes()
+  % The first 4 bytes, unconverted: a double 1000 asks for 0 samples.
+  cases = {int32(7), 7; 1000, 0; uint32(5), 5; int64(3), 3; int32([2 9]), 2};
+  for k = 1:rows(cases)
+    simctl('reset');
+    t = input_task('Dev1/ai0:1', true, 100);
+    [data, count] = QatoDAQmx('read', t, cases{k, 1});
+    assert(size(data), [cases{k, 2} 2]);
+    assert(count, int32(cases{k, 2}));
+  end
+end
+
+function generation()
+  t = output_task('Dev1/ao0:1', false, 100);
+  samples = [sin((1:100)' / 10), cos((1:100)' / 10)];
+  simctl('clear_log');
+  count = QatoDAQmx('write', t, samples);
+  assert(count, int32(100));
+  assert(class(count), 'int32');
+  entries = simctl('log');
+  assert(strtok(entries{1}, '('), 'DAQmxGetTaskNumChans');
+  assert(~isempty(regexp(entries{2}, ['^DAQmxWriteAnalogF64\(' hex(t) ', 100, 0, -1, 0, 0x[0-9a-f]+, ' ...
+                                      '0x[0-9a-f]+, NULL\)$'], 'once')), entries{2});
+  assert(numel(entries), 2);
+  assert(simctl('timing', t).samples_held, 100);
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('stop_task', t);
+  QatoDAQmx('clear_task', t);
+  % A buffered generation cannot start before it has its samples.
+  other = output_task('Dev1/ao0', false, 100);
+  err = expect_error(@() QatoDAQmx('start_task', other), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200462: ', 27));
+end
+
+function write_buffers_until_the_task_is_full()
+  t = output_task('Dev1/ao0', false, 100);
+  assert(QatoDAQmx('write', t, zeros(60, 1)), int32(60));
+  assert(QatoDAQmx('write', t, ones(40, 1)), int32(40));
+  assert(simctl('timing', t).samples_held, 100);
+  err = expect_error(@() write_some(t, 0), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200292: ', 27));
+  % Samples outside the channel's range are the driver's error.
+  simctl('reset');
+  t = output_task('Dev1/ao0', false, 100);
+  expect_error(@() write_some(t, [1; 11]), 'QatoDAQmx:DAQerror');
+  assert(simctl('timing', t).samples_held, 0);
+end
+
+function count = write_some(t, samples)
+  count = QatoDAQmx('write', t, samples);
+end
+
+function write_takes_rows_as_samples()
+  % A row vector is one sample of each column; columns past the task's
+  % channels are not written.
+  t = output_task('Dev1/ao0', true, 10);
+  assert(QatoDAQmx('write', t, [1 2 3 4 5]), int32(1));
+  assert(simctl('timing', t).samples_held, 1);
+  assert(QatoDAQmx('write', t, zeros(0, 1)), int32(0));
+  assert(QatoDAQmx('write', t, rand(10, 3)), int32(10));
+  assert(simctl('timing', t).samples_held, 11);
+end
+
+function [ai, ao] = pair(input, output, continuous, samples, waveform)
+  ai = QatoDAQmx('create_task', 'in');
+  ao = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_input_channel', ai, input, [-10 10], false);
+  QatoDAQmx('create_output_channel', ao, output, [-10 10]);
+  QatoDAQmx('configure_timing', [ai ao], 1000, continuous, uint64(samples));
+  assert(QatoDAQmx('write', ao, waveform), int32(rows(waveform)));
+  QatoDAQmx('start_task', [ai ao]);
+end
+
+function synchronised_pair()
+  waveform = 3 * sin(2 * pi * (0:999)' / 250) + 0.25 * cos(2 * pi * (0:999)' / 13);
+  [ai, ao] = pair('Dev1/ai0', 'Dev1/ao0', false, 1000, waveform);
+  [data, count] = QatoDAQmx('read', ai, int32(1000));
+  assert(count, int32(1000));
+  assert(isequal(data, waveform));
+  QatoDAQmx('stop_task', [ai ao]);
+  QatoDAQmx('clear_task', [ai ao]);
+end
+
+function synchronised_pair_of_two_channels()
+  % Output channel k reaches input channel k; the third column is no channel.
+  waveform = [linspace(-1, 1, 200)', 5 * sin((0:199)' / 7), 9 * ones(200, 1)];
+  [ai, ~] = pair('Dev1/ai0:1', 'Dev1/ao0:1', false, 200, waveform);
+  assert(isequal(read_some(ai, 200), waveform(:, 1:2)));
+  % Channels that no output drives keep their own signal.
+  simctl('reset');
+  [ai, ~] = pair('Dev1/ai1:2', 'Dev1/ao1', false, 200, waveform(:, 2));
+  data = read_some(ai, 200);
+  assert(isequal(data(:, 1), waveform(:, 2)));
+  assert_sine(data(:, 2), 2, 0);
+end
+
+function continuous_output_loops_its_buffer()
+  waveform = sin(2 * pi * (0:249)' / 250);
+  [ai, ~] = pair('Dev1/ai0', 'Dev1/ao0', true, 250, waveform);
+  assert(isequal([read_some(ai, 600); read_some(ai, 400)], repmat(waveform, 4, 1)));
+  % A finite generation of more samples than written loops them too, and
+  % then holds its last value.
+  simctl('reset');
+  [ai, ~] = pair('Dev1/ai0', 'Dev1/ao0', true, 250, waveform(1:100));
+  data = read_some(ai, 300);
+  assert(isequal(data, repmat(waveform(1:100), 3, 1)));
+end
+
+function no_loopback_without_the_pair()
+  % Started one by one, the output is neither clocked nor triggered by the
+  % input task: the input reads its own signal.
+  waveform = zeros(100, 1);
+  ai = QatoDAQmx('create_task', 'in');
+  ao = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(100));
+  write_some(ao, waveform);
+  QatoDAQmx('start_task', ao);
+  QatoDAQmx('start_task', ai);
+  assert_sine(read_some(ai, 100), 0, 0);
+end
+
+function reads_never_wait()
+  % A read the simulation cannot satisfy is an error, never a wait: a task
+  % that is not running, and one that waits for a trigger that never comes.
+  t = QatoDAQmx('create_task', 'idle');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], false);
+  expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
+  ao = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('start_task', [ao t]);
+  err = expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, 'wait forever')));
+end
+
+function read_refusals()
+  t = input_task('Dev1/ai0:2', true, 100);
+  simctl('clear_log');
+  count = 'Invalid sample count: give an int32 scalar';
+  % handle, count, the refusal, the driver calls before it
+  cases = {uint64([]), int32(1), 'Invalid task handle: the task handle array is empty', {};
+           int32(16), int32(1), 'Invalid task handle: a task handle array is uint64', {};
+           t, int32(-1), 'Invalid sample count: the count is negative', {};
+           t, intmin('int32'), 'Invalid sample count: the count is negative', {};
+           t, int32([]), count, {};
+           t, int16(5), count, {};
+           t, uint8([1 0 0 0]), count, {};
+           t, true, count, {};
+           t, sparse(5), count, {};
+           t, intmax('int32'), ['Invalid sample count: the samples of all channels exceed the driver''s ' ...
+                                '32-bit array size'], {'DAQmxGetTaskNumChans'}};
+  for k = 1:rows(cases)
+    [handle, n, text, calls] = cases{k, :};
+    simctl('clear_log');
+    data = 'untouched';
+    try
+      [data, ~] = QatoDAQmx('read', handle, n);
+    catch err
+      assert(err.identifier, 'QatoDAQmx:param');
+      assert(err.message, ['QatoDAQmx: ' text]);
+    end
+    assert(data, 'untouched');
+    expect_calls(calls{:});
+  end
+end
+
+function write_refusals()
+  t = output_task('Dev1/ao0:1', true, 100);
+  samples = 'Invalid samples: give a real double matrix, one column per channel';
+  columns = 'Invalid samples: the matrix has fewer columns than the task has channels';
+  % handle, samples, the refusal, the driver calls before it
+  cases = {uint64([]), zeros(5, 2), 'Invalid task handle: the task handle array is empty', {};
+           uint32([16 0]), zeros(5, 2), 'Invalid task handle: a task handle array is uint64', {};
+           t, int32(zeros(5, 2)), samples, {};
+           t, single(zeros(5, 2)), samples, {};
+           t, complex(zeros(5, 2)), samples, {};
+           t, sparse(ones(5, 2)), samples, {};
+           t, {1, 2}, samples, {};
+           t, 'ab', samples, {};
+           t, true(5, 2), samples, {};
+           t, zeros(5, 1), columns, {'DAQmxGetTaskNumChans'};
+           t, 1, columns, {'DAQmxGetTaskNumChans'};
+           t, zeros(0, 0), columns, {'DAQmxGetTaskNumChans'}};
+  for k = 1:rows(cases)
+    [handle, matrix, text, calls] = cases{k, :};
+    simctl('clear_log');
+    count = 'untouched';
+    try
+      count = QatoDAQmx('write', handle, matrix);
+    catch err
+      assert(err.identifier, 'QatoDAQmx:param');
+      assert(err.message, ['QatoDAQmx: ' text]);
+    end
+    assert(count, 'untouched');
+    expect_calls(calls{:});
+  end
+  assert(simctl('timing', t).samples_held, 0);
+end
+
+function faults_at_each_call()
+  check_faults(@() input_task('Dev1/ai0:1', false, 100), @(t) QatoDAQmx('read', t, int32(10)), 2, ...
+               {'DAQmxGetTaskNumChans', 'DAQmxReadAnalogF64'});
+  check_faults(@() output_task('Dev1/ao0:1', false, 100), @(t) QatoDAQmx('write', t, zeros(10, 2)), 1, ...
+               {'DAQmxGetTaskNumChans', 'DAQmxWriteAnalogF64'});
+  % After a warning the outputs hold what the driver put there.
+  t = input_task('Dev1/ai0:1', false, 100);
+  simctl('inject', 'DAQmxReadAnalogF64', 1, 200010, 'after');
+  [data, count] = QatoDAQmx('read', t, int32(10));
+  expect_warning('QatoDAQmx:DAQwarning');
+  assert(count, int32(10));
+  assert_sine(data(:, 2), 1, 0);
+end
+
+function command_rows()
+  % command, outputs, arguments
+  rows_ = {'create_input_channel', 0, 4; 'create_output_channel', 0, 3; 'configure_timing', 0, 4; ...
+           'read', 2, 2; 'write', 1, 2};
+  for k = 1:rows(rows_)
+    [name, outputs, arguments] = rows_{k, :};
+    args = num2cell(zeros(1, arguments + 1));
+    results = cell(1, outputs + 1);
+    try
+      [results{:}] = QatoDAQmx(name, args{1:arguments});
+      error('test:noError', '%s took %d outputs', name, outputs + 1);
+    catch err
+      assert(err.message, sprintf('QatoDAQmx: Invalid number of lhs parameters: %s, %d, should be %d', ...
+                                  name, outputs + 1, outputs));
+    end
+    results = cell(1, outputs);
+    try
+      [results{:}] = QatoDAQmx(name, args{:});
+      error('test:noError', '%s took %d arguments', name, arguments + 1);
+    catch err
+      assert(err.message, sprintf('QatoDAQmx: Invalid number of rhs parameters: %s, %d, should be %d', ...
+                                  name, arguments + 1, arguments));
+    end
+  end
+  expect_calls();
+end
