@@ -10,16 +10,10 @@ namespace {
 
 typedef int32(DAQMX_CALL *TextQuery)(TaskHandle, char[], uInt32);
 
-// The handle of element 0, once the argument holds one.
-TaskHandle first_handle(const mxArray *handles) {
-    require_handles(handles, 1);
-    return handle_at(mxGetData(handles), 0);
-}
-
 // The shape shared by the text queries: one query into a local buffer, whose
 // text becomes output 1 even after a warning.
 void text_query(mxArray *plhs[], const mxArray *prhs[], TextQuery query) {
-    TaskHandle handle = first_handle(prhs[0]);
+    TaskHandle handle = read_task_handle(prhs[0]);
     char text[TEXT_CAPACITY];
     text[0] = '\0';
     int32 status = query(handle, text, TEXT_CAPACITY);
@@ -35,7 +29,7 @@ void get_task_name(mxArray *plhs[], const mxArray *prhs[]) { text_query(plhs, pr
 void get_task_channels(mxArray *plhs[], const mxArray *prhs[]) { text_query(plhs, prhs, DAQmxGetTaskChannels); }
 
 void get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]) {
-    TaskHandle handle = first_handle(prhs[0]);
+    TaskHandle handle = read_task_handle(prhs[0]);
     uInt32 count = 0;
     int32 status = DAQmxGetTaskNumChans(handle, &count);
     report(status);

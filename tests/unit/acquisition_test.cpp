@@ -161,7 +161,7 @@ TEST_F(AcquisitionTest, HandlesOfAnotherWidthAreReadFromTheirLowBits) {
 
 // ---- Refusals: each before the driver call that would use the argument.
 
-struct RefusalCase {
+struct AcquisitionRefusalCase {
     const char *label;
     const char *command;
     int nlhs;
@@ -171,10 +171,10 @@ struct RefusalCase {
     std::vector<std::string> calls;  // the driver calls made before the refusal
 };
 
-class RefusalTest : public AcquisitionTest, public ::testing::WithParamInterface<RefusalCase> {};
+class AcquisitionRefusalTest : public AcquisitionTest, public ::testing::WithParamInterface<AcquisitionRefusalCase> {};
 
-TEST_P(RefusalTest, RefusesBeforeTheDriverUsesTheArgument) {
-    const RefusalCase &c = GetParam();
+TEST_P(AcquisitionRefusalTest, RefusesBeforeTheDriverUsesTheArgument) {
+    const AcquisitionRefusalCase &c = GetParam();
     std::uint64_t input = task("in", "Dev1/ai0:2", false);
     std::uint64_t output = task("out", "Dev1/ao0:1", true);
     simctl_log_clear();
@@ -205,110 +205,110 @@ mxArray *complex_doubles(std::size_t rows, std::size_t columns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Acquisition, RefusalTest,
+    Acquisition, AcquisitionRefusalTest,
     ::testing::Values(
-        RefusalCase{"inputEmptyHandle", "create_input_channel", 0,
+        AcquisitionRefusalCase{"inputEmptyHandle", "create_input_channel", 0,
                     [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_numeric(MX_CLASS_UINT64, 0, 1), host_text("Dev1/ai0"), range(),
                                 host_logical(true)};
                     },
                     EMPTY_HANDLES, {}},
-        RefusalCase{"outputNarrowHandle", "create_output_channel", 0,
+        AcquisitionRefusalCase{"outputNarrowHandle", "create_output_channel", 0,
                     [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_int32(16), host_text("Dev1/ao0"), range()};
                     },
                     NARROW_HANDLES, {}},
-        RefusalCase{"rangeOfOneDouble", "create_input_channel", 0,
+        AcquisitionRefusalCase{"rangeOfOneDouble", "create_input_channel", 0,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_text("Dev1/ai3"), host_double(1), host_logical(true)};
                     },
                     RANGE, {}},
-        RefusalCase{"rangeOfInt32", "create_output_channel", 0,
+        AcquisitionRefusalCase{"rangeOfInt32", "create_output_channel", 0,
                     [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
                         return {host_uint64(out), host_text("Dev1/ao0"), host_numeric(MX_CLASS_INT32, 1, 4)};
                     },
                     RANGE, {}},
-        RefusalCase{"rangeSparse", "create_output_channel", 0,
+        AcquisitionRefusalCase{"rangeSparse", "create_output_channel", 0,
                     [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
                         return {host_uint64(out), host_text("Dev1/ao0"), sparse_doubles(1, 2)};
                     },
                     RANGE, {}},
-        RefusalCase{"setUpFlagEmpty", "create_input_channel", 0,
+        AcquisitionRefusalCase{"setUpFlagEmpty", "create_input_channel", 0,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_text("Dev1/ai3"), range(),
                                 host_numeric(HOST_CLASS_LOGICAL, 0, 0)};
                     },
                     "Invalid set-up flag: give a logical scalar", {}},
-        RefusalCase{"rateEmpty", "configure_timing", 0,
+        AcquisitionRefusalCase{"rateEmpty", "configure_timing", 0,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_numeric(MX_CLASS_DOUBLE, 1, 0), host_logical(true),
                                 host_uint64(1)};
                     },
                     "Invalid sample rate: give a real double scalar", {}},
-        RefusalCase{"modeFlagEmpty", "configure_timing", 0,
+        AcquisitionRefusalCase{"modeFlagEmpty", "configure_timing", 0,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_double(10), host_numeric(HOST_CLASS_LOGICAL, 1, 0),
                                 host_uint64(1)};
                     },
                     "Invalid sample mode flag: give a logical scalar", {}},
-        RefusalCase{"samplesOf4Bytes", "configure_timing", 0,
+        AcquisitionRefusalCase{"samplesOf4Bytes", "configure_timing", 0,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_double(10), host_logical(true), host_int32(1000)};
                     },
                     "Invalid samples per channel: give a uint64 scalar", {}},
-        RefusalCase{"timingNarrowHandles", "configure_timing", 0,
+        AcquisitionRefusalCase{"timingNarrowHandles", "configure_timing", 0,
                     [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_numeric(HOST_CLASS_UINT32, 1, 2), host_double(10), host_logical(true),
                                 host_uint64(1)};
                     },
                     NARROW_HANDLES, {}},
-        RefusalCase{"readEmptyHandle", "read", 2,
+        AcquisitionRefusalCase{"readEmptyHandle", "read", 2,
                     [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_numeric(MX_CLASS_UINT64, 1, 0), host_int32(1)};
                     },
                     EMPTY_HANDLES, {}},
-        RefusalCase{"readCountNegative", "read", 2,
+        AcquisitionRefusalCase{"readCountNegative", "read", 2,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_int32(-5)};
                     },
                     "Invalid sample count: the count is negative", {}},
-        RefusalCase{"readCountOf2Bytes", "read", 2,
+        AcquisitionRefusalCase{"readCountOf2Bytes", "read", 2,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_numeric(11, 1, 2)};
                     },
                     COUNT, {}},
-        RefusalCase{"readCountEmpty", "read", 2,
+        AcquisitionRefusalCase{"readCountEmpty", "read", 2,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_numeric(MX_CLASS_INT32, 0, 1)};
                     },
                     COUNT, {}},
-        RefusalCase{"readArrayPast32Bits", "read", 2,
+        AcquisitionRefusalCase{"readArrayPast32Bits", "read", 2,
                     [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                         return {host_uint64(in), host_int32(0x55555556)};  // times 3 is 2^32 + 2
                     },
                     "Invalid sample count: the samples of all channels exceed the driver's 32-bit array size",
                     {"DAQmxGetTaskNumChans"}},
-        RefusalCase{"writeInt32", "write", 1,
+        AcquisitionRefusalCase{"writeInt32", "write", 1,
                     [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
                         return {host_uint64(out), host_numeric(MX_CLASS_INT32, 4, 2)};
                     },
                     SAMPLES, {}},
-        RefusalCase{"writeComplex", "write", 1,
+        AcquisitionRefusalCase{"writeComplex", "write", 1,
                     [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
                         return {host_uint64(out), complex_doubles(4, 2)};
                     },
                     SAMPLES, {}},
-        RefusalCase{"writeSparse", "write", 1,
+        AcquisitionRefusalCase{"writeSparse", "write", 1,
                     [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
                         return {host_uint64(out), sparse_doubles(4, 2)};
                     },
                     SAMPLES, {}},
-        RefusalCase{"writeFewerColumns", "write", 1,
+        AcquisitionRefusalCase{"writeFewerColumns", "write", 1,
                     [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
                         return {host_uint64(out), host_doubles(4, 1, {1, 2, 3, 4})};
                     },
                     "Invalid samples: the matrix has fewer columns than the task has channels",
                     {"DAQmxGetTaskNumChans"}}),
-    [](const ::testing::TestParamInfo<RefusalCase> &param) { return param.param.label; });
+    [](const ::testing::TestParamInfo<AcquisitionRefusalCase> &param) { return param.param.label; });
 
 }  // namespace

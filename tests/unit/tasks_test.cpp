@@ -188,7 +188,7 @@ TEST_F(DriverLeftoversTest, AGarbledDeviceNameIsRefusedInsideTheTriggerBuffer) {
 
 // ---- Refused handle arguments ----------------------------------------------
 
-struct RefusalCase {
+struct TaskRefusalCase {
     const char *label;
     const char *command;
     int nlhs;
@@ -211,10 +211,10 @@ mxArray *sparse_uint64() {
 mxArray *fieldless_struct() { return mxCreateStructMatrix_700(1, 3, 0, nullptr); }
 mxArray *cell() { return host_cell(); }
 
-class RefusalTest : public HostTest, public ::testing::WithParamInterface<RefusalCase> {};
+class TaskRefusalTest : public HostTest, public ::testing::WithParamInterface<TaskRefusalCase> {};
 
-TEST_P(RefusalTest, RefusedBeforeAnyDriverCall) {
-    const RefusalCase &c = GetParam();
+TEST_P(TaskRefusalTest, RefusedBeforeAnyDriverCall) {
+    const TaskRefusalCase &c = GetParam();
     mxArray *out[1] = {};
     HostMessage error = host_call(c.command, {c.argument()}, c.nlhs, out);
     EXPECT_EQ(error.identifier, "QatoDAQmx:param");
@@ -224,21 +224,21 @@ TEST_P(RefusalTest, RefusedBeforeAnyDriverCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tasks, RefusalTest,
-    ::testing::Values(RefusalCase{"startEmpty", "start_task", 0, empty_uint64, EMPTY},
-                      RefusalCase{"startOneUint32", "start_task", 0, one_uint32, NOT_UINT64},
-                      RefusalCase{"startPairUint32", "start_task", 0, three_uint32, NOT_UINT64},
-                      RefusalCase{"startSparse", "start_task", 0, sparse_uint64, NOT_UINT64},
-                      RefusalCase{"stopUint32", "stop_task", 0, three_uint32, NOT_UINT64},
-                      RefusalCase{"stopStruct", "stop_task", 0, fieldless_struct, NOT_UINT64},
-                      RefusalCase{"clearBytes", "clear_task", 0, bytes, NOT_UINT64},
-                      RefusalCase{"clearSparse", "clear_task", 0, sparse_uint64, NOT_UINT64},
-                      RefusalCase{"nameEmpty", "get_task_name", 1, empty_uint64, EMPTY},
-                      RefusalCase{"nameUint32", "get_task_name", 1, one_uint32, NOT_UINT64},
-                      RefusalCase{"channelsCell", "get_task_channels", 1, cell, NOT_UINT64},
-                      RefusalCase{"countEmpty", "get_task_num_channels", 1, empty_uint64, EMPTY},
-                      RefusalCase{"countBytes", "get_task_num_channels", 1, bytes, NOT_UINT64}),
-    [](const ::testing::TestParamInfo<RefusalCase> &param) { return param.param.label; });
+    Tasks, TaskRefusalTest,
+    ::testing::Values(TaskRefusalCase{"startEmpty", "start_task", 0, empty_uint64, EMPTY},
+                      TaskRefusalCase{"startOneUint32", "start_task", 0, one_uint32, NOT_UINT64},
+                      TaskRefusalCase{"startPairUint32", "start_task", 0, three_uint32, NOT_UINT64},
+                      TaskRefusalCase{"startSparse", "start_task", 0, sparse_uint64, NOT_UINT64},
+                      TaskRefusalCase{"stopUint32", "stop_task", 0, three_uint32, NOT_UINT64},
+                      TaskRefusalCase{"stopStruct", "stop_task", 0, fieldless_struct, NOT_UINT64},
+                      TaskRefusalCase{"clearBytes", "clear_task", 0, bytes, NOT_UINT64},
+                      TaskRefusalCase{"clearSparse", "clear_task", 0, sparse_uint64, NOT_UINT64},
+                      TaskRefusalCase{"nameEmpty", "get_task_name", 1, empty_uint64, EMPTY},
+                      TaskRefusalCase{"nameUint32", "get_task_name", 1, one_uint32, NOT_UINT64},
+                      TaskRefusalCase{"channelsCell", "get_task_channels", 1, cell, NOT_UINT64},
+                      TaskRefusalCase{"countEmpty", "get_task_num_channels", 1, empty_uint64, EMPTY},
+                      TaskRefusalCase{"countBytes", "get_task_num_channels", 1, bytes, NOT_UINT64}),
+    [](const ::testing::TestParamInfo<TaskRefusalCase> &param) { return param.param.label; });
 
 // ---- The simulated driver's tasks --------------------------------------------
 
