@@ -16,10 +16,13 @@ const char FOLLOWER_CLOCK[] = "ai/SampleClock";
 
 void configure_timing(mxArray *[], const mxArray *prhs[]) {
     int32 count = handle_count(prhs[0]);
+    // An empty array configures nothing, whatever its class; the data of any
+    // other is taken once it is known to hold that many handles.
+    const void *handles = nullptr;
     if (count > 0) {
         require_handles(prhs[0], count);
+        handles = mxGetData(prhs[0]);
     }
-    const void *handles = mxGetData(prhs[0]);
     float64 rate = read_doubles(prhs[1], 1, "Invalid sample rate: give a real double scalar")[0];
     bool continuous = *static_cast<const unsigned char *>(
                           read_scalar(prhs[2], 1, "Invalid sample mode flag: give a logical scalar")) != 0;

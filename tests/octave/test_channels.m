@@ -5,15 +5,11 @@ function tests = test_channels()
            @faults_at_each_call};
 end
 
-function text = hex(handle)
-  text = ['0x' lower(dec2hex(handle))];
-end
-
 function input_channel_arguments()
   t = QatoDAQmx('create_task', 'in');
   simctl('clear_log');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-5 2.5], false);
-  assert(simctl('log'), {['DAQmxCreateAIVoltageChan(' hex(t) ', "Dev1/ai0", NULL, -1, -5, 2.5, 10348, NULL)']});
+  assert(simctl('log'), {['DAQmxCreateAIVoltageChan(' handle_text(t) ', "Dev1/ai0", NULL, -1, -5, 2.5, 10348, NULL)']});
   state = simctl('channel', t, 'Dev1/ai0');
   assert([state.output state.min state.max state.terminal_config], [0 -5 2.5 -1]);
   % The driver's defaults stay: DC coupling, no excitation.
@@ -47,7 +43,7 @@ function set_up_calls_in_order()
   t = QatoDAQmx('create_task', 'in');
   simctl('clear_log');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai3', [-1 1], true);
-  h = hex(t);
+  h = handle_text(t);
   assert(simctl('log'), {['DAQmxCreateAIVoltageChan(' h ', "Dev1/ai3", NULL, -1, -1, 1, 10348, NULL)'];
                          ['DAQmxSetAICoupling(' h ', "Dev1/ai3", 10045)'];
                          ['DAQmxSetAIExcitVoltageOrCurrent(' h ', "Dev1/ai3", 10134)'];
@@ -74,7 +70,7 @@ function output_channel_arguments()
   t = QatoDAQmx('create_task', 'out');
   simctl('clear_log');
   QatoDAQmx('create_output_channel', t, 'Dev1/ao0:1', [-10 7.25]);
-  assert(simctl('log'), {['DAQmxCreateAOVoltageChan(' hex(t) ', "Dev1/ao0:1", NULL, -10, 7.25, 10348, NULL)']});
+  assert(simctl('log'), {['DAQmxCreateAOVoltageChan(' handle_text(t) ', "Dev1/ao0:1", NULL, -10, 7.25, 10348, NULL)']});
   assert(QatoDAQmx('get_task_channels', t), 'Dev1/ao0, Dev1/ao1');
   state = simctl('channel', t, 'Dev1/ao1');
   assert([state.output state.min state.max], [1 -10 7.25]);
@@ -131,7 +127,7 @@ function channel_name_length()
   assert(numel(name), 1023);
   expect_error(@() QatoDAQmx('create_input_channel', t, name, [-1 1], false), 'QatoDAQmx:DAQerror');
   entries = simctl('log');
-  assert(entries{1}, ['DAQmxCreateAIVoltageChan(' hex(t) ', "' name '", NULL, -1, -1, 1, 10348, NULL)']);
+  assert(entries{1}, ['DAQmxCreateAIVoltageChan(' handle_text(t) ', "' name '", NULL, -1, -1, 1, 10348, NULL)']);
   simctl('clear_log');
   for bad = {[name 'a'], 5, {'Dev1/ai0'}}
     expect_error(@() QatoDAQmx('create_input_channel', t, bad{1}, [-1 1], false), 'QatoDAQmx:param', ...

@@ -4,10 +4,6 @@ function tests = test_timing()
            @driver_checks_rate, @faults_at_each_task, @argument_refusals};
 end
 
-function text = hex(handle)
-  text = ['0x' lower(dec2hex(handle))];
-end
-
 function t = input_task(name, channel)
   t = QatoDAQmx('create_task', name);
   QatoDAQmx('create_input_channel', t, channel, [-10 10], false);
@@ -22,7 +18,7 @@ function single_task()
   t = input_task('in', 'Dev1/ai0');
   simctl('clear_log');
   QatoDAQmx('configure_timing', t, 2500, false, uint64(1000));
-  assert(simctl('log'), {['DAQmxCfgSampClkTiming(' hex(t) ', NULL, 2500, 10280, 10178, 1000)']});
+  assert(simctl('log'), {['DAQmxCfgSampClkTiming(' handle_text(t) ', NULL, 2500, 10280, 10178, 1000)']});
   state = simctl('timing', t);
   assert({state.timed, state.rate, state.sample_mode, state.samples_per_channel, state.clock_source}, ...
          {1, 2500, 10178, uint64(1000), ''});
@@ -35,8 +31,8 @@ function pair_as_row_or_column()
     ao = output_task('out', 'Dev1/ao0');
     simctl('clear_log');
     QatoDAQmx('configure_timing', shape{1}(ai, ao), 1000, true, uint64(500));
-    assert(simctl('log'), {['DAQmxCfgSampClkTiming(' hex(ai) ', NULL, 1000, 10280, 10123, 500)'];
-                           ['DAQmxCfgSampClkTiming(' hex(ao) ', "ai/SampleClock", 1000, 10280, 10123, 500)']});
+    assert(simctl('log'), {['DAQmxCfgSampClkTiming(' handle_text(ai) ', NULL, 1000, 10280, 10123, 500)'];
+                           ['DAQmxCfgSampClkTiming(' handle_text(ao) ', "ai/SampleClock", 1000, 10280, 10123, 500)']});
     assert(simctl('timing', ai).clock_source, '');
     assert(simctl('timing', ao).clock_source, '/Dev1/ai/SampleClock');
   end
@@ -56,7 +52,7 @@ function grid_in_storage_order()
   handles = {t1, t2, t3, t4};
   assert(numel(entries), 4);
   for k = 1:4
-    assert(entries{k}, ['DAQmxCfgSampClkTiming(' hex(handles{k}) ', ' sources{k} ', 100, 10280, 10178, 10)']);
+    assert(entries{k}, ['DAQmxCfgSampClkTiming(' handle_text(handles{k}) ', ' sources{k} ', 100, 10280, 10178, 10)']);
   end
   assert(simctl('timing', t4).clock_source, '/SimChassis1Mod1/ai/SampleClock');
 end
@@ -107,7 +103,7 @@ function samples_taken_by_their_bits()
     simctl('clear_log');
     QatoDAQmx('configure_timing', t, 1000, true, cases{k, 1});
     entries = simctl('log');
-    assert(entries{1}, ['DAQmxCfgSampClkTiming(' hex(t) ', NULL, 1000, 10280, 10123, ' cases{k, 2} ')']);
+    assert(entries{1}, ['DAQmxCfgSampClkTiming(' handle_text(t) ', NULL, 1000, 10280, 10123, ' cases{k, 2} ')']);
   end
   assert(simctl('timing', t).samples_per_channel, intmax('uint64'));
 end

@@ -7,10 +7,6 @@ function tests = test_transfer()
            @faults_at_each_call, @command_rows};
 end
 
-function text = hex(handle)
-  text = ['0x' lower(dec2hex(handle))];
-end
-
 function t = input_task(channel, continuous, samples)
   t = QatoDAQmx('create_task', 'in');
   QatoDAQmx('create_input_channel', t, channel, [-10 10], false);
@@ -89,7 +85,7 @@ function read_count_zero()
   assert(size(data), [0 3]);
   assert(count, int32(0));
   entries = simctl('log');
-  assert(~isempty(regexp(entries{2}, ['^DAQmxReadAnalogF64\(' hex(t) ', 0, -1, 0, (NULL|0x[0-9a-f]+), 0, ' ...
+  assert(~isempty(regexp(entries{2}, ['^DAQmxReadAnalogF64\(' handle_text(t) ', 0, -1, 0, (NULL|0x[0-9a-f]+), 0, ' ...
                                       '0x[0-9a-f]+, NULL\)$'], 'once')), entries{2});
 end
 
@@ -114,7 +110,7 @@ function generation()
   assert(class(count), 'int32');
   entries = simctl('log');
   assert(strtok(entries{1}, '('), 'DAQmxGetTaskNumChans');
-  assert(~isempty(regexp(entries{2}, ['^DAQmxWriteAnalogF64\(' hex(t) ', 100, 0, -1, 0, 0x[0-9a-f]+, ' ...
+  assert(~isempty(regexp(entries{2}, ['^DAQmxWriteAnalogF64\(' handle_text(t) ', 100, 0, -1, 0, 0x[0-9a-f]+, ' ...
                                       '0x[0-9a-f]+, NULL\)$'], 'once')), entries{2});
   assert(numel(entries), 2);
   assert(simctl('timing', t).samples_held, 100);
