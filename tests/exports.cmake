@@ -1,4 +1,5 @@
-# Fails unless mexFunction is the only symbol the built extension exports.
+# Fails unless mexFunction is the only symbol the built extension exports,
+# and when the extension calls an allocator.
 find_program(NM nm REQUIRED)
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -14,3 +15,10 @@ if(NOT exported STREQUAL "mexFunction")
   message(FATAL_ERROR "the extension exports [${exported}], not mexFunction alone")
 endif()
 message(STATUS "exported: ${exported}")
+
+# The extension keeps no heap of its own: it calls no allocator.
+execute_process(COMMAND ${NM} -D --undefined-only ${LIBRARY} OUTPUT_VARIABLE undefined)
+string(REGEX MATCHALL "(malloc|calloc|realloc|free|_Znwm|_Znam|_Znwj|_Znaj|_ZdlPv|_ZdaPv)[@ \n]" allocators "${undefined}")
+if(allocators)
+  message(FATAL_ERROR "the extension calls an allocator: ${allocators}")
+endif()
