@@ -18,7 +18,8 @@ message(STATUS "exported: ${exported}")
 
 # The extension keeps no heap of its own: it calls no allocator.
 execute_process(COMMAND ${NM} -D --undefined-only ${LIBRARY} OUTPUT_VARIABLE undefined)
-string(REGEX MATCHALL "(malloc|calloc|realloc|free|_Znwm|_Znam|_Znwj|_Znaj|_ZdlPv|_ZdaPv)[@ \n]" allocators "${undefined}")
+string(REGEX MATCHALL " (malloc|calloc|realloc|free|_Znw[A-Za-z_]*|_Zna[A-Za-z_]*|_Zdl[A-Za-z_]*|_Zda[A-Za-z_]*)@"
+       allocators "${undefined}")
 if(allocators)
   message(FATAL_ERROR "the extension calls an allocator: ${allocators}")
 endif()
