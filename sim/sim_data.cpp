@@ -117,20 +117,29 @@ double sample_of(const Source &source, const Channel &channel, std::uint64_t sam
     return value;
 }
 
-int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, float64 *array, uInt32 array_size,
-                   int32 *samples_read) {
+// What a read (output false) or a write asks of its task and arguments.
+int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, const char *layout_name) {
     if (task.channels.empty()) {
         return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
     }
-    if (is_output(task)) {
-        return fail(ERR_VALUE_INVALID, "Samples cannot be read from a task of analog output channels.\n"
-                    "Task Name: %s", task.name.c_str());
+    if (is_output(task) != output) {
+        return fail(ERR_VALUE_INVALID, "Samples cannot be %s a task of analog %s channels.\nTask Name: %s",
+                    output ? "written to" : "read from", output ? "input" : "output", task.name.c_str());
     }
     if (count < 0) {
         return fail(ERR_VALUE_INVALID, "Property: numSampsPerChan\nRequested Value: %d", count);
     }
-    if (fill_mode != DAQmx_Val_GroupByChannel && fill_mode != VAL_GROUP_BY_SCAN) {
-        return fail(ERR_VALUE_INVALID, "Property: fillMode\nRequested Value: %u", fill_mode);
+    if (layout != DAQmx_Val_GroupByChannel && layout != VAL_GROUP_BY_SCAN) {
+        return fail(ERR_VALUE_INVALID, "Property: %s\nRequested Value: %u", layout_name, layout);
+    }
+    return 0;
+}
+
+int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, float64 *array, uInt32 array_size,
+                   int32 *samples_read) {
+    int32 status = check_transfer(task, false, count, fill_mode, "fillMode");
+    if (status != 0) {
+        return status;
     }
     std::uint64_t channels = task.channels.size();
     std::uint64_t needed = static_cast<std::uint64_t>(count) * channels;
@@ -187,18 +196,9 @@ std::uint64_t buffer_capacity(const Task &task) {
 
 int32 write_samples(Task &task, int32 count, bool32 auto_start, bool32 layout, const float64 *array,
                     int32 *samples_written) {
-    if (task.channels.empty()) {
-        return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
-    }
-    if (!is_output(task)) {
-        return fail(ERR_VALUE_INVALID, "Samples cannot be written to a task of analog input channels.\n"
-                    "Task Name: %s", task.name.c_str());
-    }
-    if (count < 0) {
-        return fail(ERR_VALUE_INVALID, "Property: numSampsPerChan\nRequested Value: %d", count);
-    }
-    if (layout != DAQmx_Val_GroupByChannel && layout != VAL_GROUP_BY_SCAN) {
-        return fail(ERR_VALUE_INVALID, "Property: dataLayout\nRequested Value: %u", layout);
+    int32 status = check_transfer(task, true, count, layout, "dataLayout");
+    if (status != 0) {
+        return status;
     }
     if (auto_start != 0) {
         return fail(ERR_NOT_SUPPORTED, "Writes that start their task are not simulated.\nTask Name: %s",

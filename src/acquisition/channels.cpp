@@ -9,10 +9,15 @@ namespace {
 // The excitation current of the input set-up, in amperes.
 const float64 EXCITATION_CURRENT = 0.002;
 
-// Minimum and maximum from elements 0 and 1 of the range argument.
-void read_range(const mxArray *argument, float64 *minimum, float64 *maximum) {
-    const double *range = read_doubles(argument, 2, "Invalid voltage range: give the minimum and maximum as a "
-                                                    "real double array of two elements");
+// The arguments both commands share: the task of element 0 of argument 1,
+// the channel text of argument 2, and the minimum and maximum from elements
+// 0 and 1 of argument 3.
+void read_channel_arguments(const mxArray *prhs[], TaskHandle *task, char channel[TEXT_CAPACITY],
+                            float64 *minimum, float64 *maximum) {
+    *task = read_task_handle(prhs[0]);
+    read_text_argument(prhs[1], channel, "Invalid channel name");
+    const double *range = read_doubles(prhs[2], 2, "Invalid voltage range: give the minimum and maximum as a "
+                                                   "real double array of two elements");
     *minimum = range[0];
     *maximum = range[1];
 }
@@ -20,12 +25,11 @@ void read_range(const mxArray *argument, float64 *minimum, float64 *maximum) {
 }  // namespace
 
 void create_input_channel(mxArray *[], const mxArray *prhs[]) {
-    TaskHandle task = read_task_handle(prhs[0]);
+    TaskHandle task;
     char channel[TEXT_CAPACITY];
-    read_text_argument(prhs[1], channel, "Invalid channel name");
     float64 minimum;
     float64 maximum;
-    read_range(prhs[2], &minimum, &maximum);
+    read_channel_arguments(prhs, &task, channel, &minimum, &maximum);
     // The flag is its first byte: a logical true is true, a double 1 is not.
     bool set_up = *static_cast<const unsigned char *>(
                       read_scalar(prhs[3], 1, "Invalid set-up flag: give a logical scalar")) != 0;
@@ -44,12 +48,11 @@ void create_input_channel(mxArray *[], const mxArray *prhs[]) {
 }
 
 void create_output_channel(mxArray *[], const mxArray *prhs[]) {
-    TaskHandle task = read_task_handle(prhs[0]);
+    TaskHandle task;
     char channel[TEXT_CAPACITY];
-    read_text_argument(prhs[1], channel, "Invalid channel name");
     float64 minimum;
     float64 maximum;
-    read_range(prhs[2], &minimum, &maximum);
+    read_channel_arguments(prhs, &task, channel, &minimum, &maximum);
 
     report(DAQmxCreateAOVoltageChan(task, channel, nullptr, minimum, maximum, DAQmx_Val_Volts, nullptr));
 }
