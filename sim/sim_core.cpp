@@ -246,8 +246,9 @@ int32_t simctl_log_entry(int32_t index, char *buffer, uint32_t size) {
 }
 
 void simctl_log_clear(void) {
+    // The call counts stay: an injected fault counts its calls from the
+    // moment it was injected, across a clear of the log.
     call_log.clear();
-    call_counts.clear();
 }
 
 int32 DAQMX_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize) {

@@ -140,4 +140,15 @@ TEST_F(StatusTest, DriverTextsWithPercentAreShownUnchanged) {
     EXPECT_NE(error.text.find("Device Specified: Dev%s%n"), std::string::npos);
 }
 
+// The simulated driver's fault injection, on which every fault test relies.
+TEST_F(StatusTest, InjectedFaultCountsCallsFromItsInjectionAcrossALogClear) {
+    mxArray *plhs[1] = {};
+    host_call("get_device_names", {}, 1, plhs);
+    simctl_inject("DAQmxGetSysDevNames", 2, -200220, SIM_FAULT_INSTEAD);
+    simctl_log_clear();
+    EXPECT_EQ(host_call("get_device_names", {}, 1, plhs).identifier, "");
+    EXPECT_EQ(host_call("get_device_names", {}, 1, plhs).identifier, "QatoDAQmx:DAQerror");
+    EXPECT_EQ(host_call("get_device_names", {}, 1, plhs).identifier, "");
+}
+
 }  // namespace
