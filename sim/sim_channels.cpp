@@ -95,9 +95,10 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
         return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
     }
     if (!task->channels.empty() && task->channels.front().output != output) {
-        return fail(ERR_VALUE_INVALID, "A task holds analog input or analog output channels, not both.\n"
-                    "Task Name: %s\nPhysical Channel Name: %s", task->name.c_str(),
-                    physical == nullptr ? "" : physical);
+        return fail(ERR_VALUE_INVALID,
+                    "A task holds analog input or analog output channels, not both.\n"
+                    "Task Name: %s\nPhysical Channel Name: %s",
+                    task->name.c_str(), physical == nullptr ? "" : physical);
     }
     if (units != DAQmx_Val_Volts) {
         return fail(ERR_VALUE_INVALID, "Property: DAQmx_AI_Voltage_Units\nRequested Value: %d", units);
@@ -110,9 +111,10 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
     for (const Channel &channel : channels) {
         const Device *device = device_at(channel.device);
         if (!(min < max) || min < device->min_voltage || max > device->max_voltage) {
-            return fail(ERR_RANGE_INVALID, "Channel Name: %s\nRequested Minimum: %g\nRequested Maximum: %g\n"
-                        "Device Range: %g to %g", channel.name.c_str(), min, max, device->min_voltage,
-                        device->max_voltage);
+            return fail(ERR_RANGE_INVALID,
+                        "Channel Name: %s\nRequested Minimum: %g\nRequested Maximum: %g\n"
+                        "Device Range: %g to %g",
+                        channel.name.c_str(), min, max, device->min_voltage, device->max_voltage);
         }
         for (const Channel &existing : task->channels) {
             if (existing.name == channel.name) {
@@ -195,18 +197,17 @@ int32_t simctl_add_channel(uint64_t handle, const char *physical_channel, int32_
 int32 DAQMX_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
                                           const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
                                           float64 maxVal, int32 units, const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateAIVoltageChan", "%s, %s, %s, %d, %.17g, %.17g, %d, %s",
-                      pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
-                      quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal, maxVal, units,
-                      quoted(customScaleName).c_str());
+    Gate gate = enter("DAQmxCreateAIVoltageChan", "%s, %s, %s, %d, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(),
+                      quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal,
+                      maxVal, units, quoted(customScaleName).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
     }
     if (customScaleName != nullptr && customScaleName[0] != '\0') {
         return leave(gate, fail(ERR_NOT_SUPPORTED, "Custom scales are not simulated.\nScale: %s", customScaleName));
     }
-    return leave(gate, add_channels(taskHandle, physicalChannel, nameToAssignToChannel, terminalConfig, minVal,
-                                    maxVal, units, false));
+    return leave(gate, add_channels(taskHandle, physicalChannel, nameToAssignToChannel, terminalConfig, minVal, maxVal,
+                                    units, false));
 }
 
 int32 DAQMX_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
@@ -221,8 +222,8 @@ int32 DAQMX_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char phys
     if (customScaleName != nullptr && customScaleName[0] != '\0') {
         return leave(gate, fail(ERR_NOT_SUPPORTED, "Custom scales are not simulated.\nScale: %s", customScaleName));
     }
-    return leave(gate, add_channels(taskHandle, physicalChannel, nameToAssignToChannel, -1, minVal, maxVal, units,
-                                    true));
+    return leave(gate,
+                 add_channels(taskHandle, physicalChannel, nameToAssignToChannel, -1, minVal, maxVal, units, true));
 }
 
 }  // extern "C"

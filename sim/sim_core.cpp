@@ -66,7 +66,8 @@ const StatusText status_texts[] = {
     {ERR_PHYS_CHAN_INVALID, "Physical channel specified does not exist on this device."},
     {ERR_VALUE_INVALID, "Requested value is not a supported value for this property."},
     {ERR_NO_CHANNELS, "Task contains no channels."},
-    {ERR_READ_PAST_END, "Attempted to read samples that are no longer available or past the end of a finite acquisition."},
+    {ERR_READ_PAST_END,
+     "Attempted to read samples that are no longer available or past the end of a finite acquisition."},
     {ERR_TERMINAL_INVALID, "Source terminal to be routed could not be found on the device."},
     {ERR_BUFFER_TOO_SMALL, "Buffer is too small to fit the string."},
     {ERR_NOT_NETWORK_DEVICE, "Device is not a network device."},
@@ -157,8 +158,8 @@ int32 leave(const Gate &gate, int32 status) {
 int32 fail(int32 status, const char *format, ...) {
     va_list values;
     va_start(values, format);
-    extended_text = std::string(status_text(status)) + "\n" + vformat(format, values) +
-                    "\nStatus Code: " + std::to_string(status);
+    extended_text =
+        std::string(status_text(status)) + "\n" + vformat(format, values) + "\nStatus Code: " + std::to_string(status);
     va_end(values);
     return status;
 }
@@ -199,8 +200,10 @@ bool same_name(const std::string &a, const char *b) {
     for (std::size_t i = 0; i < length; ++i) {
         char x = a[i];
         char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
         if (x != y) {
             return false;
         }

@@ -50,8 +50,8 @@ bool has_input_on(const Task &task, int device) {
 
 // Uniform in [-1 mV, 1 mV), the same for the same channel and sample.
 double noise(const Channel &channel, std::uint64_t sample) {
-    std::uint64_t x = sample ^ (static_cast<std::uint64_t>(channel.device) << 48) ^
-                      (static_cast<std::uint64_t>(channel.index) << 40);
+    std::uint64_t x =
+        sample ^ (static_cast<std::uint64_t>(channel.device) << 48) ^ (static_cast<std::uint64_t>(channel.index) << 40);
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
@@ -144,20 +144,25 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
     std::uint64_t channels = task.channels.size();
     std::uint64_t needed = static_cast<std::uint64_t>(count) * channels;
     if (needed > array_size) {
-        return fail(ERR_VALUE_INVALID, "The read array is too small for the samples requested.\n"
-                    "Array Size in Samples: %u\nSamples Requested: %llu\nTask Name: %s", array_size,
-                    static_cast<unsigned long long>(needed), task.name.c_str());
+        return fail(ERR_VALUE_INVALID,
+                    "The read array is too small for the samples requested.\n"
+                    "Array Size in Samples: %u\nSamples Requested: %llu\nTask Name: %s",
+                    array_size, static_cast<unsigned long long>(needed), task.name.c_str());
     }
     if (needed > 0 && array == nullptr) {
         return fail(ERR_VALUE_INVALID, "Read Array: NULL\nTask Name: %s", task.name.c_str());
     }
     if (task.state == TaskState::Armed) {
-        return fail(ERR_NOT_SUPPORTED, "The task waits for a start trigger that has not come: the read would "
-                    "wait forever.\nTask Name: %s", task.name.c_str());
+        return fail(ERR_NOT_SUPPORTED,
+                    "The task waits for a start trigger that has not come: the read would "
+                    "wait forever.\nTask Name: %s",
+                    task.name.c_str());
     }
     if (task.state != TaskState::Running) {
-        return fail(ERR_NOT_SUPPORTED, "Reading a task that is not running is not simulated: start the task "
-                    "first.\nTask Name: %s", task.name.c_str());
+        return fail(ERR_NOT_SUPPORTED,
+                    "Reading a task that is not running is not simulated: start the task "
+                    "first.\nTask Name: %s",
+                    task.name.c_str());
     }
     if (task.timed && task.sample_mode == DAQmx_Val_FiniteSamps) {
         std::uint64_t remaining = task.samples_per_channel - task.read_position;
@@ -222,9 +227,10 @@ int32 write_samples(Task &task, int32 count, bool32 auto_start, bool32 layout, c
         for (std::size_t s = 0; s < n; ++s) {
             double value = array[layout == DAQmx_Val_GroupByChannel ? c * n + s : s * channels + c];
             if (!(value >= channel.min && value <= channel.max)) {
-                return fail(ERR_VALUE_INVALID, "A sample lies outside the channel's range.\nChannel Name: %s\n"
-                            "Sample Index: %zu\nValue: %.17g\nRange: %g to %g", channel.name.c_str(), s, value,
-                            channel.min, channel.max);
+                return fail(ERR_VALUE_INVALID,
+                            "A sample lies outside the channel's range.\nChannel Name: %s\n"
+                            "Sample Index: %zu\nValue: %.17g\nRange: %g to %g",
+                            channel.name.c_str(), s, value, channel.min, channel.max);
             }
         }
     }
@@ -262,8 +268,8 @@ int32 resolve_clock(const Task &task, const char *source, int *device, std::stri
     }
     Device *found = find_device(device_name.c_str());
     if (found == nullptr || found->ai_count == 0 || !same_name("ai/SampleClock", rest.c_str())) {
-        return fail(ERR_TERMINAL_INVALID, "Source Terminal: /%s/%s\nTask Name: %s", device_name.c_str(),
-                    rest.c_str(), task.name.c_str());
+        return fail(ERR_TERMINAL_INVALID, "Source Terminal: /%s/%s\nTask Name: %s", device_name.c_str(), rest.c_str(),
+                    task.name.c_str());
     }
     *device = device_index(found);
     *terminal = "/" + found->name + "/ai/SampleClock";
@@ -297,8 +303,10 @@ int32 configure_timing(Task &task, const char *source, double rate, int32 edge, 
         first = false;
     }
     if (!(rate > 0.0 && rate <= maximum)) {
-        return fail(ERR_RATE_INVALID, "Property: DAQmx_SampClk_Rate\nRequested Value: %.17g\nMaximum: %.17g\n"
-                    "Task Name: %s", rate, maximum, task.name.c_str());
+        return fail(ERR_RATE_INVALID,
+                    "Property: DAQmx_SampClk_Rate\nRequested Value: %.17g\nMaximum: %.17g\n"
+                    "Task Name: %s",
+                    rate, maximum, task.name.c_str());
     }
     int device;
     std::string terminal;
@@ -455,9 +463,9 @@ int32 DAQMX_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channel[],
         return leave(gate, 0);
     }
     std::vector<Channel *> found;
-    int32 status = property_channels(taskHandle, channel, "DAQmx_AI_Excit_Src",
-                                     one_of(data, {DAQmx_Val_Internal, VAL_EXTERNAL, VAL_NONE}),
-                                     std::to_string(data), &found);
+    int32 status =
+        property_channels(taskHandle, channel, "DAQmx_AI_Excit_Src",
+                          one_of(data, {DAQmx_Val_Internal, VAL_EXTERNAL, VAL_NONE}), std::to_string(data), &found);
     if (status == 0) {
         for (Channel *target : found) {
             target->excitation_source = data;
@@ -467,16 +475,16 @@ int32 DAQMX_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channel[],
 }
 
 int32 DAQMX_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channel[], float64 data) {
-    Gate gate = enter("DAQmxSetAIExcitVal", "%s, %s, %.17g", pointer(taskHandle).c_str(), quoted(channel).c_str(),
-                      data);
+    Gate gate =
+        enter("DAQmxSetAIExcitVal", "%s, %s, %.17g", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
     if (skip(gate)) {
         return leave(gate, 0);
     }
     std::vector<Channel *> found;
     char value[64];
     std::snprintf(value, sizeof value, "%.17g", data);
-    int32 status = property_channels(taskHandle, channel, "DAQmx_AI_Excit_Val", data >= 0.0 && data <= 10.0, value,
-                                     &found);
+    int32 status =
+        property_channels(taskHandle, channel, "DAQmx_AI_Excit_Val", data >= 0.0 && data <= 10.0, value, &found);
     if (status == 0) {
         for (Channel *target : found) {
             target->excitation_value = data;
@@ -487,9 +495,9 @@ int32 DAQMX_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channel[],
 
 int32 DAQMX_CALL DAQmxCfgSampClkTiming(TaskHandle taskHandle, const char source[], float64 rate, int32 activeEdge,
                                        int32 sampleMode, uInt64 sampsPerChan) {
-    Gate gate = enter("DAQmxCfgSampClkTiming", "%s, %s, %.17g, %d, %d, %llu", pointer(taskHandle).c_str(),
-                      quoted(source).c_str(), rate, activeEdge, sampleMode,
-                      static_cast<unsigned long long>(sampsPerChan));
+    Gate gate =
+        enter("DAQmxCfgSampClkTiming", "%s, %s, %.17g, %d, %d, %llu", pointer(taskHandle).c_str(),
+              quoted(source).c_str(), rate, activeEdge, sampleMode, static_cast<unsigned long long>(sampsPerChan));
     if (skip(gate)) {
         return leave(gate, 0);
     }
@@ -517,13 +525,13 @@ int32 DAQMX_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan
     if (sampsPerChanRead != nullptr) {
         *sampsPerChanRead = 0;
     }
-    return leave(gate, read_samples(id, *task, numSampsPerChan, fillMode, readArray, arraySizeInSamps,
-                                    sampsPerChanRead));
+    return leave(gate,
+                 read_samples(id, *task, numSampsPerChan, fillMode, readArray, arraySizeInSamps, sampsPerChanRead));
 }
 
-int32 DAQMX_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
-                                     float64 timeout, bool32 dataLayout, const float64 writeArray[],
-                                     int32 *sampsPerChanWritten, bool32 *reserved) {
+int32 DAQMX_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart, float64 timeout,
+                                     bool32 dataLayout, const float64 writeArray[], int32 *sampsPerChanWritten,
+                                     bool32 *reserved) {
     Gate gate = enter("DAQmxWriteAnalogF64", "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, autoStart, timeout, dataLayout, pointer(writeArray).c_str(),
                       pointer(sampsPerChanWritten).c_str(), pointer(reserved).c_str());

@@ -11,8 +11,8 @@ namespace {
 
 std::vector<Device> inventory;
 
-Device make_device(const char *name, int32 kind, const char *type, uInt32 product_number, int32 category,
-                   uInt32 serial, int32 ai, int32 ao, const char *chassis) {
+Device make_device(const char *name, int32 kind, const char *type, uInt32 product_number, int32 category, uInt32 serial,
+                   int32 ai, int32 ao, const char *chassis) {
     Device device;
     device.name = name;
     device.kind = kind;
@@ -86,12 +86,12 @@ void reset_devices() {
                                     CATEGORY_COMPACTDAQ_CHASSIS, 0x80C0FFEEu, 0, 0, nullptr));
     inventory.push_back(make_device("SimChassis1Mod1", SIM_DEVICE_MODULE, "NI 9215", 0x8000742Eu,
                                     CATEGORY_C_SERIES_MODULE, 0x0150A001u, 4, 0, "SimChassis1"));
-    inventory.push_back(make_device("SimChassis1Mod2", SIM_DEVICE_MODULE, "NI 9263", 0x7263u,
-                                    CATEGORY_C_SERIES_MODULE, 0x0150A002u, 0, 4, "SimChassis1"));
-    inventory.push_back(make_device("SimChassis1Mod3", SIM_DEVICE_MODULE, "NI 9205", 0x7205u,
-                                    CATEGORY_C_SERIES_MODULE, 0x0150A003u, 16, 0, "SimChassis1"));
-    inventory.push_back(make_device("SimChassis1Mod4", SIM_DEVICE_MODULE, "NI 9264", 0x7264u,
-                                    CATEGORY_C_SERIES_MODULE, 0x0150A004u, 0, 16, "SimChassis1"));
+    inventory.push_back(make_device("SimChassis1Mod2", SIM_DEVICE_MODULE, "NI 9263", 0x7263u, CATEGORY_C_SERIES_MODULE,
+                                    0x0150A002u, 0, 4, "SimChassis1"));
+    inventory.push_back(make_device("SimChassis1Mod3", SIM_DEVICE_MODULE, "NI 9205", 0x7205u, CATEGORY_C_SERIES_MODULE,
+                                    0x0150A003u, 16, 0, "SimChassis1"));
+    inventory.push_back(make_device("SimChassis1Mod4", SIM_DEVICE_MODULE, "NI 9264", 0x7264u, CATEGORY_C_SERIES_MODULE,
+                                    0x0150A004u, 0, 16, "SimChassis1"));
     inventory.push_back(make_device("SimNet1", SIM_DEVICE_NETWORK, "NI 9185", 0x9185u, CATEGORY_NETWORK_DAQ,
                                     0x0160B001u, 4, 0, nullptr));
 }
@@ -184,8 +184,8 @@ int32 DAQMX_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overr
         return leave(gate, status);
     }
     if (device->reservation == SIM_RESERVED_OTHER_HOST && overrideReservation == 0) {
-        return leave(gate, fail(ERR_RESERVED_ELSEWHERE, "Device Specified: %s\nReserved By: sim-other-host",
-                                deviceName));
+        return leave(gate,
+                     fail(ERR_RESERVED_ELSEWHERE, "Device Specified: %s\nReserved By: sim-other-host", deviceName));
     }
     device->reservation = SIM_RESERVED_THIS_HOST;
     return leave(gate, 0);
@@ -214,8 +214,8 @@ int32 DAQMX_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data) {
 }
 
 int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetDevProductType", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
-                      bufferSize);
+    Gate gate =
+        enter("DAQmxGetDevProductType", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize);
     if (skip(gate, data, bufferSize)) {
         return leave(gate, 0);
     }
@@ -228,9 +228,8 @@ int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32
 }
 
 int32 DAQMX_CALL DAQmxGetDevProductCategory(const char device[], int32 *data) {
-    return number_property(
-        enter("DAQmxGetDevProductCategory", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device, data,
-        &Device::product_category);
+    return number_property(enter("DAQmxGetDevProductCategory", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
+                           device, data, &Device::product_category);
 }
 
 int32 DAQMX_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data) {
@@ -239,8 +238,8 @@ int32 DAQMX_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data) {
 }
 
 int32 DAQMX_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetDevChassisModuleDevNames", "%s, %s, %u", quoted(device).c_str(),
-                      pointer(data).c_str(), bufferSize);
+    Gate gate = enter("DAQmxGetDevChassisModuleDevNames", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
+                      bufferSize);
     if (skip(gate, data, bufferSize)) {
         return leave(gate, 0);
     }

@@ -46,9 +46,9 @@ const char *status_text(int32 status);
 // One call as the entry of an exported function sees it.
 struct Gate {
     const char *function;
-    bool fault;     // an injected status applies to this call
-    int32 status;   // the injected status
-    int32 mode;     // SIM_FAULT_*
+    bool fault;    // an injected status applies to this call
+    int32 status;  // the injected status
+    int32 mode;    // SIM_FAULT_*
 };
 
 // Logs the call with its arguments (printf-style) and picks up an armed fault.
@@ -70,7 +70,7 @@ int32 put_text(const std::string &text, char *buffer, uInt32 size);
 
 // Log helpers for arguments.
 std::string quoted(const char *text);  // "text" or NULL
-std::string pointer(const void *p);     // 0x... or NULL
+std::string pointer(const void *p);    // 0x... or NULL
 
 bool same_name(const std::string &a, const char *b);  // device names ignore letter case
 
@@ -105,13 +105,13 @@ struct Channel {
     std::string name;  // the physical channel, such as Dev1/ai0
     int device = -1;   // index into the inventory
     bool output = false;
-    int index = 0;     // ai<index> or ao<index>
+    int index = 0;  // ai<index> or ao<index>
     double min = 0.0;
     double max = 0.0;
     int32 terminal_config = -1;
-    int32 coupling = 10050;             // DAQmx_Val_DC
-    int32 excitation_kind = 10230;      // DAQmx_Val_None
-    int32 excitation_source = 10230;    // DAQmx_Val_None
+    int32 coupling = 10050;           // DAQmx_Val_DC
+    int32 excitation_kind = 10230;    // DAQmx_Val_None
+    int32 excitation_source = 10230;  // DAQmx_Val_None
     double excitation_value = 0.0;
 };
 
@@ -138,8 +138,8 @@ struct Task {
     int clock_device = -1;  // the device whose ai/SampleClock clocks this task, -1 for the task's own clock
 
     // Samples.
-    std::uint64_t read_position = 0;            // samples per channel already read
-    std::vector<std::vector<double>> written;   // per output channel, the samples written
+    std::uint64_t read_position = 0;           // samples per channel already read
+    std::vector<std::vector<double>> written;  // per output channel, the samples written
     // Ids of the output tasks clocked by this input task's sample clock and
     // started by its start trigger, since its last start: their channels are
     // looped back to this task's channels of the same device and number.

@@ -129,9 +129,7 @@ Task *task_by_id(std::uint64_t id) {
     return &tasks[id - 1];
 }
 
-int32 invalid_task(TaskHandle handle) {
-    return fail(ERR_TASK_INVALID, "Task Handle: %s", pointer(handle).c_str());
-}
+int32 invalid_task(TaskHandle handle) { return fail(ERR_TASK_INVALID, "Task Handle: %s", pointer(handle).c_str()); }
 
 std::vector<int> task_devices(const Task &task) {
     std::vector<int> devices;
@@ -274,8 +272,8 @@ int32 DAQMX_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char trig
         return leave(gate, status);
     }
     if (triggerEdge != DAQmx_Val_Rising && triggerEdge != SIM_FALLING) {
-        return leave(gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_DigEdge_StartTrig_Edge\nRequested Value: %d",
-                                triggerEdge));
+        return leave(
+            gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_DigEdge_StartTrig_Edge\nRequested Value: %d", triggerEdge));
     }
     int device = trigger_device_of(triggerSource);
     if (device < 0) {
@@ -287,8 +285,7 @@ int32 DAQMX_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char trig
 }
 
 int32 DAQMX_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetTaskName", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(),
-                      bufferSize);
+    Gate gate = enter("DAQmxGetTaskName", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(), bufferSize);
     if (skip(gate, data, bufferSize)) {
         return leave(gate, 0);
     }
@@ -298,8 +295,8 @@ int32 DAQMX_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 buf
 }
 
 int32 DAQMX_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetTaskChannels", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(),
-                      bufferSize);
+    Gate gate =
+        enter("DAQmxGetTaskChannels", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(), bufferSize);
     if (skip(gate, data, bufferSize)) {
         return leave(gate, 0);
     }

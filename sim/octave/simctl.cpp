@@ -203,8 +203,9 @@ void channel(const Call &call) {
     if (simctl_channel_state(unsigned_of(call.prhs[0]), name, &state) != 0) {
         refuse("simctl: no such task or channel");
     }
-    const char *fields[] = {"output", "min", "max", "terminal_config", "coupling", "excitation_kind",
-                            "excitation_source", "excitation_value"};
+    const char *fields[] = {
+        "output",          "min", "max", "terminal_config", "coupling", "excitation_kind", "excitation_source",
+        "excitation_value"};
     mxArray *result = mxCreateStructMatrix(1, 1, 8, fields);
     mxSetField(result, 0, "output", mxCreateDoubleScalar(state.output));
     mxSetField(result, 0, "min", mxCreateDoubleScalar(state.min));
@@ -223,8 +224,8 @@ void timing(const Call &call) {
     if (simctl_timing_state(unsigned_of(call.prhs[0]), &state) != 0) {
         refuse("simctl: no such task");
     }
-    const char *fields[] = {"timed", "rate", "active_edge", "sample_mode", "samples_per_channel", "clock_source",
-                            "samples_held"};
+    const char *fields[] = {"timed",        "rate",        "active_edge", "sample_mode", "samples_per_channel",
+                            "clock_source", "samples_held"};
     mxArray *result = mxCreateStructMatrix(1, 1, 7, fields);
     mxSetField(result, 0, "timed", mxCreateDoubleScalar(state.timed));
     mxSetField(result, 0, "rate", mxCreateDoubleScalar(state.rate));

@@ -12,12 +12,13 @@ const float64 EXCITATION_CURRENT = 0.002;
 // The arguments both commands share: the task of element 0 of argument 1,
 // the channel text of argument 2, and the minimum and maximum from elements
 // 0 and 1 of argument 3.
-void read_channel_arguments(const mxArray *prhs[], TaskHandle *task, char channel[TEXT_CAPACITY],
-                            float64 *minimum, float64 *maximum) {
+void read_channel_arguments(const mxArray *prhs[], TaskHandle *task, char channel[TEXT_CAPACITY], float64 *minimum,
+                            float64 *maximum) {
     *task = read_task_handle(prhs[0]);
     read_text_argument(prhs[1], channel, "Invalid channel name");
-    const double *range = read_doubles(prhs[2], 2, "Invalid voltage range: give the minimum and maximum as a "
-                                                   "real double array of two elements");
+    const double *range = read_doubles(prhs[2], 2,
+                                       "Invalid voltage range: give the minimum and maximum as a "
+                                       "real double array of two elements");
     *minimum = range[0];
     *maximum = range[1];
 }
@@ -31,11 +32,11 @@ void create_input_channel(mxArray *[], const mxArray *prhs[]) {
     float64 maximum;
     read_channel_arguments(prhs, &task, channel, &minimum, &maximum);
     // The flag is its first byte: a logical true is true, a double 1 is not.
-    bool set_up = *static_cast<const unsigned char *>(
-                      read_scalar(prhs[3], 1, "Invalid set-up flag: give a logical scalar")) != 0;
+    bool set_up =
+        *static_cast<const unsigned char *>(read_scalar(prhs[3], 1, "Invalid set-up flag: give a logical scalar")) != 0;
 
-    report(DAQmxCreateAIVoltageChan(task, channel, nullptr, DAQmx_Val_Cfg_Default, minimum, maximum,
-                                    DAQmx_Val_Volts, nullptr));
+    report(DAQmxCreateAIVoltageChan(task, channel, nullptr, DAQmx_Val_Cfg_Default, minimum, maximum, DAQmx_Val_Volts,
+                                    nullptr));
     if (!set_up) {
         return;
     }

@@ -36,7 +36,7 @@ void configure_timing(mxArray *[], const mxArray *prhs[]) {
 
     int32 mode = continuous ? DAQmx_Val_ContSamps : DAQmx_Val_FiniteSamps;
     for (int32 i = 0; i < count; ++i) {
-        report(DAQmxCfgSampClkTiming(handle_at(handles, i), i == 0 ? nullptr : FOLLOWER_CLOCK, rate,
-                                     DAQmx_Val_Rising, mode, samples_per_channel));
+        report(DAQmxCfgSampClkTiming(handle_at(handles, i), i == 0 ? nullptr : FOLLOWER_CLOCK, rate, DAQmx_Val_Rising,
+                                     mode, samples_per_channel));
     }
 }

@@ -25,8 +25,7 @@ int32 *count_output(mxArray **slot) {
 void read(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     int32 count;
-    std::memcpy(&count, read_scalar(prhs[1], sizeof count, "Invalid sample count: give an int32 scalar"),
-                sizeof count);
+    std::memcpy(&count, read_scalar(prhs[1], sizeof count, "Invalid sample count: give an int32 scalar"), sizeof count);
     if (count < 0) {
         refuse_argument("Invalid sample count: the count is negative");
     }

@@ -31,24 +31,23 @@ int32 DAQMX_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 buf
 int32 DAQMX_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32 bufferSize);
 int32 DAQMX_CALL DAQmxGetTaskNumChans(TaskHandle taskHandle, uInt32 *data);
 int32 DAQMX_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
-                                          const char nameToAssignToChannel[], int32 terminalConfig,
-                                          float64 minVal, float64 maxVal, int32 units,
-                                          const char customScaleName[]);
-int32 DAQMX_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
-                                          const char nameToAssignToChannel[], float64 minVal,
+                                          const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
                                           float64 maxVal, int32 units, const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                          int32 units, const char customScaleName[]);
 int32 DAQMX_CALL DAQmxSetAICoupling(TaskHandle taskHandle, const char channel[], int32 data);
 int32 DAQMX_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle taskHandle, const char channel[], int32 data);
 int32 DAQMX_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channel[], int32 data);
 int32 DAQMX_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channel[], float64 data);
-int32 DAQMX_CALL DAQmxCfgSampClkTiming(TaskHandle taskHandle, const char source[], float64 rate,
-                                       int32 activeEdge, int32 sampleMode, uInt64 sampsPerChan);
-int32 DAQMX_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
-                                    bool32 fillMode, float64 readArray[], uInt32 arraySizeInSamps,
-                                    int32 *sampsPerChanRead, bool32 *reserved);
-int32 DAQMX_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
-                                     float64 timeout, bool32 dataLayout, const float64 writeArray[],
-                                     int32 *sampsPerChanWritten, bool32 *reserved);
+int32 DAQMX_CALL DAQmxCfgSampClkTiming(TaskHandle taskHandle, const char source[], float64 rate, int32 activeEdge,
+                                       int32 sampleMode, uInt64 sampsPerChan);
+int32 DAQMX_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                                    float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                    bool32 *reserved);
+int32 DAQMX_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart, float64 timeout,
+                                     bool32 dataLayout, const float64 writeArray[], int32 *sampsPerChanWritten,
+                                     bool32 *reserved);
 int32 DAQMX_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data);
 int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize);
 int32 DAQMX_CALL DAQmxGetDevProductCategory(const char device[], int32 *data);

@@ -13,9 +13,7 @@ mxArray *mxCreateNumericMatrix(std::int64_t rows, std::int64_t columns, int clas
 mxArray *mxCreateStructMatrix(std::int64_t rows, std::int64_t columns, int field_count, const char **field_names);
 void mxSetField(mxArray *array, std::int64_t index, const char *field_name, mxArray *value);
 
-int mxGetString_700(const mxArray *array, char *buffer, int capacity) {
-    return mxGetString(array, buffer, capacity);
-}
+int mxGetString_700(const mxArray *array, char *buffer, int capacity) { return mxGetString(array, buffer, capacity); }
 
 mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int complexity) {
     return mxCreateNumericMatrix(rows, columns, class_id, complexity);

@@ -21,9 +21,9 @@ struct DeviceRecord {
 // A chassis and the modules its driver list names, in list order.
 struct ChassisRecord {
     DeviceRecord chassis;
-    int32 module_count;                  // filled records of modules; set once the list is done
+    int32 module_count;  // filled records of modules; set once the list is done
     DeviceRecord modules[MODULE_SLOTS];
-    int32 modules_left_out;              // 1 when the list names more modules than MODULE_SLOTS
+    int32 modules_left_out;  // 1 when the list names more modules than MODULE_SLOTS
 };
 
 // Clears the record, then asks the driver for the device's four properties in

@@ -11,9 +11,7 @@ void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], con
     }
 }
 
-int32 handle_count(const mxArray *argument) {
-    return static_cast<int32>(mxGetM(argument) * mxGetN(argument));
-}
+int32 handle_count(const mxArray *argument) { return static_cast<int32>(mxGetM(argument) * mxGetN(argument)); }
 
 void require_handles(const mxArray *argument, int32 needed) {
     // Only a full numeric array holds M times N elements side by side in its

@@ -56,13 +56,13 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         return;
     }
     if (nlhs != row->nlhs) {
-        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of lhs parameters: %s, %d, should be %d", option,
-                          nlhs, row->nlhs);
+        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of lhs parameters: %s, %d, should be %d", option, nlhs,
+                          row->nlhs);
         return;
     }
     if (nrhs != row->nrhs + 1) {
-        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of rhs parameters: %s, %d, should be %d", option,
-                          nrhs - 1, row->nrhs);
+        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of rhs parameters: %s, %d, should be %d", option, nrhs - 1,
+                          row->nrhs);
         return;
     }
     row->handler(plhs, prhs + 1);

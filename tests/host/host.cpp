@@ -16,7 +16,7 @@ struct mxArray_tag {
     bool sparse = false;
     std::vector<std::uint64_t> storage;  // 8-byte aligned data, as a host keeps it
     std::vector<std::string> field_names;
-    std::vector<mxArray *> fields;       // element-major: element i, field j at i * fields + j
+    std::vector<mxArray *> fields;  // element-major: element i, field j at i * fields + j
 };
 
 namespace {

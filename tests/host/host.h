@@ -11,8 +11,14 @@
 
 #include "../../src/bindings/host.h"
 
-enum { HOST_CLASS_STRUCT = 2, HOST_CLASS_LOGICAL = 3, HOST_CLASS_CHAR = 4, HOST_CLASS_CELL = 1,
-       HOST_CLASS_UINT8 = 9, HOST_CLASS_UINT32 = 13 };
+enum {
+    HOST_CLASS_STRUCT = 2,
+    HOST_CLASS_LOGICAL = 3,
+    HOST_CLASS_CHAR = 4,
+    HOST_CLASS_CELL = 1,
+    HOST_CLASS_UINT8 = 9,
+    HOST_CLASS_UINT32 = 13
+};
 
 struct HostMessage {
     std::string identifier;

@@ -35,11 +35,11 @@ protected:
     // A running finite input task of the channels.
     std::uint64_t running_input(const char *channels, std::uint64_t samples) {
         std::uint64_t handle = task("in", channels, false);
-        EXPECT_EQ(host_call("configure_timing",
-                            {host_uint64(handle), host_double(1000.0), host_logical(false), host_uint64(samples)}, 0,
-                            nullptr)
-                      .identifier,
-                  "");
+        EXPECT_EQ(
+            host_call("configure_timing",
+                      {host_uint64(handle), host_double(1000.0), host_logical(false), host_uint64(samples)}, 0, nullptr)
+                .identifier,
+            "");
         EXPECT_EQ(host_call("start_task", {host_uint64(handle)}, 0, nullptr).identifier, "");
         simctl_log_clear();
         return handle;
@@ -56,10 +56,9 @@ TEST_F(AcquisitionTest, ReadHasTheDriverFillTheOutputMatrixItself) {
     ASSERT_EQ(host_class(plhs[1]), MX_CLASS_INT32);
     EXPECT_EQ(mxGetM(plhs[1]) * mxGetN(plhs[1]), 1u);
     EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(plhs[1])), 100);
-    EXPECT_THAT(driver_log(),
-                ElementsAre(StartsWith("DAQmxGetTaskNumChans(0x10010, 0x"),
-                            "DAQmxReadAnalogF64(0x10010, 100, -1, 0, " + address(mxGetPr(plhs[0])) + ", 300, " +
-                                address(mxGetData(plhs[1])) + ", NULL)"));
+    EXPECT_THAT(driver_log(), ElementsAre(StartsWith("DAQmxGetTaskNumChans(0x10010, 0x"),
+                                          "DAQmxReadAnalogF64(0x10010, 100, -1, 0, " + address(mxGetPr(plhs[0])) +
+                                              ", 300, " + address(mxGetData(plhs[1])) + ", NULL)"));
     // Group by channel is column order: column j holds channel j, here a
     // sine of 10 Hz times (j + 1).
     const double *data = mxGetPr(plhs[0]);
@@ -118,14 +117,14 @@ TEST_F(AcquisitionTest, ChannelAndTimingArgumentsReachTheDriverUnchanged) {
     ASSERT_EQ(host_call("create_task", {host_text("out")}, 1, plhs).identifier, "");
     std::uint64_t output = host_uint64_value(plhs[0]);
     simctl_log_clear();
-    ASSERT_EQ(host_call("create_input_channel",
-                        {host_uint64(input), host_text("Dev1/ai1"), host_doubles(1, 2, {-0.1, 0.1}), host_logical(true)},
-                        0, nullptr)
-                  .identifier,
-              "");
-    ASSERT_EQ(host_call("create_output_channel", {host_uint64(output), host_text("Dev1/ao1"),
-                                                  host_doubles(2, 1, {-1.0 / 3, 2.5})},
-                        0, nullptr)
+    ASSERT_EQ(
+        host_call("create_input_channel",
+                  {host_uint64(input), host_text("Dev1/ai1"), host_doubles(1, 2, {-0.1, 0.1}), host_logical(true)}, 0,
+                  nullptr)
+            .identifier,
+        "");
+    ASSERT_EQ(host_call("create_output_channel",
+                        {host_uint64(output), host_text("Dev1/ao1"), host_doubles(2, 1, {-1.0 / 3, 2.5})}, 0, nullptr)
                   .identifier,
               "");
     ASSERT_EQ(host_call("configure_timing",
@@ -206,109 +205,170 @@ mxArray *complex_doubles(std::size_t rows, std::size_t columns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Acquisition, AcquisitionRefusalTest,
-    ::testing::Values(
-        AcquisitionRefusalCase{"inputEmptyHandle", "create_input_channel", 0,
-                    [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_numeric(MX_CLASS_UINT64, 0, 1), host_text("Dev1/ai0"), range(),
-                                host_logical(true)};
-                    },
-                    EMPTY_HANDLES, {}},
-        AcquisitionRefusalCase{"outputNarrowHandle", "create_output_channel", 0,
-                    [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_int32(16), host_text("Dev1/ao0"), range()};
-                    },
-                    NARROW_HANDLES, {}},
-        AcquisitionRefusalCase{"rangeOfOneDouble", "create_input_channel", 0,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_text("Dev1/ai3"), host_double(1), host_logical(true)};
-                    },
-                    RANGE, {}},
-        AcquisitionRefusalCase{"rangeOfInt32", "create_output_channel", 0,
-                    [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
-                        return {host_uint64(out), host_text("Dev1/ao0"), host_numeric(MX_CLASS_INT32, 1, 4)};
-                    },
-                    RANGE, {}},
-        AcquisitionRefusalCase{"rangeSparse", "create_output_channel", 0,
-                    [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
-                        return {host_uint64(out), host_text("Dev1/ao0"), sparse_doubles(1, 2)};
-                    },
-                    RANGE, {}},
-        AcquisitionRefusalCase{"setUpFlagEmpty", "create_input_channel", 0,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_text("Dev1/ai3"), range(),
-                                host_numeric(HOST_CLASS_LOGICAL, 0, 0)};
-                    },
-                    "Invalid set-up flag: give a logical scalar", {}},
-        AcquisitionRefusalCase{"rateEmpty", "configure_timing", 0,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_numeric(MX_CLASS_DOUBLE, 1, 0), host_logical(true),
-                                host_uint64(1)};
-                    },
-                    "Invalid sample rate: give a real double scalar", {}},
-        AcquisitionRefusalCase{"modeFlagEmpty", "configure_timing", 0,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_double(10), host_numeric(HOST_CLASS_LOGICAL, 1, 0),
-                                host_uint64(1)};
-                    },
-                    "Invalid sample mode flag: give a logical scalar", {}},
-        AcquisitionRefusalCase{"samplesOf4Bytes", "configure_timing", 0,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_double(10), host_logical(true), host_int32(1000)};
-                    },
-                    "Invalid samples per channel: give a uint64 scalar", {}},
-        AcquisitionRefusalCase{"timingNarrowHandles", "configure_timing", 0,
-                    [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_numeric(HOST_CLASS_UINT32, 1, 2), host_double(10), host_logical(true),
-                                host_uint64(1)};
-                    },
-                    NARROW_HANDLES, {}},
-        AcquisitionRefusalCase{"readEmptyHandle", "read", 2,
-                    [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_numeric(MX_CLASS_UINT64, 1, 0), host_int32(1)};
-                    },
-                    EMPTY_HANDLES, {}},
-        AcquisitionRefusalCase{"readCountNegative", "read", 2,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_int32(-5)};
-                    },
-                    "Invalid sample count: the count is negative", {}},
-        AcquisitionRefusalCase{"readCountOf2Bytes", "read", 2,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_numeric(11, 1, 2)};
-                    },
-                    COUNT, {}},
-        AcquisitionRefusalCase{"readCountEmpty", "read", 2,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_numeric(MX_CLASS_INT32, 0, 1)};
-                    },
-                    COUNT, {}},
-        AcquisitionRefusalCase{"readArrayPast32Bits", "read", 2,
-                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                        return {host_uint64(in), host_int32(0x55555556)};  // times 3 is 2^32 + 2
-                    },
-                    "Invalid sample count: the samples of all channels exceed the driver's 32-bit array size",
-                    {"DAQmxGetTaskNumChans"}},
-        AcquisitionRefusalCase{"writeInt32", "write", 1,
-                    [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
-                        return {host_uint64(out), host_numeric(MX_CLASS_INT32, 4, 2)};
-                    },
-                    SAMPLES, {}},
-        AcquisitionRefusalCase{"writeComplex", "write", 1,
-                    [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
-                        return {host_uint64(out), complex_doubles(4, 2)};
-                    },
-                    SAMPLES, {}},
-        AcquisitionRefusalCase{"writeSparse", "write", 1,
-                    [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
-                        return {host_uint64(out), sparse_doubles(4, 2)};
-                    },
-                    SAMPLES, {}},
-        AcquisitionRefusalCase{"writeFewerColumns", "write", 1,
-                    [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
-                        return {host_uint64(out), host_doubles(4, 1, {1, 2, 3, 4})};
-                    },
-                    "Invalid samples: the matrix has fewer columns than the task has channels",
-                    {"DAQmxGetTaskNumChans"}}),
+    ::testing::
+        Values(
+            AcquisitionRefusalCase{
+                "inputEmptyHandle",
+                "create_input_channel",
+                0,
+                [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
+                    return {host_numeric(MX_CLASS_UINT64, 0, 1), host_text("Dev1/ai0"), range(), host_logical(true)};
+                },
+                EMPTY_HANDLES,
+                {}},
+            AcquisitionRefusalCase{"outputNarrowHandle",
+                                   "create_output_channel",
+                                   0,
+                                   [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
+                                       return {host_int32(16), host_text("Dev1/ao0"), range()};
+                                   },
+                                   NARROW_HANDLES,
+                                   {}},
+            AcquisitionRefusalCase{
+                "rangeOfOneDouble",
+                "create_input_channel",
+                0,
+                [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                    return {host_uint64(in), host_text("Dev1/ai3"), host_double(1), host_logical(true)};
+                },
+                RANGE,
+                {}},
+            AcquisitionRefusalCase{
+                "rangeOfInt32",
+                "create_output_channel",
+                0,
+                [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
+                    return {host_uint64(out), host_text("Dev1/ao0"), host_numeric(MX_CLASS_INT32, 1, 4)};
+                },
+                RANGE,
+                {}},
+            AcquisitionRefusalCase{"rangeSparse",
+                                   "create_output_channel",
+                                   0,
+                                   [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
+                                       return {host_uint64(out), host_text("Dev1/ao0"), sparse_doubles(1, 2)};
+                                   },
+                                   RANGE,
+                                   {}},
+            AcquisitionRefusalCase{
+                "setUpFlagEmpty",
+                "create_input_channel",
+                0,
+                [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                    return {host_uint64(in), host_text("Dev1/ai3"), range(), host_numeric(HOST_CLASS_LOGICAL, 0, 0)};
+                },
+                "Invalid set-up flag: give a logical scalar",
+                {}},
+            AcquisitionRefusalCase{
+                "rateEmpty",
+                "configure_timing",
+                0,
+                [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                    return {host_uint64(in), host_numeric(MX_CLASS_DOUBLE, 1, 0), host_logical(true), host_uint64(1)};
+                },
+                "Invalid sample rate: give a real double scalar",
+                {}},
+            AcquisitionRefusalCase{
+                "modeFlagEmpty",
+                "configure_timing",
+                0,
+                [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                    return {host_uint64(in), host_double(10), host_numeric(HOST_CLASS_LOGICAL, 1, 0), host_uint64(1)};
+                },
+                "Invalid sample mode flag: give a logical scalar",
+                {}},
+            AcquisitionRefusalCase{"samplesOf4Bytes",
+                                   "configure_timing",
+                                   0,
+                                   [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                       return {host_uint64(in), host_double(10), host_logical(true), host_int32(1000)};
+                                   },
+                                   "Invalid samples per channel: give a uint64 scalar",
+                                   {}},
+            AcquisitionRefusalCase{
+                "timingNarrowHandles",
+                "configure_timing",
+                0,
+                [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
+                    return {host_numeric(HOST_CLASS_UINT32, 1, 2), host_double(10), host_logical(true), host_uint64(1)};
+                },
+                NARROW_HANDLES,
+                {}},
+            AcquisitionRefusalCase{"readEmptyHandle",
+                                   "read",
+                                   2,
+                                   [](std::uint64_t, std::uint64_t) -> std::vector<const mxArray *> {
+                                       return {host_numeric(MX_CLASS_UINT64, 1, 0), host_int32(1)};
+                                   },
+                                   EMPTY_HANDLES,
+                                   {}},
+            AcquisitionRefusalCase{"readCountNegative",
+                                   "read",
+                                   2,
+                                   [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                       return {host_uint64(in), host_int32(-5)};
+                                   },
+                                   "Invalid sample count: the count is negative",
+                                   {}},
+            AcquisitionRefusalCase{"readCountOf2Bytes",
+                                   "read",
+                                   2,
+                                   [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                       return {host_uint64(in), host_numeric(11, 1, 2)};
+                                   },
+                                   COUNT,
+                                   {}},
+            AcquisitionRefusalCase{"readCountEmpty",
+                                   "read",
+                                   2,
+                                   [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                       return {host_uint64(in), host_numeric(MX_CLASS_INT32, 0, 1)};
+                                   },
+                                   COUNT,
+                                   {}},
+            AcquisitionRefusalCase{
+                "readArrayPast32Bits",
+                "read",
+                2,
+                [](std::uint64_t in,
+                   std::uint64_t) -> std::
+                                      vector<const mxArray *> {
+                                          return {host_uint64(in), host_int32(0x55555556)};  // times 3 is 2^32 + 2
+                                      },
+                "Invalid sample count: the samples of all channels exceed the driver's 32-bit array size",
+                {"DAQmxGetTaskNumChans"}},
+            AcquisitionRefusalCase{"writeInt32",
+                                   "write",
+                                   1,
+                                   [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
+                                       return {host_uint64(out), host_numeric(MX_CLASS_INT32, 4, 2)};
+                                   },
+                                   SAMPLES,
+                                   {}},
+            AcquisitionRefusalCase{"writeComplex",
+                                   "write",
+                                   1,
+                                   [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
+                                       return {host_uint64(out), complex_doubles(4, 2)};
+                                   },
+                                   SAMPLES,
+                                   {}},
+            AcquisitionRefusalCase{"writeSparse",
+                                   "write",
+                                   1,
+                                   [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
+                                       return {host_uint64(out), sparse_doubles(4, 2)};
+                                   },
+                                   SAMPLES,
+                                   {}},
+            AcquisitionRefusalCase{"writeFewerColumns",
+                                   "write",
+                                   1,
+                                   [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
+                                       return {host_uint64(out), host_doubles(4, 1, {1, 2, 3, 4})};
+                                   },
+                                   "Invalid samples: the matrix has fewer columns than the task has channels",
+                                   {"DAQmxGetTaskNumChans"}}),
     [](const ::testing::TestParamInfo<AcquisitionRefusalCase> &param) { return param.param.label; });
 
 }  // namespace

@@ -3,8 +3,8 @@
 // records that stay inside the chassis record.
 #include <cstring>
 
-#include "support.h"
 #include "../../src/devices/device_records.h"
+#include "support.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ TEST_F(DevicesTest, StructHasFiveFieldsInOrderAndNumbersWidenedWithZeros) {
 TEST_F(DevicesTest, CategoryWidenedWithItsSign) {
     simctl_add_device("Neg1", SIM_DEVICE_MULTIFUNCTION, "N", 1, -2, 0xFFFFFFFFu, 0, 0, "");
     const mxArray *s = ask("get_device_properties", "Neg1");
-    EXPECT_THAT(number_bytes(s, 0, "ProductCategory"),
-                ElementsAre(0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF));
+    EXPECT_THAT(number_bytes(s, 0, "ProductCategory"), ElementsAre(0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF));
     EXPECT_THAT(number_bytes(s, 0, "SerialNumber"), ElementsAre(0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0));
 }
 

@@ -56,25 +56,24 @@ const std::string long_option(1023, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Gateway, OptionTest,
-    ::testing::Values(
-        OptionCase{"option1024", std::string(1024, 'x'), 0, 0, "Unable to read option string"},
-        OptionCase{"option1023", long_option, 0, 0, "Unknown option parameter: " + long_option},
-        OptionCase{"capital", "Read", 2, 2, "Unknown option parameter: Read"},
-        OptionCase{"blank", "read ", 2, 2, "Unknown option parameter: read "},
-        OptionCase{"empty", "", 0, 0, "Unknown option parameter: "},
-        OptionCase{"percent", "%s%d%n", 0, 0, "Unknown option parameter: %s%d%n"},
-        OptionCase{"prefix", "get_device", 1, 0, "Unknown option parameter: get_device"},
-        OptionCase{"unknownWrongCounts", "nothing", 5, 5, "Unknown option parameter: nothing"},
-        OptionCase{"outputsTooFew", "get_device_names", 0, 0,
-                   "Invalid number of lhs parameters: get_device_names, 0, should be 1"},
-        OptionCase{"outputsTooMany", "reserve_network_device", 1, 1,
-                   "Invalid number of lhs parameters: reserve_network_device, 1, should be 0"},
-        OptionCase{"bothWrong", "get_device_names", 3, 2,
-                   "Invalid number of lhs parameters: get_device_names, 3, should be 1"},
-        OptionCase{"argumentsTooMany", "get_device_names", 1, 1,
-                   "Invalid number of rhs parameters: get_device_names, 1, should be 0"},
-        OptionCase{"argumentsTooFew", "unreserve_network_device", 0, 0,
-                   "Invalid number of rhs parameters: unreserve_network_device, 0, should be 1"}),
+    ::testing::Values(OptionCase{"option1024", std::string(1024, 'x'), 0, 0, "Unable to read option string"},
+                      OptionCase{"option1023", long_option, 0, 0, "Unknown option parameter: " + long_option},
+                      OptionCase{"capital", "Read", 2, 2, "Unknown option parameter: Read"},
+                      OptionCase{"blank", "read ", 2, 2, "Unknown option parameter: read "},
+                      OptionCase{"empty", "", 0, 0, "Unknown option parameter: "},
+                      OptionCase{"percent", "%s%d%n", 0, 0, "Unknown option parameter: %s%d%n"},
+                      OptionCase{"prefix", "get_device", 1, 0, "Unknown option parameter: get_device"},
+                      OptionCase{"unknownWrongCounts", "nothing", 5, 5, "Unknown option parameter: nothing"},
+                      OptionCase{"outputsTooFew", "get_device_names", 0, 0,
+                                 "Invalid number of lhs parameters: get_device_names, 0, should be 1"},
+                      OptionCase{"outputsTooMany", "reserve_network_device", 1, 1,
+                                 "Invalid number of lhs parameters: reserve_network_device, 1, should be 0"},
+                      OptionCase{"bothWrong", "get_device_names", 3, 2,
+                                 "Invalid number of lhs parameters: get_device_names, 3, should be 1"},
+                      OptionCase{"argumentsTooMany", "get_device_names", 1, 1,
+                                 "Invalid number of rhs parameters: get_device_names, 1, should be 0"},
+                      OptionCase{"argumentsTooFew", "unreserve_network_device", 0, 0,
+                                 "Invalid number of rhs parameters: unreserve_network_device, 0, should be 1"}),
     [](const ::testing::TestParamInfo<OptionCase> &param) { return param.param.label; });
 
 // ---- Status reports -------------------------------------------------------
@@ -90,8 +89,7 @@ TEST_F(StatusTest, ErrorMessageLayoutAndTextOrder) {
               "DAQmx: -200220: Device identifier is invalid.\n"
               "Injected status in DAQmxGetSysDevNames.\nStatus Code: -200220");
     EXPECT_EQ(plhs[0], nullptr);
-    EXPECT_THAT(driver_calls(),
-                ElementsAre("DAQmxGetSysDevNames", "DAQmxGetExtendedErrorInfo", "DAQmxGetErrorString"));
+    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetSysDevNames", "DAQmxGetExtendedErrorInfo", "DAQmxGetErrorString"));
     EXPECT_NE(driver_log()[1].find(", 1024)"), std::string::npos);
     EXPECT_NE(driver_log()[2].find("(-200220, "), std::string::npos);
     EXPECT_NE(driver_log()[2].find(", 1024)"), std::string::npos);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "../../src/gateway/gateway.h"
 #include "daqmx_sim.h"
 #include "host.h"
-#include "../../src/gateway/gateway.h"
 
 inline std::vector<std::string> driver_log() {
     std::vector<std::string> entries;

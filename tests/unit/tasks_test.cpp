@@ -79,9 +79,7 @@ std::vector<std::uint64_t> top_bit_bases() {
 }
 
 // A log entry up to its first argument: the function and the handle.
-std::string call_and_handle(const std::string &entry) {
-    return entry.substr(0, entry.find_first_of(",)"));
-}
+std::string call_and_handle(const std::string &entry) { return entry.substr(0, entry.find_first_of(",)")); }
 
 class TopBitHandleTest : public HostTest, public ::testing::WithParamInterface<std::uint64_t> {
 protected:
@@ -126,11 +124,10 @@ TEST_P(TopBitHandleTest, ComesBackFromCreateTaskAndReachesTheDriverUnchanged) {
     for (const std::string &entry : driver_log()) {
         seen.push_back(call_and_handle(entry));
     }
-    EXPECT_THAT(seen, ElementsAre("DAQmxGetTaskName(" + a, "DAQmxGetTaskChannels(" + a,
-                                  "DAQmxGetTaskNumChans(" + a, "DAQmxGetNthTaskDevice(" + a,
-                                  "DAQmxCfgDigEdgeStartTrig(" + b, "DAQmxStartTask(" + b, "DAQmxStartTask(" + a,
-                                  "DAQmxStopTask(" + a, "DAQmxStopTask(" + b, "DAQmxStartTask(" + b,
-                                  "DAQmxClearTask(" + a, "DAQmxClearTask(" + b));
+    EXPECT_THAT(seen, ElementsAre("DAQmxGetTaskName(" + a, "DAQmxGetTaskChannels(" + a, "DAQmxGetTaskNumChans(" + a,
+                                  "DAQmxGetNthTaskDevice(" + a, "DAQmxCfgDigEdgeStartTrig(" + b, "DAQmxStartTask(" + b,
+                                  "DAQmxStartTask(" + a, "DAQmxStopTask(" + a, "DAQmxStopTask(" + b,
+                                  "DAQmxStartTask(" + b, "DAQmxClearTask(" + a, "DAQmxClearTask(" + b));
     EXPECT_EQ(driver_log()[4], "DAQmxCfgDigEdgeStartTrig(" + b + ", \"/Dev1/ai/StartTrigger\", 10280)");
 }
 
@@ -179,8 +176,7 @@ TEST_F(DriverLeftoversTest, AGarbledDeviceNameIsRefusedInsideTheTriggerBuffer) {
     simctl_inject("DAQmxGetNthTaskDevice", 1, 50, SIM_FAULT_GARBLE);
     HostMessage error = host_call("start_task", {host_uint64s(2, 1, {0x10010, 0x10020})}, 0, nullptr);
     EXPECT_EQ(error.identifier, "QatoDAQmx:param");
-    EXPECT_EQ(error.text,
-              "Unable to start the pair: the leading task's device name is too long for its start trigger");
+    EXPECT_EQ(error.text, "Unable to start the pair: the leading task's device name is too long for its start trigger");
     EXPECT_EQ(host_warnings().size(), 1u);
     EXPECT_THAT(driver_calls(),
                 ElementsAre("DAQmxGetNthTaskDevice", "DAQmxGetExtendedErrorInfo", "DAQmxGetErrorString"));
@@ -346,8 +342,7 @@ TEST_F(SimTaskTest, OnlyADevicesAnalogInputStartTriggerIsATriggerSource) {
     TaskHandle task = create_with("task", "Dev1/ao0", 1);
     for (const char *terminal : {"/Dev1/ai/SampleClock", "/NoSuchDevice/ai/StartTrigger", "Dev1/ai/StartTrigger",
                                  "//ai/StartTrigger", "/Dev1/ai/StartTrigger/x", ""}) {
-        EXPECT_EQ(DAQmxCfgDigEdgeStartTrig(task, terminal, DAQmx_Val_Rising), sim::ERR_TERMINAL_INVALID)
-            << terminal;
+        EXPECT_EQ(DAQmxCfgDigEdgeStartTrig(task, terminal, DAQmx_Val_Rising), sim::ERR_TERMINAL_INVALID) << terminal;
         EXPECT_THAT(extended_text(), HasSubstr(std::string("Source Terminal: ") + terminal + "\nTask Name: task"));
     }
     EXPECT_EQ(DAQmxCfgDigEdgeStartTrig(task, "/SimChassis1Mod1/ai/StartTrigger", DAQmx_Val_Rising), 0);
