@@ -87,7 +87,7 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
     if (task == nullptr) {
         return invalid_task(taskHandle);
     }
-    if (task->state == TaskState::Running || task->state == TaskState::Armed) {
+    if (is_running(*task)) {
         return fail(ERR_VALUE_INVALID, "Channels cannot be added while the task runs.\nTask Name: %s",
                     task->name.c_str());
     }

@@ -35,18 +35,7 @@ const std::uint64_t MAX_BUFFER = std::uint64_t(1) << 24;
 
 const double PI = 3.14159265358979323846;
 
-bool is_running(const Task &task) { return task.state == TaskState::Running || task.state == TaskState::Armed; }
-
 bool is_output(const Task &task) { return !task.channels.empty() && task.channels.front().output; }
-
-bool has_input_on(const Task &task, int device) {
-    for (const Channel &channel : task.channels) {
-        if (!channel.output && channel.device == device) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Uniform in [-1 mV, 1 mV), the same for the same channel and sample.
 double noise(const Channel &channel, std::uint64_t sample) {

@@ -153,6 +153,12 @@ Task *task_by_id(std::uint64_t id);
 int32 invalid_task(TaskHandle handle);  // the error for a handle that names no live task
 void set_handle_base(std::uint64_t base);
 
+// Whether a task runs, or waits armed for its start trigger.
+bool is_running(const Task &task);
+
+// Whether the task acquires analog input on the device.
+bool has_input_on(const Task &task, int device);
+
 // The distinct devices of a task's channels, in channel order.
 std::vector<int> task_devices(const Task &task);
 

@@ -53,16 +53,6 @@ int32 lookup(TaskHandle handle, Task **task, std::uint64_t *id = nullptr) {
     return *task == nullptr ? invalid_task(handle) : 0;
 }
 
-// Whether the task acquires analog input on the device.
-bool has_input_on(const Task &task, int device) {
-    for (const Channel &channel : task.channels) {
-        if (!channel.output && channel.device == device) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void run(std::uint64_t id, Task &task, std::uint64_t started_by) {
     task.state = TaskState::Running;
     task.started_by = started_by;
@@ -131,6 +121,17 @@ Task *task_by_id(std::uint64_t id) {
 
 int32 invalid_task(TaskHandle handle) { return fail(ERR_TASK_INVALID, "Task Handle: %s", pointer(handle).c_str()); }
 
+bool is_running(const Task &task) { return task.state == TaskState::Running || task.state == TaskState::Armed; }
+
+bool has_input_on(const Task &task, int device) {
+    for (const Channel &channel : task.channels) {
+        if (!channel.output && channel.device == device) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<int> task_devices(const Task &task) {
     std::vector<int> devices;
     for (const Channel &channel : task.channels) {
@@ -195,7 +196,7 @@ int32 DAQMX_CALL DAQmxStartTask(TaskHandle taskHandle) {
     if (task->channels.empty()) {
         return leave(gate, fail(ERR_NO_CHANNELS, "Task Name: %s", task->name.c_str()));
     }
-    if (task->state == TaskState::Running || task->state == TaskState::Armed) {
+    if (is_running(*task)) {
         return leave(gate, 0);
     }
     status = check_start(*task);

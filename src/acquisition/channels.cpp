@@ -31,9 +31,7 @@ void create_input_channel(mxArray *[], const mxArray *prhs[]) {
     float64 minimum;
     float64 maximum;
     read_channel_arguments(prhs, &task, channel, &minimum, &maximum);
-    // The flag is its first byte: a logical true is true, a double 1 is not.
-    bool set_up =
-        *static_cast<const unsigned char *>(read_scalar(prhs[3], 1, "Invalid set-up flag: give a logical scalar")) != 0;
+    bool set_up = read_flag(prhs[3], "Invalid set-up flag: give a logical scalar");
 
     report(DAQmxCreateAIVoltageChan(task, channel, nullptr, DAQmx_Val_Cfg_Default, minimum, maximum, DAQmx_Val_Volts,
                                     nullptr));

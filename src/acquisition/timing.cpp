@@ -24,8 +24,7 @@ void configure_timing(mxArray *[], const mxArray *prhs[]) {
         handles = mxGetData(prhs[0]);
     }
     float64 rate = read_doubles(prhs[1], 1, "Invalid sample rate: give a real double scalar")[0];
-    bool continuous = *static_cast<const unsigned char *>(
-                          read_scalar(prhs[2], 1, "Invalid sample mode flag: give a logical scalar")) != 0;
+    bool continuous = read_flag(prhs[2], "Invalid sample mode flag: give a logical scalar");
     uInt64 samples_per_channel;
     std::memcpy(&samples_per_channel,
                 read_scalar(prhs[3], sizeof samples_per_channel, "Invalid samples per channel: give a uint64 scalar"),

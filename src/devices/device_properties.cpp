@@ -8,16 +8,6 @@
 #include "device_records.h"
 #include "devices.h"
 
-namespace {
-
-mxArray *uint64_scalar(uInt64 value) {
-    mxArray *array = mxCreateNumericMatrix_700(1, 1, MX_CLASS_UINT64, MX_REAL);
-    std::memcpy(mxGetData(array), &value, sizeof value);
-    return array;
-}
-
-}  // namespace
-
 int32 fill_device_record(const char *device_name, DeviceRecord *record) {
     // A field the queries never reach reads as an empty text or zero.
     std::memset(record, 0, sizeof *record);

@@ -58,6 +58,16 @@ const double *read_doubles(const mxArray *argument, std::size_t needed, const ch
     return data;
 }
 
+bool read_flag(const mxArray *argument, const char *refusal) {
+    return *static_cast<const unsigned char *>(read_scalar(argument, 1, refusal)) != 0;
+}
+
+mxArray *uint64_scalar(uInt64 value) {
+    mxArray *array = mxCreateNumericMatrix_700(1, 1, MX_CLASS_UINT64, MX_REAL);
+    std::memcpy(mxGetData(array), &value, sizeof value);
+    return array;
+}
+
 const void *read_scalar(const mxArray *argument, std::size_t width, const char *refusal) {
     if (mxIsSparse(argument) || mxGetElementSize(argument) < width || mxGetM(argument) * mxGetN(argument) < 1) {
         refuse_argument(refusal);

@@ -1,5 +1,6 @@
 // Reading command arguments safely: each reader refuses an argument it
 // cannot read whole with a "QatoDAQmx:param" error, before any driver call.
+// Also the one-element outputs that more than one command makes.
 #ifndef QATODAQMX_GATEWAY_ARGUMENTS_H
 #define QATODAQMX_GATEWAY_ARGUMENTS_H
 
@@ -34,6 +35,14 @@ TaskHandle read_task_handle(const mxArray *argument);
 // The real data of a real, full (not sparse) double array of at least
 // `needed` elements; any other argument is refused with the given text.
 const double *read_doubles(const mxArray *argument, std::size_t needed, const char *refusal);
+
+// A flag taken as the first byte of the argument's data, with no conversion:
+// a logical true is true, a double 1, whose first byte is zero, is false.
+// An empty argument is refused with the given text.
+bool read_flag(const mxArray *argument, const char *refusal);
+
+// A new real 1-by-1 uint64 array holding value.
+mxArray *uint64_scalar(uInt64 value);
 
 // The raw data of an argument whose first element is at least `width` bytes
 // wide, so that its first `width` bytes can be read; an empty argument, or

@@ -52,9 +52,7 @@ void create_task(mxArray *plhs[], const mxArray *prhs[]) {
     // null handle.
     TaskHandle handle = nullptr;
     report(DAQmxCreateTask(name, &handle));
-    plhs[0] = mxCreateNumericMatrix_700(1, 1, MX_CLASS_UINT64, MX_REAL);
-    uInt64 element = widen_handle(handle);
-    std::memcpy(mxGetData(plhs[0]), &element, sizeof element);
+    plhs[0] = uint64_scalar(widen_handle(handle));
 }
 
 void start_task(mxArray *[], const mxArray *prhs[]) {

@@ -118,13 +118,9 @@ function cleared_task_reports_driver_error()
   family = queries();
   for k = 1:rows(family)
     simctl('clear_log');
-    err = expect_error(@() one(family{k, 1}, h), 'QatoDAQmx:DAQerror');
+    err = expect_error(@() one_output(family{k, 1}, h), 'QatoDAQmx:DAQerror');
     assert(~isempty(strfind(err.message, 'Task Handle: 0x10010')));
     expect_calls(family{k, 2}, 'DAQmxGetExtendedErrorInfo', 'DAQmxGetErrorString');
   end
 end
 
-function out = one(varargin)
-  % A command called for its one output, so that expect_error can run it.
-  out = QatoDAQmx(varargin{:});
-end

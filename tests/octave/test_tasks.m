@@ -17,11 +17,6 @@ function h = task_with(name, channels, output)
   assert(simctl('add_channel', h, channels, output), 0);
 end
 
-function out = one(varargin)
-  % A command called for its one output, so that expect_error can run it.
-  out = QatoDAQmx(varargin{:});
-end
-
 function expect_log(varargin)
   % Requires exactly these call log entries since the last clear; an entry
   % given as {pattern} is a regular expression.
@@ -70,7 +65,7 @@ function cleared_handle_reports_driver_error()
   QatoDAQmx('clear_task', h);
   message = sprintf(['DAQmx: -200088: Task specified is invalid or does not exist.\n' ...
                      'Task specified is invalid or does not exist.\nTask Handle: 0x10010\nStatus Code: -200088']);
-  expect_error(@() one('get_task_name', h), 'QatoDAQmx:DAQerror', message);
+  expect_error(@() one_output('get_task_name', h), 'QatoDAQmx:DAQerror', message);
   expect_error(@() QatoDAQmx('start_task', h), 'QatoDAQmx:DAQerror', message);
   expect_error(@() QatoDAQmx('clear_task', h), 'QatoDAQmx:DAQerror', message);
   % A new task never gets the cleared one's handle.
@@ -78,9 +73,9 @@ function cleared_handle_reports_driver_error()
 end
 
 function task_names_refused_before_driver()
-  expect_error(@() one('create_task', 7), 'QatoDAQmx:param', 'Invalid task name');
-  expect_error(@() one('create_task', {'job'}), 'QatoDAQmx:param', 'Invalid task name');
-  expect_error(@() one('create_task', repmat('n', 1, 1024)), 'QatoDAQmx:param', 'Invalid task name');
+  expect_error(@() one_output('create_task', 7), 'QatoDAQmx:param', 'Invalid task name');
+  expect_error(@() one_output('create_task', {'job'}), 'QatoDAQmx:param', 'Invalid task name');
+  expect_error(@() one_output('create_task', repmat('n', 1, 1024)), 'QatoDAQmx:param', 'Invalid task name');
   expect_calls();
 end
 
@@ -305,7 +300,7 @@ function walk_error_ends_warning_does_not()
     expect_log([f '(0x10010)'], [f '(0x10020)'], report{:}, [f '(0x10030)']);
   end
   % The walk past a warning did clear the last task.
-  expect_error(@() one('get_task_name', t(3)), 'QatoDAQmx:DAQerror');
+  expect_error(@() one_output('get_task_name', t(3)), 'QatoDAQmx:DAQerror');
 end
 
 function walk_over_empty_makes_no_call()
@@ -331,7 +326,7 @@ function handle_arguments_refused()
               'get_task_name', 1; 'get_task_channels', 1; 'get_task_num_channels', 1};
   for c = 1:rows(commands)
     if commands{c, 2}
-      call = @(x) one(commands{c, 1}, x);
+      call = @(x) one_output(commands{c, 1}, x);
     else
       call = @(x) QatoDAQmx(commands{c, 1}, x);
     end

@@ -12,15 +12,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-std::string address(const void *p) {
-    if (p == nullptr) {
-        return "NULL";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
-    return text;
-}
-
 class AcquisitionTest : public HostTest {
 protected:
     // A task holding the channels, made through the extension.
@@ -57,8 +48,8 @@ TEST_F(AcquisitionTest, ReadHasTheDriverFillTheOutputMatrixItself) {
     EXPECT_EQ(mxGetM(plhs[1]) * mxGetN(plhs[1]), 1u);
     EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(plhs[1])), 100);
     EXPECT_THAT(driver_log(), ElementsAre(StartsWith("DAQmxGetTaskNumChans(0x10010, 0x"),
-                                          "DAQmxReadAnalogF64(0x10010, 100, -1, 0, " + address(mxGetPr(plhs[0])) +
-                                              ", 300, " + address(mxGetData(plhs[1])) + ", NULL)"));
+                                          "DAQmxReadAnalogF64(0x10010, 100, -1, 0, " + logged(mxGetPr(plhs[0])) +
+                                              ", 300, " + logged(mxGetData(plhs[1])) + ", NULL)"));
     // Group by channel is column order: column j holds channel j, here a
     // sine of 10 Hz times (j + 1).
     const double *data = mxGetPr(plhs[0]);
@@ -92,8 +83,8 @@ TEST_F(AcquisitionTest, ChannelCountWarningWithoutACountReadsNoChannel) {
     EXPECT_EQ(mxGetN(plhs[0]), 0u);
     std::vector<std::string> log = driver_log();
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[3], "DAQmxReadAnalogF64(0x10010, 5, -1, 0, " + address(mxGetPr(plhs[0])) + ", 0, " +
-                          address(mxGetData(plhs[1])) + ", NULL)");
+    EXPECT_EQ(log[3], "DAQmxReadAnalogF64(0x10010, 5, -1, 0, " + logged(mxGetPr(plhs[0])) + ", 0, " +
+                          logged(mxGetData(plhs[1])) + ", NULL)");
 }
 
 TEST_F(AcquisitionTest, WriteHandsTheDriverTheMatrixStorage) {
@@ -107,8 +98,8 @@ TEST_F(AcquisitionTest, WriteHandsTheDriverTheMatrixStorage) {
     std::vector<std::string> log = driver_log();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1].substr(0, 40), "DAQmxWriteAnalogF64(0x10010, 4, 0, -1, 0");
-    EXPECT_EQ(log[1], "DAQmxWriteAnalogF64(0x10010, 4, 0, -1, 0, " + address(mxGetPr(samples)) + ", " +
-                          address(mxGetData(plhs[0])) + ", NULL)");
+    EXPECT_EQ(log[1], "DAQmxWriteAnalogF64(0x10010, 4, 0, -1, 0, " + logged(mxGetPr(samples)) + ", " +
+                          logged(mxGetData(plhs[0])) + ", NULL)");
 }
 
 TEST_F(AcquisitionTest, ChannelAndTimingArgumentsReachTheDriverUnchanged) {

@@ -6,12 +6,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../../src/gateway/gateway.h"
 #include "daqmx_sim.h"
 #include "host.h"
+
+// A value or an address as the driver's call log shows it: 0x..., or NULL.
+inline std::string logged(std::uint64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+inline std::string logged(const void *p) {
+    return p == nullptr ? "NULL" : logged(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+}
 
 inline std::vector<std::string> driver_log() {
     std::vector<std::string> entries;

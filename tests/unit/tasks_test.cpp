@@ -21,12 +21,6 @@ TaskHandle handle_from(std::intptr_t value) { return reinterpret_cast<TaskHandle
 
 std::uint64_t bits_of(TaskHandle handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 
-std::string hex(std::uint64_t value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
 // ---- The TaskHandleArray element --------------------------------------------
 // Written in terms of the handle's own width, so each expectation holds in a
 // 32-bit build as well as in a 64-bit one.
@@ -61,7 +55,7 @@ TEST(HandleElement, AnElementWrittenFromAHandleReadsBackAsThatHandle) {
     // Sign-extended elements, as create_task writes them, are the same at any
     // handle width.
     for (std::uint64_t element : {0xFFFFFFFF80000010ull, 0xFFFFFFFFFFFFFFF0ull, 0x0000000000010010ull}) {
-        EXPECT_EQ(widen_handle(handle_at(&element, 0)), element) << hex(element);
+        EXPECT_EQ(widen_handle(handle_at(&element, 0)), element) << logged(element);
     }
 }
 
@@ -118,8 +112,8 @@ TEST_P(TopBitHandleTest, ComesBackFromCreateTaskAndReachesTheDriverUnchanged) {
     EXPECT_EQ(host_call("clear_task", {pair}, 0, nullptr).identifier, "");
     EXPECT_TRUE(host_warnings().empty());
 
-    const std::string a = hex(first);
-    const std::string b = hex(second);
+    const std::string a = logged(first);
+    const std::string b = logged(second);
     std::vector<std::string> seen;
     for (const std::string &entry : driver_log()) {
         seen.push_back(call_and_handle(entry));
@@ -132,7 +126,7 @@ TEST_P(TopBitHandleTest, ComesBackFromCreateTaskAndReachesTheDriverUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TopBitHandleTest, ::testing::ValuesIn(top_bit_bases()),
-                         [](const ::testing::TestParamInfo<std::uint64_t> &param) { return hex(param.param); });
+                         [](const ::testing::TestParamInfo<std::uint64_t> &param) { return logged(param.param); });
 
 // ---- What the driver leaves behind --------------------------------------------
 
@@ -301,7 +295,7 @@ TEST_F(SimTaskTest, EveryCallOnAClearedHandleIsTheInvalidTaskError) {
     for (int32 status : statuses) {
         EXPECT_EQ(status, sim::ERR_TASK_INVALID);
     }
-    EXPECT_THAT(extended_text(), HasSubstr("Task Handle: " + hex(bits_of(cleared))));
+    EXPECT_THAT(extended_text(), HasSubstr("Task Handle: " + logged(bits_of(cleared))));
     EXPECT_EQ(DAQmxGetTaskNumChans(nullptr, &count), sim::ERR_TASK_INVALID);
 }
 
