@@ -1,0 +1,24 @@
+# What a user gets beside the built extension, and the checks that it works:
+# the help text (help QatoDAQmx) copied next to every MEX file the build
+# makes, and each script of examples/ run in Octave on the built extension.
+set(QATODAQMX_HELP_FILE ${PROJECT_SOURCE_DIR}/help/QatoDAQmx.m)
+
+foreach(extension QatoDAQmx QatoDAQmx_matlab)
+  if(TARGET ${extension})
+    add_custom_command(TARGET ${extension} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QATODAQMX_HELP_FILE}
+                               $<TARGET_FILE_DIR:${extension}>/QatoDAQmx.m
+                       VERBATIM)
+  endif()
+endforeach()
+
+if(QATODAQMX_OCTAVE)
+  file(GLOB EXAMPLE_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.m)
+  foreach(example IN LISTS EXAMPLE_SCRIPTS)
+    get_filename_component(example_name ${example} NAME_WE)
+    add_test(NAME example_${example_name}
+             COMMAND ${OCTAVE_CLI} --no-gui --norc --quiet --no-window-system
+                     --eval "addpath('$<TARGET_FILE_DIR:QatoDAQmx>'); run('${example}');")
+    set_tests_properties(example_${example_name} PROPERTIES TIMEOUT 300)
+  endforeach()
+endif()

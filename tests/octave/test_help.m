@@ -1,0 +1,44 @@
+function tests = test_help()
+  tests = {@help_lists_every_command, @help_names_every_identifier, @call_reaches_extension};
+end
+
+function text = help_text()
+  text = evalc('help QatoDAQmx');
+end
+
+function names = command_names()
+  % The names of the gateway's command table, so that a command added to
+  % the table without its help fails here.
+  here = fileparts(mfilename('fullpath'));
+  source = fileread(fullfile(here, '..', '..', 'src', 'gateway', 'gateway.cpp'));
+  names = regexp(source, '\{"([a-z_]+)", *[a-z_]+, *\d+, *\d+\}', 'tokens');
+  names = cellfun(@(token) token{1}, names, 'UniformOutput', false);
+  assert(numel(names), 17);
+end
+
+function help_lists_every_command()
+  text = help_text();
+  assert(~isempty(strfind(text, 'Drive NI-DAQmx data-acquisition devices')));
+  for name = command_names()
+    % Each command appears as a call: QatoDAQmx('name' ...
+    assert(~isempty(strfind(text, ['QatoDAQmx(''' name{1} ''''])), 'help QatoDAQmx lacks %s', name{1});
+  end
+end
+
+function help_names_every_identifier()
+  text = help_text();
+  for id = {'QatoDAQmx:param', 'QatoDAQmx:DAQerror', 'QatoDAQmx:DAQwarning', 'QatoDAQmx:modules'}
+    assert(~isempty(strfind(text, id{1})), 'help QatoDAQmx lacks %s', id{1});
+  end
+end
+
+function call_reaches_extension()
+  % The help file lies beside the MEX file, and the MEX file runs.
+  extension = which('QatoDAQmx');
+  [folder, ~, suffix] = fileparts(extension);
+  assert(suffix, ['.' mexext()]);
+  assert(exist(fullfile(folder, 'QatoDAQmx.m'), 'file') == 2);
+  assert(QatoDAQmx('get_device_names'), ['Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, ' ...
+                                         'SimChassis1Mod3, SimChassis1Mod4, SimNet1']);
+  expect_error(@() QatoDAQmx('no_such_command'), 'QatoDAQmx:param', 'Unknown option parameter: no_such_command');
+end
