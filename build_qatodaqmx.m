@@ -81,6 +81,9 @@ function folder = build_qatodaqmx(driver_library, folder)
   end
 
   copyfile(fullfile(root, 'help', 'QatoDAQmx.m'), fullfile(folder, 'QatoDAQmx.m'));
+  if simulated && octave
+    copyfile(fullfile(root, 'help', 'simctl.m'), fullfile(folder, 'simctl.m'));
+  end
   fprintf('Built QatoDAQmx in %s\nUse it with:\n  addpath(''%s'')\n', folder, folder);
 end
 

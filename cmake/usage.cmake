@@ -1,6 +1,6 @@
 # What a user gets beside the built extension, and the checks that it works:
-# the help text (help QatoDAQmx) copied next to every MEX file the build
-# makes, and each script of examples/ run in Octave on the built extension.
+# the help texts (help QatoDAQmx, help simctl) copied next to every MEX
+# file the build makes, and each script of examples/ run in Octave on the built extension.
 set(QATODAQMX_HELP_FILE ${PROJECT_SOURCE_DIR}/help/QatoDAQmx.m)
 
 foreach(extension QatoDAQmx QatoDAQmx_matlab)
@@ -11,6 +11,12 @@ foreach(extension QatoDAQmx QatoDAQmx_matlab)
                        VERBATIM)
   endif()
 endforeach()
+if(TARGET simctl)
+  add_custom_command(TARGET simctl POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/help/simctl.m
+                             $<TARGET_FILE_DIR:simctl>/simctl.m
+                     VERBATIM)
+endif()
 
 if(QATODAQMX_OCTAVE)
   file(GLOB EXAMPLE_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.m)
@@ -18,7 +24,7 @@ if(QATODAQMX_OCTAVE)
     get_filename_component(example_name ${example} NAME_WE)
     add_test(NAME example_${example_name}
              COMMAND ${OCTAVE_CLI} --no-gui --norc --quiet --no-window-system
-                     --eval "addpath('$<TARGET_FILE_DIR:QatoDAQmx>'); run('${example}');")
+                     --eval "addpath('$<TARGET_FILE_DIR:QatoDAQmx>', '${PROJECT_SOURCE_DIR}/examples'); ${example_name};")
     set_tests_properties(example_${example_name} PROPERTIES TIMEOUT 300)
   endforeach()
 endif()

@@ -1,0 +1,33 @@
+function tests = test_examples()
+  tests = {@failing_examples_clear_their_tasks, @inventory_lists_chassis_modules};
+end
+
+function use_examples()
+  here = fileparts(mfilename('fullpath'));
+  addpath(fullfile(here, '..', '..', 'examples'));
+end
+
+function failing_examples_clear_their_tasks()
+  % Each example that takes a device fails on one the driver does not know;
+  % every task it created is cleared all the same.
+  use_examples();
+  for example = {'finite_acquisition', 'continuous_acquisition', 'generate_waveform', 'loopback_demo'}
+    simctl('reset');
+    expect_error(@() feval(example{1}, 'NoSuchDevice'), 'QatoDAQmx:DAQerror');
+    calls = simctl('log');
+    created = sum(strncmp(calls, 'DAQmxCreateTask(', 16));
+    cleared = sum(strncmp(calls, 'DAQmxClearTask(', 15));
+    assert(created > 0, '%s created no task', example{1});
+    assert(cleared == created, '%s left %d of its %d tasks behind', example{1}, created - cleared, created);
+  end
+end
+
+function inventory_lists_chassis_modules()
+  use_examples();
+  text = evalc('device_inventory()');
+  assert(~isempty(strfind(text, 'Chassis SimChassis1 (cDAQ-9174')));
+  for slot = 1:4
+    assert(~isempty(regexp(text, sprintf('slot %d: SimChassis1Mod%d ', slot, slot), 'once')));
+  end
+  assert(isempty(strfind(text, 'Chassis Dev1')));
+end
