@@ -24,6 +24,8 @@ run_suite() {
 
 run_suite "tests" "$ROOT/build"
 run_suite "unit tests under ASan and UBSan" "$ROOT/build-sanitize" -DQATODAQMX_SANITIZE=ON -DQATODAQMX_OCTAVE=OFF
+echo "== using it: build_qatodaqmx, the Octave package, the demo's picture"
+bash "$ROOT/scripts/check_usage.sh" || failed=1
 
 if [ "$failed" -ne 0 ]; then
     echo "FAILED"
