@@ -28,7 +28,7 @@ function varargout = QatoDAQmx(varargin)
 %         name     char: a chassis name, such as 'cDAQ1'.
 %         chassis  1-by-1 struct: ChassisProperties (a struct like props) and
 %                  Modules (N-by-1 struct like props, one element per module
-%                  in slot order; at most four, see QatoDAQmx:modules).
+%                  in the driver's order; at most four, see QatoDAQmx:modules).
 %     QatoDAQmx('reserve_network_device', device)
 %         device   char: reserves the network device for this host, taking
 %                  over a reservation that another host holds.
@@ -68,10 +68,10 @@ function varargout = QatoDAQmx(varargin)
 %         channel  char: physical channel, such as 'Dev1/ao0'.
 %         range    double [min max]: the output voltage range in volts.
 %     QatoDAQmx('configure_timing', tasks, rate, continuous, samples)
-%         tasks    uint64 of any shape: every task gets the same sample clock;
-%                  the first element the device's own clock, every later
-%                  element the terminal 'ai/SampleClock' (so [ai ao] runs the
-%                  output on the input's clock).
+%         tasks    uint64 of any shape: every task gets the same rate, mode
+%                  and samples; the first element the driver's default
+%                  clock, every later element the terminal 'ai/SampleClock'
+%                  (so [ai ao] runs the output on the input's clock).
 %         rate     double: samples per second, per channel.
 %         continuous logical: true for continuous sampling, false for finite.
 %         samples  uint64: samples per channel (finite: the number taken;
