@@ -51,8 +51,10 @@ function folder = build_qatodaqmx(driver_library, folder)
     driver_library = vendor_library(octave);
   end
   simulated = isempty(driver_library) || strcmp(driver_library, 'sim');
-  if simulated
+  if isempty(driver_library)
     fprintf('No NI-DAQmx driver library found: building the simulated driver.\n');
+  end
+  if simulated
     driver_library = build_simulated_driver(root, folder, octave);
   elseif ~exist(driver_library, 'file')
     error('build_qatodaqmx:driver', 'The driver library %s does not exist.', driver_library);
@@ -67,8 +69,12 @@ function folder = build_qatodaqmx(driver_library, folder)
     % Octave exports the MX operations under their plain names alone; this
     % file gives the extension the _700 forms it is written against.
     sources{end + 1} = fullfile(root, 'src', 'bindings', 'octave_host.cpp');
-    build_octave_mex('QatoDAQmx', sources, driver_library, folder, ...
-                     {['-Wl,--version-script=' fullfile(root, 'cmake', 'exports.map')]});
+    exports = {};
+    if isunix && ~ismac
+      % The linker's version script keeps mexFunction the only export.
+      exports = {['-Wl,--version-script=' fullfile(root, 'cmake', 'exports.map')]};
+    end
+    build_octave_mex('QatoDAQmx', sources, driver_library, folder, exports);
     if simulated
       build_octave_mex('simctl', {fullfile(root, 'sim', 'octave', 'simctl.cpp')}, driver_library, folder, ...
                        {['-I' fullfile(root, 'sim', 'include')]});
@@ -203,7 +209,9 @@ function build_octave_mex(name, sources, driver_library, folder, extra)
   % $ORIGIN, the folder of the MEX file itself, is escaped for both.
   [library_dir, library_file, library_ext] = fileparts(driver_library);
   args = [{'--mex'}, extra];
-  if ispc || ~any(strcmp(library_ext, {'.so', '.dylib'}))
+  % An import library (.lib) is linked by its path; a shared library by
+  % its folder and name, which MinGW's linker also finds as a .dll.
+  if ~any(strcmp(library_ext, {'.so', '.dylib', '.dll'}))
     args{end + 1} = driver_library;
   else
     args = [args, {['-L' library_dir], ['-l' regexprep(library_file, '^lib', '')]}];
