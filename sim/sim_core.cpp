@@ -27,6 +27,9 @@ std::vector<std::string> call_log;
 std::vector<Fault> faults;
 std::vector<CallCount> call_counts;
 thread_local std::string extended_text;
+// The error of a rig file that failed to load, and its extended text.
+int32 rig_error_status = 0;
+std::string rig_error_text;
 
 int32 calls_so_far(const std::string &function) {
     for (const CallCount &entry : call_counts) {
@@ -68,6 +71,10 @@ const StatusText status_texts[] = {
     {ERR_NO_CHANNELS, "Task contains no channels."},
     {ERR_READ_PAST_END,
      "Attempted to read samples that are no longer available or past the end of a finite acquisition."},
+    {ERR_SAMPLES_OVERWRITTEN,
+     "Attempted to read samples that are no longer available. The requested sample was previously available, "
+     "but has since been overwritten."},
+    {ERR_RIG_INVALID, "The simulated rig could not be loaded from its rig file."},
     {ERR_TERMINAL_INVALID, "Source terminal to be routed could not be found on the device."},
     {ERR_BUFFER_TOO_SMALL, "Buffer is too small to fit the string."},
     {ERR_NOT_NETWORK_DEVICE, "Device is not a network device."},
@@ -104,9 +111,23 @@ void ready() {
     static bool initialized = false;
     if (!initialized) {
         initialized = true;
-        reset_devices();
-        reset_tasks();
+        reset_all();
     }
+}
+
+void set_rig_error(int32 status, const std::string &text) {
+    rig_error_status = status;
+    rig_error_text = text;
+    if (status != 0) {
+        extended_text = text;
+    }
+}
+
+int32 reset_all() {
+    reset_core();
+    reset_pacing();
+    reset_tasks();
+    return load_rig();
 }
 
 Gate enter(const char *function, const char *format, ...) {
@@ -116,8 +137,16 @@ Gate enter(const char *function, const char *format, ...) {
     call_log.push_back(std::string(function) + "(" + vformat(format, values) + ")");
     va_end(values);
 
-    Gate gate{function, false, 0, SIM_FAULT_INSTEAD};
+    Gate gate{function, false, 0, SIM_FAULT_INSTEAD, false};
     int32 call = count_call(function);
+    // With a bad rig every call fails, but the error texts stay readable.
+    if (rig_error_status != 0 && std::strcmp(function, "DAQmxGetErrorString") != 0 &&
+        std::strcmp(function, "DAQmxGetExtendedErrorInfo") != 0) {
+        gate.fault = true;
+        gate.status = rig_error_status;
+        gate.rig = true;
+        return gate;
+    }
     for (const Fault &fault : faults) {
         if (fault.function == function && (fault.nth == 0 || fault.nth == call)) {
             gate.fault = true;
@@ -131,6 +160,10 @@ Gate enter(const char *function, const char *format, ...) {
 bool skip(const Gate &gate, char *text, uInt32 size) {
     if (!gate.fault || gate.mode == SIM_FAULT_AFTER) {
         return false;
+    }
+    if (gate.rig) {
+        extended_text = rig_error_text;
+        return true;
     }
     if (gate.mode == SIM_FAULT_GARBLE && text != nullptr && size > 0) {
         std::memset(text, '#', size);
@@ -226,9 +259,8 @@ extern "C" {
 
 void simctl_reset(void) {
     ready();
-    reset_core();
-    reset_devices();
-    reset_tasks();
+    use_rig_file(nullptr);
+    reset_all();
 }
 
 void simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode) {
@@ -254,7 +286,7 @@ void simctl_log_clear(void) {
     call_log.clear();
 }
 
-int32 DAQMX_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize) {
     Gate gate = enter("DAQmxGetErrorString", "%d, %s, %u", errorCode, pointer(errorString).c_str(), bufferSize);
     if (skip(gate, errorString, bufferSize)) {
         return leave(gate, 0);
@@ -267,7 +299,7 @@ int32 DAQMX_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32
     return leave(gate, 0);
 }
 
-int32 DAQMX_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize) {
     Gate gate = enter("DAQmxGetExtendedErrorInfo", "%s, %u", pointer(errorString).c_str(), bufferSize);
     if (skip(gate, errorString, bufferSize)) {
         return leave(gate, 0);
