@@ -9,6 +9,16 @@
 #include "include/daqmx_sim.h"
 #include "sim_driver.h"
 
+// Format checks of the printf-style helpers: MinGW's C++ library formats
+// as GNU's does, which its default check does not know.
+#if defined(__MINGW32__)
+#define SIM_PRINTF(text, values) __attribute__((format(gnu_printf, text, values)))
+#elif defined(__GNUC__)
+#define SIM_PRINTF(text, values) __attribute__((format(printf, text, values)))
+#else
+#define SIM_PRINTF(text, values)
+#endif
+
 namespace sim {
 
 // Statuses the simulation returns, with the driver's numbers where it has one.
@@ -59,7 +69,7 @@ struct Gate {
 };
 
 // Logs the call with its arguments (printf-style) and picks up an armed fault.
-Gate enter(const char *function, const char *format, ...) __attribute__((format(printf, 2, 3)));
+Gate enter(const char *function, const char *format, ...) SIM_PRINTF(2, 3);
 
 // Whether the call's own work is to be skipped: true for the INSTEAD and
 // GARBLE modes. GARBLE fills text (size bytes, when given) without a NUL.
@@ -69,7 +79,7 @@ bool skip(const Gate &gate, char *text = nullptr, uInt32 size = 0);
 int32 leave(const Gate &gate, int32 status);
 
 // Sets the calling thread's extended error text and returns status.
-int32 fail(int32 status, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int32 fail(int32 status, const char *format, ...) SIM_PRINTF(2, 3);
 
 // Copies text into a caller's buffer of size bytes, as the driver's text
 // queries do: an error when it does not fit.
