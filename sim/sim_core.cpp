@@ -1,9 +1,11 @@
 // The simulation's plumbing: the call log, injected faults, the error texts
 // and the extended error information of the calling thread.
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim_internal.h"
@@ -54,6 +56,67 @@ std::string vformat(const char *format, va_list values) {
     char text[4096];
     std::vsnprintf(text, sizeof text, format, values);
     return text;
+}
+
+void append_unsigned(std::string *out, unsigned long long value) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0) {
+        out->push_back(digits[--n]);
+    }
+}
+
+void append_signed(std::string *out, long long value) {
+    if (value < 0) {
+        out->push_back('-');
+        append_unsigned(out, 0ull - static_cast<unsigned long long>(value));
+    } else {
+        append_unsigned(out, static_cast<unsigned long long>(value));
+    }
+}
+
+// Appends the arguments of a log entry as printf would, quickly: every call
+// logs one, so a read's log entry must cost little next to its samples. It
+// knows the conversions the entries use (%s %d %u %llu %.17g); it reports
+// false, having appended part, for a format with any other.
+bool append_entry(std::string *out, const char *format, va_list values) {
+    for (const char *at = format; *at != '\0'; ++at) {
+        if (*at != '%') {
+            out->push_back(*at);
+        } else if (at[1] == 's') {
+            const char *text = va_arg(values, const char *);
+            out->append(text != nullptr ? text : "(null)");
+            at += 1;
+        } else if (at[1] == 'd') {
+            append_signed(out, va_arg(values, int));
+            at += 1;
+        } else if (at[1] == 'u') {
+            append_unsigned(out, va_arg(values, unsigned));
+            at += 1;
+        } else if (std::strncmp(at + 1, "llu", 3) == 0) {
+            append_unsigned(out, va_arg(values, unsigned long long));
+            at += 3;
+        } else if (std::strncmp(at + 1, ".17g", 4) == 0) {
+            double value = va_arg(values, double);
+            // Whole numbers below 1e15 print as %.17g prints them: their digits.
+            if (value == static_cast<double>(static_cast<long long>(value)) && value > -1e15 && value < 1e15 &&
+                !(value == 0.0 && std::signbit(value))) {
+                append_signed(out, static_cast<long long>(value));
+            } else {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.17g", value);
+                out->append(text);
+            }
+            at += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 struct StatusText {
@@ -134,8 +197,20 @@ Gate enter(const char *function, const char *format, ...) {
     ready();
     va_list values;
     va_start(values, format);
-    call_log.push_back(std::string(function) + "(" + vformat(format, values) + ")");
+    std::string entry;
+    entry.reserve(160);
+    entry.append(function);
+    entry.push_back('(');
+    va_list copy;
+    va_copy(copy, values);
+    if (!append_entry(&entry, format, values)) {
+        entry.resize(std::strlen(function) + 1);
+        entry += vformat(format, copy);
+    }
+    va_end(copy);
     va_end(values);
+    entry.push_back(')');
+    call_log.push_back(std::move(entry));
 
     Gate gate{function, false, 0, SIM_FAULT_INSTEAD, false};
     int32 call = count_call(function);
@@ -217,9 +292,16 @@ std::string pointer(const void *p) {
     if (p == nullptr) {
         return "NULL";
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
-    return text;
+    // 0x and the hexadecimal digits, as %llx writes them.
+    char text[20];
+    char *end = text + sizeof text;
+    char *at = end;
+    for (std::uintptr_t value = reinterpret_cast<std::uintptr_t>(p); value != 0; value >>= 4) {
+        *--at = "0123456789abcdef"[value & 15];
+    }
+    *--at = 'x';
+    *--at = '0';
+    return std::string(at, end);
 }
 
 bool same_name(const std::string &a, const char *b) {

@@ -145,6 +145,9 @@ struct Channel {
     double table_rate = 0.0;
     std::vector<double> sine_table;
     std::uint32_t noise_offset = 0;
+    std::uint64_t block_start = ~std::uint64_t(0);  // the block whose first angle's sin and cos are kept
+    double block_sin = 0.0;
+    double block_cos = 1.0;
 };
 
 enum class TaskState { Created, Armed, Running, Stopped };

@@ -60,6 +60,7 @@ void prepare(Channel &channel, double rate) {
         channel.sine_table[BLOCK + j] = std::cos(angle);
     }
     channel.table_rate = rate;
+    channel.block_start = ~std::uint64_t(0);
     std::uint64_t key = static_cast<std::uint64_t>(channel.device) * 131 + static_cast<std::uint64_t>(channel.index);
     channel.noise_offset = static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 52) & (NOISE - 1);
 }
@@ -69,7 +70,12 @@ double saturate(double value, double min, double max) {
     return value > max ? max : value;
 }
 
-// The channel's own signal, samples first to first + count - 1.
+// The channel's own signal, samples first to first + count - 1. Its inner
+// loops are plain enough for the compiler to vectorise; GCC does so below
+// -O3 only when asked.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
 void fill_own(Channel &channel, double rate, std::uint64_t first, std::uint64_t count, double *out,
               std::size_t stride) {
     prepare(channel, rate);
@@ -87,10 +93,18 @@ void fill_own(Channel &channel, double rate, std::uint64_t first, std::uint64_t 
         std::uint64_t base = n - n % BLOCK;
         std::size_t from = static_cast<std::size_t>(n - base);
         std::size_t to = count - done < BLOCK - from ? from + static_cast<std::size_t>(count - done) : BLOCK;
-        // The angle of the block's first sample, taken modulo a whole turn before it is scaled.
-        double angle = 2.0 * PI * std::fmod(f * static_cast<double>(base), rate) / rate;
-        const double s0 = std::sin(angle);
-        const double c0 = std::cos(angle);
+        if (channel.block_start != base) {
+            // The angle of the block's first sample, in whole turns taken
+            // off before it is scaled; a block's angle depends on its start
+            // alone, and the last block's is kept for the next read.
+            double cycles = f * static_cast<double>(base);
+            double angle = 2.0 * PI * (cycles - std::floor(cycles / rate) * rate) / rate;
+            channel.block_sin = std::sin(angle);
+            channel.block_cos = std::cos(angle);
+            channel.block_start = base;
+        }
+        const double s0 = channel.block_sin;
+        const double c0 = channel.block_cos;
         const double *jitter = noise + ((base + channel.noise_offset) & (NOISE - 1));
         double *at = out + done * stride;
         if (stride == 1) {
