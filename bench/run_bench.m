@@ -21,29 +21,21 @@ function run_bench(build_dir)
   rows = {};
   % A small command.
   calls = 20000;
-  noop = best(@() repeat_noop(calls), 5) / calls;
-  small_sim = best(@() repeat_small(@QatoDAQmx, sim, calls), 5) / calls;
-  small_null = best(@() repeat_small(@QatoDAQmx_null, null, calls), 5) / calls;
-  rows(end + 1, :) = {'get_task_num_channels vs no-op MEX', noop, small_sim, small_null, 'us', 1e6, NaN};
+  t = best({@() repeat_noop(calls), @() repeat_small(@QatoDAQmx, sim, calls), ...
+            @() repeat_small(@QatoDAQmx_null, null, calls)}, 9) / calls;
+  rows(end + 1, :) = {'get_task_num_channels vs no-op MEX', t(1), t(2), t(3), 'us', 1e6, NaN};
 
   % The big read.
   big = int32(1e6);
-  [x, n] = bench_floor('read', sim, big);  % the floor's buffer is made before it is timed
-  clear x;
-  floor_big = best(@() floor_read(big), 7);
-  sim_big = best(@() ext_read(@QatoDAQmx, sim, big), 7);
-  null_big = best(@() ext_read(@QatoDAQmx_null, null, big), 7);
-  rows(end + 1, :) = {'read 1e6 x 8 vs floor MEX', floor_big, sim_big, null_big, 'ms', 1e3, 1.3};
+  t = best({@() floor_read(big), @() ext_read(@QatoDAQmx, sim, big), @() ext_read(@QatoDAQmx_null, null, big)}, 9);
+  rows(end + 1, :) = {'read 1e6 x 8 vs floor MEX', t(1), t(2), t(3), 'ms', 1e3, 1.3};
 
   % Streaming reads.
   reads = 5000;
   small = int32(100);
-  floor_stream = best(@() repeat_floor(sim, small, reads), 7) / reads;
-  simctl('clear_log');
-  sim_stream = best(@() repeat_read(@QatoDAQmx, sim, small, reads), 7) / reads;
-  null_stream = best(@() repeat_read(@QatoDAQmx_null, null, small, reads), 7) / reads;
-  simctl('clear_log');
-  rows(end + 1, :) = {'read 100 x 8, streaming, vs floor MEX', floor_stream, sim_stream, null_stream, 'us', 1e6, 1.5};
+  t = best({@() repeat_floor(sim, small, reads), @() repeat_read(@QatoDAQmx, sim, small, reads), ...
+            @() repeat_read(@QatoDAQmx_null, null, small, reads)}, 15) / reads;
+  rows(end + 1, :) = {'read 100 x 8, streaming, vs floor MEX', t(1), t(2), t(3), 'us', 1e6, 1.5};
 
   % Peak memory of the big read.
   floor_peak = peak(@() floor_read(big));
@@ -76,14 +68,21 @@ function run_bench(build_dir)
   end
 end
 
-function t = best(run, rounds)
-  % The shortest of several rounds, after one round to warm up.
-  run();
-  t = inf;
-  for k = 1:rounds
-    started = tic();
-    run();
-    t = min(t, toc(started));
+function t = best(runs, rounds)
+  % The shortest time of each run over several rounds, after one round to
+  % warm up. The runs take turns in every round, so that a spell of load
+  % on the machine weighs on all of them alike. The simulated driver's call
+  % log is cleared between rounds.
+  t = inf(1, numel(runs));
+  for round = 0:rounds
+    for k = 1:numel(runs)
+      simctl('clear_log');
+      started = tic();
+      runs{k}();
+      if round > 0
+        t(k) = min(t(k), toc(started));
+      end
+    end
   end
 end
 

@@ -32,8 +32,8 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -402,12 +402,13 @@ int32 load_rig() {
         file = "(built-in rig)";
     } else {
         std::ifstream in(file, std::ios::binary);
-        std::ostringstream content;
-        if (!in || !(content << in.rdbuf())) {
+        if (in) {
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        if (!in && !in.eof()) {
             problem(&met, "the file", "the file cannot be read");
             return rig_failed(file, met);
         }
-        text = content.str();
     }
     std::vector<Device> devices;
     std::vector<Loopback> loops;

@@ -35,7 +35,9 @@ int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, 
 // when pacing is on; the driver's error for samples that can never come or
 // that were overwritten.
 int32 await_samples(Task &task, int32 count) {
-    wait_until(clock_now());  // no wait so far: an error below comes at once
+    if (realtime()) {
+        wait_until(clock_now());  // no wait so far: an error below comes at once
+    }
     if (task.state == TaskState::Armed) {
         return fail(ERR_NOT_SUPPORTED,
                     "The task waits for a start trigger that has not come: the read would "
