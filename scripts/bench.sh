@@ -6,6 +6,10 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_tools
+if [ ! -f /usr/include/benchmark/benchmark.h ]; then
+    echo "The benchmarks need Google Benchmark: sudo apt-get install libbenchmark-dev" >&2
+    exit 1
+fi
 mkdir -p "$ROOT/build-bench-octave"
 build_in "$ROOT/build-bench-octave" -DCMAKE_BUILD_TYPE=Release -DQATODAQMX_BENCHMARKS=ON
 octave-cli --norc --quiet --no-window-system \

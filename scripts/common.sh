@@ -1,7 +1,7 @@
 # Shared by the scripts: the project's root, and the tools the build needs.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
-PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev"
+PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev nlohmann-json3-dev"
 
 # Installs what is missing from Debian's packages when run as root; otherwise
 # says which command installs it.
@@ -14,6 +14,7 @@ ensure_tools() {
     [ -f /usr/include/gmock/gmock.h ] || missing="$missing libgmock-dev"
     command -v octave-cli >/dev/null || missing="$missing octave"
     command -v mkoctfile >/dev/null || missing="$missing liboctave-dev"
+    [ -f /usr/include/nlohmann/json.hpp ] || missing="$missing nlohmann-json3-dev"
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
         echo "Installing from Debian's packages:$missing"
