@@ -54,8 +54,13 @@ void wait_until(std::int64_t time) {
     }
 }
 
+// Waits, advances and sample times are kept below 1e18 ns, some thirty
+// years, whatever the rate; so are sample counts.
+const double LATEST = 1.0e18;
+
 std::int64_t time_of_sample(const Task &task, std::uint64_t samples) {
-    return task.started_at + static_cast<std::int64_t>(std::ceil(static_cast<double>(samples) * 1.0e9 / task.rate));
+    double after = std::ceil(static_cast<double>(samples) * 1.0e9 / task.rate);
+    return task.started_at + static_cast<std::int64_t>(after < LATEST ? after : LATEST);
 }
 
 std::uint64_t samples_by(const Task &task, std::int64_t time) {
@@ -63,12 +68,16 @@ std::uint64_t samples_by(const Task &task, std::int64_t time) {
         return 0;
     }
     double estimate = std::floor(static_cast<double>(time - task.started_at) * task.rate / 1.0e9);
+    if (!(estimate < LATEST)) {
+        return static_cast<std::uint64_t>(LATEST);
+    }
     std::uint64_t n = static_cast<std::uint64_t>(estimate);
-    // The exact count agrees with time_of_sample whatever the rounding.
-    while (n > 0 && time_of_sample(task, n) > time) {
+    // The exact count agrees with time_of_sample whatever the rounding; the
+    // estimate is off by a sample or so.
+    for (int step = 0; step < 4 && n > 0 && time_of_sample(task, n) > time; ++step) {
         --n;
     }
-    while (time_of_sample(task, n + 1) <= time) {
+    for (int step = 0; step < 4 && time_of_sample(task, n + 1) <= time; ++step) {
         ++n;
     }
     return n;
@@ -111,7 +120,11 @@ void simctl_manual_clock(int32_t on) {
 void simctl_advance_clock(double seconds) {
     ready();
     if (pacing.manual && seconds > 0.0) {
-        pacing.manual_now += static_cast<std::int64_t>(std::llround(seconds * 1.0e9));
+        double step = seconds * 1.0e9 < LATEST ? seconds * 1.0e9 : LATEST;
+        pacing.manual_now += static_cast<std::int64_t>(std::llround(step));
+        if (pacing.manual_now > static_cast<std::int64_t>(4 * LATEST)) {
+            pacing.manual_now = static_cast<std::int64_t>(4 * LATEST);
+        }
     }
 }
 

@@ -21,7 +21,9 @@
 // driver's name for it. ai and ao default to 0, the ranges to -10 to 10 V,
 // max_rate to 1 MS/s. A loopback wires an output channel to an input channel:
 // when an output task follows an input task's sample clock and start
-// trigger, the input reads what the output generates.
+// trigger, the input reads what the output generates. (An output task set to
+// the relative ai/SampleClock follows its own device's clock, so such pairs
+// reach the loopbacks within one device.)
 //
 // A rig file is loaded whole or not at all: at its first problem the
 // inventory is left empty and every driver call fails with an error whose
@@ -128,8 +130,11 @@ bool count_field(Problem *p, const json &object, const std::string &path, const 
         return true;
     }
     std::uint64_t count = 0;
-    if (!unsigned_value(p, *item, path + "/" + key, 4097, &count)) {
-        return p->what == "the number is too large" ? problem(p, p->place, "at most 4096 channels") : false;
+    if (!unsigned_value(p, *item, path + "/" + key, std::uint64_t(1) << 32, &count)) {
+        return false;
+    }
+    if (count > 4096) {
+        return problem(p, path + "/" + key, "at most 4096 channels");
     }
     *value = static_cast<int32>(count);
     return true;

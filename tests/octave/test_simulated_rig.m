@@ -210,16 +210,33 @@ function builtin_rig_is_its_file()
 end
 
 function example_rigs_load()
-  % Every rig file beside the built-in one loads, and each device it lists
-  % answers for its properties.
+  % Every rig file beside the built-in one loads, each device it lists
+  % answers for its properties, and each loopback it lists carries a
+  % synchronised pair's output to its input.
   files = dir(fullfile(rig_dir(), '*.json'));
   assert(numel(files) >= 4);
   for f = files'
-    assert(simctl('rig', fullfile(rig_dir(), f.name)), 0, f.name);
+    file = fullfile(rig_dir(), f.name);
+    assert(simctl('rig', file) == 0, f.name);
     names = strsplit(QatoDAQmx('get_device_names'), ', ');
     for k = 1:numel(names)
       s = QatoDAQmx('get_device_properties', names{k});
       assert(s.DeviceName, names{k});
+    end
+    rig = jsondecode(fileread(file));
+    simctl('realtime', false);
+    for k = 1:numel(rig.loopback)
+      loop = rig.loopback(k);
+      ai = QatoDAQmx('create_task', sprintf('in%d', k));
+      QatoDAQmx('create_input_channel', ai, loop.input, [0 5], false);
+      ao = QatoDAQmx('create_task', sprintf('out%d', k));
+      QatoDAQmx('create_output_channel', ao, loop.output, [0 5]);
+      QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(50));
+      wave = linspace(0.5, 4.5, 50)';
+      assert(QatoDAQmx('write', ao, wave), int32(50));
+      QatoDAQmx('start_task', [ai ao]);
+      assert(isequal(read_some(ai, 50), wave), '%s: %s to %s', f.name, loop.output, loop.input);
+      QatoDAQmx('clear_task', [ai ao]);
     end
   end
 end
