@@ -116,8 +116,9 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
     }
     // A finite task that a read started stops once its last sample is read;
     // so does a task without sample clock, which reads on demand.
-    if (task.auto_started && (!task.timed || task.read_position >= task.samples_per_channel) &&
-        !(task.timed && task.sample_mode == val::ContSamps)) {
+    bool finite_done =
+        task.timed && task.sample_mode == val::FiniteSamps && task.read_position >= task.samples_per_channel;
+    if (task.auto_started && (!task.timed || finite_done)) {
         task.state = TaskState::Stopped;
     }
     return 0;
