@@ -1,7 +1,7 @@
 # Shared by the scripts: the project's root, and the tools the build needs.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
-PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev gnuplot-nox"
+PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev gnuplot-nox nlohmann-json3-dev"
 
 # Installs what is missing from Debian's packages when run as root; otherwise
 # says which command installs it.
@@ -15,6 +15,7 @@ ensure_tools() {
     command -v octave-cli >/dev/null || missing="$missing octave"
     command -v mkoctfile >/dev/null || missing="$missing liboctave-dev"
     command -v gnuplot >/dev/null || missing="$missing gnuplot-nox"
+    [ -f /usr/include/nlohmann/json.hpp ] || missing="$missing nlohmann-json3-dev"
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
         echo "Installing from Debian's packages:$missing"

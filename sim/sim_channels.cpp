@@ -100,7 +100,7 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
                     "Task Name: %s\nPhysical Channel Name: %s",
                     task->name.c_str(), physical == nullptr ? "" : physical);
     }
-    if (units != DAQmx_Val_Volts) {
+    if (units != val::Volts) {
         return fail(ERR_VALUE_INVALID, "Property: DAQmx_AI_Voltage_Units\nRequested Value: %d", units);
     }
     std::vector<Channel> channels;
@@ -110,11 +110,13 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
     }
     for (const Channel &channel : channels) {
         const Device *device = device_at(channel.device);
-        if (!(min < max) || min < device->min_voltage || max > device->max_voltage) {
+        double lowest = output ? device->ao_min_voltage : device->min_voltage;
+        double highest = output ? device->ao_max_voltage : device->max_voltage;
+        if (!(min < max) || min < lowest || max > highest) {
             return fail(ERR_RANGE_INVALID,
                         "Channel Name: %s\nRequested Minimum: %g\nRequested Maximum: %g\n"
                         "Device Range: %g to %g",
-                        channel.name.c_str(), min, max, device->min_voltage, device->max_voltage);
+                        channel.name.c_str(), min, max, lowest, highest);
         }
         for (const Channel &existing : task->channels) {
             if (existing.name == channel.name) {
@@ -191,12 +193,12 @@ extern "C" {
 int32_t simctl_add_channel(uint64_t handle, const char *physical_channel, int32_t output) {
     ready();
     TaskHandle task = reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handle));
-    return add_channels(task, physical_channel, nullptr, -1, -10.0, 10.0, DAQmx_Val_Volts, output != 0);
+    return add_channels(task, physical_channel, nullptr, -1, -10.0, 10.0, val::Volts, output != 0);
 }
 
-int32 DAQMX_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
-                                          const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
-                                          float64 maxVal, int32 units, const char customScaleName[]) {
+int32 DAQMX_SIM_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                              const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
+                                              float64 maxVal, int32 units, const char customScaleName[]) {
     Gate gate = enter("DAQmxCreateAIVoltageChan", "%s, %s, %s, %d, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(),
                       quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal,
                       maxVal, units, quoted(customScaleName).c_str());
@@ -210,9 +212,9 @@ int32 DAQMX_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char phys
                                     units, false));
 }
 
-int32 DAQMX_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
-                                          const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
-                                          int32 units, const char customScaleName[]) {
+int32 DAQMX_SIM_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                              const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                              int32 units, const char customScaleName[]) {
     Gate gate = enter("DAQmxCreateAOVoltageChan", "%s, %s, %s, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(),
                       quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units,
                       quoted(customScaleName).c_str());

@@ -1,9 +1,11 @@
 // The simulation's plumbing: the call log, injected faults, the error texts
 // and the extended error information of the calling thread.
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim_internal.h"
@@ -27,6 +29,9 @@ std::vector<std::string> call_log;
 std::vector<Fault> faults;
 std::vector<CallCount> call_counts;
 thread_local std::string extended_text;
+// The error of a rig file that failed to load, and its extended text.
+int32 rig_error_status = 0;
+std::string rig_error_text;
 
 int32 calls_so_far(const std::string &function) {
     for (const CallCount &entry : call_counts) {
@@ -53,6 +58,67 @@ std::string vformat(const char *format, va_list values) {
     return text;
 }
 
+void append_unsigned(std::string *out, unsigned long long value) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0) {
+        out->push_back(digits[--n]);
+    }
+}
+
+void append_signed(std::string *out, long long value) {
+    if (value < 0) {
+        out->push_back('-');
+        append_unsigned(out, 0ull - static_cast<unsigned long long>(value));
+    } else {
+        append_unsigned(out, static_cast<unsigned long long>(value));
+    }
+}
+
+// Appends the arguments of a log entry as printf would, quickly: every call
+// logs one, so a read's log entry must cost little next to its samples. It
+// knows the conversions the entries use (%s %d %u %llu %.17g); it reports
+// false, having appended part, for a format with any other.
+bool append_entry(std::string *out, const char *format, va_list values) {
+    for (const char *at = format; *at != '\0'; ++at) {
+        if (*at != '%') {
+            out->push_back(*at);
+        } else if (at[1] == 's') {
+            const char *text = va_arg(values, const char *);
+            out->append(text != nullptr ? text : "(null)");
+            at += 1;
+        } else if (at[1] == 'd') {
+            append_signed(out, va_arg(values, int));
+            at += 1;
+        } else if (at[1] == 'u') {
+            append_unsigned(out, va_arg(values, unsigned));
+            at += 1;
+        } else if (std::strncmp(at + 1, "llu", 3) == 0) {
+            append_unsigned(out, va_arg(values, unsigned long long));
+            at += 3;
+        } else if (std::strncmp(at + 1, ".17g", 4) == 0) {
+            double value = va_arg(values, double);
+            // Whole numbers below 1e15 print as %.17g prints them: their digits.
+            if (value == static_cast<double>(static_cast<long long>(value)) && value > -1e15 && value < 1e15 &&
+                !(value == 0.0 && std::signbit(value))) {
+                append_signed(out, static_cast<long long>(value));
+            } else {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.17g", value);
+                out->append(text);
+            }
+            at += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct StatusText {
     int32 status;
     const char *text;
@@ -68,6 +134,10 @@ const StatusText status_texts[] = {
     {ERR_NO_CHANNELS, "Task contains no channels."},
     {ERR_READ_PAST_END,
      "Attempted to read samples that are no longer available or past the end of a finite acquisition."},
+    {ERR_SAMPLES_OVERWRITTEN,
+     "Attempted to read samples that are no longer available. The requested sample was previously available, "
+     "but has since been overwritten."},
+    {ERR_RIG_INVALID, "The simulated rig could not be loaded from its rig file."},
     {ERR_TERMINAL_INVALID, "Source terminal to be routed could not be found on the device."},
     {ERR_BUFFER_TOO_SMALL, "Buffer is too small to fit the string."},
     {ERR_NOT_NETWORK_DEVICE, "Device is not a network device."},
@@ -104,20 +174,54 @@ void ready() {
     static bool initialized = false;
     if (!initialized) {
         initialized = true;
-        reset_devices();
-        reset_tasks();
+        reset_all();
     }
+}
+
+void set_rig_error(int32 status, const std::string &text) {
+    rig_error_status = status;
+    rig_error_text = text;
+    if (status != 0) {
+        extended_text = text;
+    }
+}
+
+int32 reset_all() {
+    reset_core();
+    reset_pacing();
+    reset_tasks();
+    return load_rig();
 }
 
 Gate enter(const char *function, const char *format, ...) {
     ready();
     va_list values;
     va_start(values, format);
-    call_log.push_back(std::string(function) + "(" + vformat(format, values) + ")");
+    std::string entry;
+    entry.reserve(160);
+    entry.append(function);
+    entry.push_back('(');
+    va_list copy;
+    va_copy(copy, values);
+    if (!append_entry(&entry, format, values)) {
+        entry.resize(std::strlen(function) + 1);
+        entry += vformat(format, copy);
+    }
+    va_end(copy);
     va_end(values);
+    entry.push_back(')');
+    call_log.push_back(std::move(entry));
 
-    Gate gate{function, false, 0, SIM_FAULT_INSTEAD};
+    Gate gate{function, false, 0, SIM_FAULT_INSTEAD, false};
     int32 call = count_call(function);
+    // With a bad rig every call fails, but the error texts stay readable.
+    if (rig_error_status != 0 && std::strcmp(function, "DAQmxGetErrorString") != 0 &&
+        std::strcmp(function, "DAQmxGetExtendedErrorInfo") != 0) {
+        gate.fault = true;
+        gate.status = rig_error_status;
+        gate.rig = true;
+        return gate;
+    }
     for (const Fault &fault : faults) {
         if (fault.function == function && (fault.nth == 0 || fault.nth == call)) {
             gate.fault = true;
@@ -131,6 +235,10 @@ Gate enter(const char *function, const char *format, ...) {
 bool skip(const Gate &gate, char *text, uInt32 size) {
     if (!gate.fault || gate.mode == SIM_FAULT_AFTER) {
         return false;
+    }
+    if (gate.rig) {
+        extended_text = rig_error_text;
+        return true;
     }
     if (gate.mode == SIM_FAULT_GARBLE && text != nullptr && size > 0) {
         std::memset(text, '#', size);
@@ -184,9 +292,16 @@ std::string pointer(const void *p) {
     if (p == nullptr) {
         return "NULL";
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
-    return text;
+    // 0x and the hexadecimal digits, as %llx writes them.
+    char text[20];
+    char *end = text + sizeof text;
+    char *at = end;
+    for (std::uintptr_t value = reinterpret_cast<std::uintptr_t>(p); value != 0; value >>= 4) {
+        *--at = "0123456789abcdef"[value & 15];
+    }
+    *--at = 'x';
+    *--at = '0';
+    return std::string(at, end);
 }
 
 bool same_name(const std::string &a, const char *b) {
@@ -226,9 +341,8 @@ extern "C" {
 
 void simctl_reset(void) {
     ready();
-    reset_core();
-    reset_devices();
-    reset_tasks();
+    use_rig_file(nullptr);
+    reset_all();
 }
 
 void simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode) {
@@ -254,7 +368,7 @@ void simctl_log_clear(void) {
     call_log.clear();
 }
 
-int32 DAQMX_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize) {
     Gate gate = enter("DAQmxGetErrorString", "%d, %s, %u", errorCode, pointer(errorString).c_str(), bufferSize);
     if (skip(gate, errorString, bufferSize)) {
         return leave(gate, 0);
@@ -267,7 +381,7 @@ int32 DAQMX_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32
     return leave(gate, 0);
 }
 
-int32 DAQMX_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize) {
     Gate gate = enter("DAQmxGetExtendedErrorInfo", "%s, %u", pointer(errorString).c_str(), bufferSize);
     if (skip(gate, errorString, bufferSize)) {
         return leave(gate, 0);

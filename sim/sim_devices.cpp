@@ -1,5 +1,6 @@
-// The simulated inventory: devices, a chassis with its modules, a network
-// device, their identity properties and network reservations.
+// The simulated inventory: the rig's devices, chassis with their modules and
+// network devices, their identity properties, network reservations and
+// which outputs are looped back to which inputs.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace sim {
 namespace {
 
 std::vector<Device> inventory;
+std::vector<Loopback> wiring;  // the rig's loopbacks
 
 Device make_device(const char *name, int32 kind, const char *type, uInt32 product_number, int32 category, uInt32 serial,
                    int32 ai, int32 ao, const char *chassis) {
@@ -25,14 +27,6 @@ Device make_device(const char *name, int32 kind, const char *type, uInt32 produc
     device.chassis = chassis == nullptr ? "" : chassis;
     return device;
 }
-
-// The driver's product categories used by the built-in inventory.
-enum : int32 {
-    CATEGORY_X_SERIES = 15858,
-    CATEGORY_COMPACTDAQ_CHASSIS = 14658,
-    CATEGORY_C_SERIES_MODULE = 14659,
-    CATEGORY_NETWORK_DAQ = 14829,
-};
 
 std::string module_names(const Device &chassis) {
     if (chassis.raw_modules) {
@@ -78,22 +72,24 @@ int32 network_device(const char *name, Device **device) {
 
 }  // namespace
 
-void reset_devices() {
-    inventory.clear();
-    inventory.push_back(make_device("Dev1", SIM_DEVICE_MULTIFUNCTION, "PCIe-6363", 0x7435u, CATEGORY_X_SERIES,
-                                    0x01A2B3C4u, 8, 2, nullptr));
-    inventory.push_back(make_device("SimChassis1", SIM_DEVICE_CHASSIS, "cDAQ-9174", 0x7A30u,
-                                    CATEGORY_COMPACTDAQ_CHASSIS, 0x80C0FFEEu, 0, 0, nullptr));
-    inventory.push_back(make_device("SimChassis1Mod1", SIM_DEVICE_MODULE, "NI 9215", 0x8000742Eu,
-                                    CATEGORY_C_SERIES_MODULE, 0x0150A001u, 4, 0, "SimChassis1"));
-    inventory.push_back(make_device("SimChassis1Mod2", SIM_DEVICE_MODULE, "NI 9263", 0x7263u, CATEGORY_C_SERIES_MODULE,
-                                    0x0150A002u, 0, 4, "SimChassis1"));
-    inventory.push_back(make_device("SimChassis1Mod3", SIM_DEVICE_MODULE, "NI 9205", 0x7205u, CATEGORY_C_SERIES_MODULE,
-                                    0x0150A003u, 16, 0, "SimChassis1"));
-    inventory.push_back(make_device("SimChassis1Mod4", SIM_DEVICE_MODULE, "NI 9264", 0x7264u, CATEGORY_C_SERIES_MODULE,
-                                    0x0150A004u, 0, 16, "SimChassis1"));
-    inventory.push_back(make_device("SimNet1", SIM_DEVICE_NETWORK, "NI 9185", 0x9185u, CATEGORY_NETWORK_DAQ,
-                                    0x0160B001u, 4, 0, nullptr));
+void install_rig(const std::vector<Device> &devices, const std::vector<Loopback> &loopbacks) {
+    inventory = devices;
+    wiring = loopbacks;
+}
+
+bool loops_back(const Channel &output, const Channel &input) {
+    const Device *from = device_at(output.device);
+    const Device *to = device_at(input.device);
+    if (from == nullptr || to == nullptr) {
+        return false;
+    }
+    for (const Loopback &loop : wiring) {
+        if (loop.output == output.index && loop.input == input.index &&
+            same_name(from->name, loop.output_device.c_str()) && same_name(to->name, loop.input_device.c_str())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Device *find_device(const char *name) {
@@ -161,7 +157,7 @@ int32_t simctl_get_reservation(const char *device) {
     return found != nullptr && found->kind == SIM_DEVICE_NETWORK ? found->reservation : -1;
 }
 
-int32 DAQMX_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) {
     Gate gate = enter("DAQmxGetSysDevNames", "%s, %u", pointer(data).c_str(), bufferSize);
     if (skip(gate, data, bufferSize)) {
         return leave(gate, 0);
@@ -173,7 +169,7 @@ int32 DAQMX_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) {
     return leave(gate, put_text(names, data, bufferSize));
 }
 
-int32 DAQMX_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overrideReservation) {
+int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overrideReservation) {
     Gate gate = enter("DAQmxReserveNetworkDevice", "%s, %u", quoted(deviceName).c_str(), overrideReservation);
     if (skip(gate)) {
         return leave(gate, 0);
@@ -191,7 +187,7 @@ int32 DAQMX_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overr
     return leave(gate, 0);
 }
 
-int32 DAQMX_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]) {
+int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]) {
     Gate gate = enter("DAQmxUnreserveNetworkDevice", "%s", quoted(deviceName).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
@@ -208,12 +204,12 @@ int32 DAQMX_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]) {
     return leave(gate, 0);
 }
 
-int32 DAQMX_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data) {
+int32 DAQMX_SIM_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data) {
     return number_property(enter("DAQmxGetDevProductNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
                            device, data, &Device::product_number);
 }
 
-int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize) {
     Gate gate =
         enter("DAQmxGetDevProductType", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize);
     if (skip(gate, data, bufferSize)) {
@@ -227,17 +223,17 @@ int32 DAQMX_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32
     return leave(gate, status);
 }
 
-int32 DAQMX_CALL DAQmxGetDevProductCategory(const char device[], int32 *data) {
+int32 DAQMX_SIM_CALL DAQmxGetDevProductCategory(const char device[], int32 *data) {
     return number_property(enter("DAQmxGetDevProductCategory", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
                            device, data, &Device::product_category);
 }
 
-int32 DAQMX_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data) {
+int32 DAQMX_SIM_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data) {
     return number_property(enter("DAQmxGetDevSerialNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
                            device, data, &Device::serial_number);
 }
 
-int32 DAQMX_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize) {
     Gate gate = enter("DAQmxGetDevChassisModuleDevNames", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
                       bufferSize);
     if (skip(gate, data, bufferSize)) {

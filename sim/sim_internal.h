@@ -6,8 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "../src/bindings/driver.h"
 #include "include/daqmx_sim.h"
+#include "sim_driver.h"
+
+// Format checks of the printf-style helpers: MinGW's C++ library formats
+// as GNU's does, which its default check does not know.
+#if defined(__MINGW32__)
+#define SIM_PRINTF(text, values) __attribute__((format(gnu_printf, text, values)))
+#elif defined(__GNUC__)
+#define SIM_PRINTF(text, values) __attribute__((format(printf, text, values)))
+#else
+#define SIM_PRINTF(text, values)
+#endif
 
 namespace sim {
 
@@ -21,6 +31,8 @@ enum : int32 {
     ERR_VALUE_INVALID = -200077,
     ERR_NO_CHANNELS = -200478,
     ERR_READ_PAST_END = -200278,
+    ERR_SAMPLES_OVERWRITTEN = -200279,
+    ERR_RIG_INVALID = -200999,
     ERR_TERMINAL_INVALID = -89120,
     ERR_BUFFER_TOO_SMALL = -200228,
     ERR_NOT_NETWORK_DEVICE = -201410,
@@ -37,6 +49,10 @@ enum : int32 {
 
 void reset_core();
 
+// Back to the rig's state: no tasks, no faults, an empty log, pacing as the
+// rig says.
+int32 reset_all();  // the status of loading the rig
+
 // Builds the built-in state on first use; every entry point calls it.
 void ready();
 
@@ -49,10 +65,11 @@ struct Gate {
     bool fault;    // an injected status applies to this call
     int32 status;  // the injected status
     int32 mode;    // SIM_FAULT_*
+    bool rig;      // the rig failed to load: the call fails with the rig's error
 };
 
 // Logs the call with its arguments (printf-style) and picks up an armed fault.
-Gate enter(const char *function, const char *format, ...) __attribute__((format(printf, 2, 3)));
+Gate enter(const char *function, const char *format, ...) SIM_PRINTF(2, 3);
 
 // Whether the call's own work is to be skipped: true for the INSTEAD and
 // GARBLE modes. GARBLE fills text (size bytes, when given) without a NUL.
@@ -62,7 +79,7 @@ bool skip(const Gate &gate, char *text = nullptr, uInt32 size = 0);
 int32 leave(const Gate &gate, int32 status);
 
 // Sets the calling thread's extended error text and returns status.
-int32 fail(int32 status, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int32 fail(int32 status, const char *format, ...) SIM_PRINTF(2, 3);
 
 // Copies text into a caller's buffer of size bytes, as the driver's text
 // queries do: an error when it does not fit.
@@ -86,15 +103,26 @@ struct Device {
     int32 ao_count = 0;
     double ai_max_rate = 1.0e6;  // samples per second per task
     double ao_max_rate = 1.0e6;
-    double min_voltage = -10.0;
+    double min_voltage = -10.0;  // the analog input range
     double max_voltage = 10.0;
+    double ao_min_voltage = -10.0;  // the analog output range
+    double ao_max_voltage = 10.0;
     std::string chassis;       // for a module: the chassis it sits in
     bool raw_modules = false;  // for a chassis: module_list is used as given
     std::string module_list;
     int32 reservation = SIM_RESERVED_NONE;
 };
 
-void reset_devices();
+// An output channel wired back to an input channel: DEVICE/aoN to DEVICE/aiM.
+struct Loopback {
+    std::string output_device;
+    int output = 0;
+    std::string input_device;
+    int input = 0;
+};
+
+// Replaces the inventory and its wiring with a rig's.
+void install_rig(const std::vector<Device> &devices, const std::vector<Loopback> &loopbacks);
 Device *find_device(const char *name);  // nullptr when unknown
 Device *device_at(int index);           // nullptr past the end
 int device_index(const Device *device);
@@ -109,10 +137,17 @@ struct Channel {
     double min = 0.0;
     double max = 0.0;
     int32 terminal_config = -1;
-    int32 coupling = 10050;           // DAQmx_Val_DC
-    int32 excitation_kind = 10230;    // DAQmx_Val_None
-    int32 excitation_source = 10230;  // DAQmx_Val_None
+    int32 coupling = val::DC;
+    int32 excitation_kind = val::None;
+    int32 excitation_source = val::None;
     double excitation_value = 0.0;
+    // The signal's tables for the rate they were made at (sim_signals.cpp).
+    double table_rate = 0.0;
+    std::vector<double> sine_table;
+    std::uint32_t noise_offset = 0;
+    std::uint64_t block_start = ~std::uint64_t(0);  // the block whose first angle's sin and cos are kept
+    double block_sin = 0.0;
+    double block_cos = 1.0;
 };
 
 enum class TaskState { Created, Armed, Running, Stopped };
@@ -123,6 +158,9 @@ struct Task {
     std::vector<Channel> channels;
     TaskState state = TaskState::Created;
 
+    bool auto_started = false;    // started by a read, not by DAQmxStartTask
+    std::int64_t started_at = 0;  // the pacing clock's time, in ns, when it began to run
+
     // Start trigger: the device whose ai/StartTrigger starts this task, -1 for none.
     int trigger_device = -1;
     std::uint64_t started_by = 0;  // id of the task whose start trigger started it, 0 when started itself
@@ -132,9 +170,9 @@ struct Task {
     std::string clock_source;      // empty: the task's own clock
     std::uint64_t clock_task = 0;  // id of the task whose sample clock drives this one, 0 for none
     double rate = 1000.0;
-    int32 sample_mode = DAQmx_Val_FiniteSamps;
+    int32 sample_mode = val::FiniteSamps;
     uInt64 samples_per_channel = 1000;
-    int32 active_edge = DAQmx_Val_Rising;
+    int32 active_edge = val::Rising;
     int clock_device = -1;  // the device whose ai/SampleClock clocks this task, -1 for the task's own clock
 
     // Samples.
@@ -162,6 +200,13 @@ bool has_input_on(const Task &task, int device);
 // The distinct devices of a task's channels, in channel order.
 std::vector<int> task_devices(const Task &task);
 
+// Whether the task holds analog output channels.
+bool is_output(const Task &task);
+
+// Starts a task as DAQmxStartTask does: it runs, or waits armed for its
+// start trigger. 0, or the driver's error.
+int32 start_task(std::uint64_t id, Task &task);
+
 // Whether a task that holds channels may start: 0, or the driver's error.
 int32 check_start(const Task &task);
 
@@ -172,12 +217,47 @@ void on_task_running(std::uint64_t id, Task &task);
 // commas) into channels of the given direction; 0 or the driver's error.
 int32 parse_channels(const char *list, bool output, std::vector<Channel> *channels);
 
-enum : int32 { SIM_FALLING = 10171 };
-
 // The channels of a task that a channel text names (Dev1/ai0, Dev1/ai0:3,
 // lists), as the property calls address them; an empty text names every
 // channel. 0, or the driver's error for a name the task does not hold.
 int32 named_channels(Task &task, const char *names, std::vector<Channel *> *found);
+
+// Fills samples first to first + count - 1 of an input channel of a task,
+// one every stride elements of out.
+void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint64_t first, std::uint64_t count,
+                double *out, std::size_t stride);
+
+// Whether the rig loops the output channel back to the input channel.
+bool loops_back(const Channel &output, const Channel &input);
+
+// ---- Pacing: the simulation's clock, in nanoseconds ---------------------
+void reset_pacing();
+bool realtime();
+void set_realtime(bool on);
+std::int64_t clock_now();
+// Waits until the clock reads at least the given time and records the wait.
+void wait_until(std::int64_t time);
+// Samples per channel a task's clock has made by a time, and the time at
+// which it has made a number of them.
+std::uint64_t samples_by(const Task &task, std::int64_t time);
+std::int64_t time_of_sample(const Task &task, std::uint64_t samples);
+// Samples per channel the buffer of an input task holds.
+std::uint64_t input_buffer_size(const Task &task);
+
+// ---- The rig ----------------------------------------------------------
+// Loads the rig file given by use_rig_file, else the one named by
+// QATODAQMX_SIM_RIG, else the built-in rig, into the inventory; 0, or the
+// error a bad rig file gives every later driver call. Nothing of a bad rig
+// file is loaded: the inventory is left empty.
+int32 load_rig();
+// A rig file named by the control interface in place of the environment's;
+// nullptr for the environment's again.
+void use_rig_file(const char *path);
+// Keeps the error of a rig that failed to load (0 for a good rig) for every
+// later driver call.
+void set_rig_error(int32 status, const std::string &text);
+// The built-in rig, as its file sim/rigs/builtin.json holds it.
+extern const char *const BUILTIN_RIG;
 
 }  // namespace sim
 

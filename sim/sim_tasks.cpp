@@ -121,6 +121,30 @@ Task *task_by_id(std::uint64_t id) {
 
 int32 invalid_task(TaskHandle handle) { return fail(ERR_TASK_INVALID, "Task Handle: %s", pointer(handle).c_str()); }
 
+int32 start_task(std::uint64_t id, Task &task) {
+    if (task.channels.empty()) {
+        return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
+    }
+    if (is_running(task)) {
+        return 0;
+    }
+    int32 status = check_start(task);
+    if (status != 0) {
+        return status;
+    }
+    task.auto_started = false;
+    if (task.trigger_device >= 0) {
+        task.state = TaskState::Armed;
+        task.started_by = 0;
+    } else {
+        run(id, task, 0);
+        fire_start_triggers(id);
+    }
+    return 0;
+}
+
+bool is_output(const Task &task) { return !task.channels.empty() && task.channels.front().output; }
+
 bool is_running(const Task &task) { return task.state == TaskState::Running || task.state == TaskState::Armed; }
 
 bool has_input_on(const Task &task, int device) {
@@ -157,7 +181,7 @@ void simctl_set_handle_base(uint64_t base) {
     set_handle_base(base);
 }
 
-int32 DAQMX_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHandle) {
+int32 DAQMX_SIM_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHandle) {
     Gate gate = enter("DAQmxCreateTask", "%s, %s", quoted(taskName).c_str(), pointer(taskHandle).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
@@ -182,7 +206,7 @@ int32 DAQMX_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHandle) 
     return leave(gate, 0);
 }
 
-int32 DAQMX_CALL DAQmxStartTask(TaskHandle taskHandle) {
+int32 DAQMX_SIM_CALL DAQmxStartTask(TaskHandle taskHandle) {
     Gate gate = enter("DAQmxStartTask", "%s", pointer(taskHandle).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
@@ -193,27 +217,10 @@ int32 DAQMX_CALL DAQmxStartTask(TaskHandle taskHandle) {
     if (status != 0) {
         return leave(gate, status);
     }
-    if (task->channels.empty()) {
-        return leave(gate, fail(ERR_NO_CHANNELS, "Task Name: %s", task->name.c_str()));
-    }
-    if (is_running(*task)) {
-        return leave(gate, 0);
-    }
-    status = check_start(*task);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    if (task->trigger_device >= 0) {
-        task->state = TaskState::Armed;
-        task->started_by = 0;
-    } else {
-        run(id, *task, 0);
-        fire_start_triggers(id);
-    }
-    return leave(gate, 0);
+    return leave(gate, start_task(id, *task));
 }
 
-int32 DAQMX_CALL DAQmxStopTask(TaskHandle taskHandle) {
+int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle) {
     Gate gate = enter("DAQmxStopTask", "%s", pointer(taskHandle).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
@@ -226,7 +233,7 @@ int32 DAQMX_CALL DAQmxStopTask(TaskHandle taskHandle) {
     return leave(gate, status);
 }
 
-int32 DAQMX_CALL DAQmxClearTask(TaskHandle taskHandle) {
+int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle taskHandle) {
     Gate gate = enter("DAQmxClearTask", "%s", pointer(taskHandle).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
@@ -239,7 +246,7 @@ int32 DAQMX_CALL DAQmxClearTask(TaskHandle taskHandle) {
     return leave(gate, status);
 }
 
-int32 DAQMX_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, char buffer[], int32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, char buffer[], int32 bufferSize) {
     Gate gate = enter("DAQmxGetNthTaskDevice", "%s, %u, %s, %d", pointer(taskHandle).c_str(), index,
                       pointer(buffer).c_str(), bufferSize);
     if (skip(gate, buffer, bufferSize > 0 ? static_cast<uInt32>(bufferSize) : 0)) {
@@ -261,7 +268,7 @@ int32 DAQMX_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, char
     return leave(gate, put_text(device_at(devices[index - 1])->name, buffer, static_cast<uInt32>(bufferSize)));
 }
 
-int32 DAQMX_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge) {
+int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge) {
     Gate gate = enter("DAQmxCfgDigEdgeStartTrig", "%s, %s, %d", pointer(taskHandle).c_str(),
                       quoted(triggerSource).c_str(), triggerEdge);
     if (skip(gate)) {
@@ -272,7 +279,7 @@ int32 DAQMX_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char trig
     if (status != 0) {
         return leave(gate, status);
     }
-    if (triggerEdge != DAQmx_Val_Rising && triggerEdge != SIM_FALLING) {
+    if (triggerEdge != val::Rising && triggerEdge != val::Falling) {
         return leave(
             gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_DigEdge_StartTrig_Edge\nRequested Value: %d", triggerEdge));
     }
@@ -285,7 +292,7 @@ int32 DAQMX_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char trig
     return leave(gate, 0);
 }
 
-int32 DAQMX_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
     Gate gate = enter("DAQmxGetTaskName", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(), bufferSize);
     if (skip(gate, data, bufferSize)) {
         return leave(gate, 0);
@@ -295,7 +302,7 @@ int32 DAQMX_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 buf
     return leave(gate, status != 0 ? status : put_text(task->name, data, bufferSize));
 }
 
-int32 DAQMX_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
+int32 DAQMX_SIM_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
     Gate gate =
         enter("DAQmxGetTaskChannels", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(), bufferSize);
     if (skip(gate, data, bufferSize)) {
@@ -313,7 +320,7 @@ int32 DAQMX_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32
     return leave(gate, put_text(names, data, bufferSize));
 }
 
-int32 DAQMX_CALL DAQmxGetTaskNumChans(TaskHandle taskHandle, uInt32 *data) {
+int32 DAQMX_SIM_CALL DAQmxGetTaskNumChans(TaskHandle taskHandle, uInt32 *data) {
     Gate gate = enter("DAQmxGetTaskNumChans", "%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
     if (skip(gate)) {
         return leave(gate, 0);

@@ -23,7 +23,8 @@ enum { SIM_RESERVED_NONE = 0, SIM_RESERVED_THIS_HOST = 1, SIM_RESERVED_OTHER_HOS
 /* Device kinds of the inventory. */
 enum { SIM_DEVICE_MULTIFUNCTION = 0, SIM_DEVICE_CHASSIS = 1, SIM_DEVICE_MODULE = 2, SIM_DEVICE_NETWORK = 3 };
 
-/* Back to the built-in inventory, no tasks, no faults, an empty log. */
+/* Back to the rig named by QATODAQMX_SIM_RIG, or the built-in rig: its
+ * inventory and pacing, no tasks, no faults, an empty log. */
 void simctl_reset(void);
 
 /* Makes the nth call (1 = the next one) of the named driver function, or
@@ -84,6 +85,34 @@ typedef struct SimTimingState {
 
 /* 0, or -1 when the task is unknown. */
 int32_t simctl_timing_state(uint64_t handle, SimTimingState *state);
+
+/* Loads a rig file in place of the one QATODAQMX_SIM_RIG names (NULL: that
+ * one again) and resets as simctl_reset does, until the next reset. Returns
+ * 0, or the error that every driver call then returns for a bad rig file;
+ * the extended error information says where the file is wrong. */
+int32_t simctl_use_rig(const char *path);
+
+/* The text of the built-in rig, which sim/rigs/builtin.json holds too. */
+const char *simctl_builtin_rig(void);
+
+/* Real-time pacing: on, a running task makes its samples at its rate in
+ * wall-clock time and a read waits for them. The rig file and
+ * QATODAQMX_SIM_REALTIME set it at each reset. */
+void simctl_set_realtime(int32_t on);
+int32_t simctl_realtime(void);
+
+/* The pacing clock: the wall clock, or a manual one that stands still but
+ * for simctl_advance_clock and the waits of reads, which move it on at
+ * once by the time they wait. */
+void simctl_manual_clock(int32_t on);
+void simctl_advance_clock(double seconds);
+
+/* How long, in seconds, the last paced read waited for its samples. */
+double simctl_last_wait(void);
+
+/* Samples per channel the buffer of a timed input task holds; 0 for an
+ * unknown or untimed task. */
+uint64_t simctl_input_buffer_size(uint64_t handle);
 
 #ifdef __cplusplus
 }

@@ -18,6 +18,15 @@
 //       coupling, excitation_kind, excitation_source, excitation_value
 //   state = simctl('timing', handle)            % struct: timed, rate, active_edge, sample_mode,
 //       samples_per_channel (uint64), clock_source, samples_held
+//   status = simctl('rig', file)            % loads a rig file until the next reset; 0 or the error
+//   status = simctl('rig')                  % back to the rig QATODAQMX_SIM_RIG names, or the built-in one
+//   text = simctl('builtin_rig')            % the built-in rig file's text
+//   simctl('realtime', on)                  % real-time pacing on or off (logical)
+//   on = simctl('realtime')
+//   simctl('clock', 'manual' | 'wall')      % the pacing clock
+//   simctl('advance', seconds)              % moves the manual clock on
+//   seconds = simctl('last_wait')           % how long the last paced read waited
+//   n = simctl('buffer_size', handle)       % samples per channel of an input task's buffer (uint64)
 #include <cstdint>
 #include <cstring>
 
@@ -237,6 +246,47 @@ void timing(const Call &call) {
     call.plhs[0] = result;
 }
 
+void rig(const Call &call) {
+    char file[TEXT];
+    file[0] = '\0';
+    if (call.nrhs > 0) {
+        text_of(call.prhs[0], file);
+    }
+    int32_t status = simctl_use_rig(file);
+    if (call.nlhs > 0) {
+        call.plhs[0] = mxCreateDoubleScalar(status);
+    }
+}
+
+void builtin_rig(const Call &call) { call.plhs[0] = mxCreateString(simctl_builtin_rig()); }
+
+void realtime(const Call &call) {
+    if (call.nrhs > 0) {
+        simctl_set_realtime(mxGetScalar(call.prhs[0]) != 0.0 ? 1 : 0);
+    } else {
+        call.plhs[0] = mxCreateDoubleScalar(simctl_realtime());
+    }
+}
+
+const Word CLOCKS[] = {{"wall", 0}, {"manual", 1}, {nullptr, 0}};
+
+void pacing_clock(const Call &call) {
+    need(call, 1);
+    simctl_manual_clock(word_of(call.prhs[0], CLOCKS));
+}
+
+void advance(const Call &call) {
+    need(call, 1);
+    simctl_advance_clock(mxGetScalar(call.prhs[0]));
+}
+
+void last_wait(const Call &call) { call.plhs[0] = mxCreateDoubleScalar(simctl_last_wait()); }
+
+void buffer_size(const Call &call) {
+    need(call, 1);
+    call.plhs[0] = uint64_scalar(simctl_input_buffer_size(unsigned_of(call.prhs[0])));
+}
+
 struct Command {
     const char *name;
     void (*run)(const Call &);
@@ -257,6 +307,13 @@ const Command COMMANDS[] = {
     {"add_channel", add_channel, 1},
     {"channel", channel, 1},
     {"timing", timing, 1},
+    {"rig", rig, 1},
+    {"builtin_rig", builtin_rig, 1},
+    {"realtime", realtime, 1},
+    {"clock", pacing_clock, 0},
+    {"advance", advance, 0},
+    {"last_wait", last_wait, 1},
+    {"buffer_size", buffer_size, 1},
     {nullptr, nullptr, 0},
 };
 

@@ -213,11 +213,12 @@ function no_loopback_without_the_pair()
 end
 
 function reads_never_wait()
-  % A read the simulation cannot satisfy is an error, never a wait: a task
-  % that is not running, and one that waits for a trigger that never comes.
+  % A read that can never be satisfied is an error at once, never a wait:
+  % here one of a task that waits for a trigger that never comes. A task
+  % that is not running is started by the read.
   t = QatoDAQmx('create_task', 'idle');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], false);
-  expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
+  assert(size(read_some(t, 1)), [1 1]);
   ao = QatoDAQmx('create_task', 'out');
   QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
   QatoDAQmx('start_task', [ao t]);

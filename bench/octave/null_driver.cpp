@@ -1,0 +1,117 @@
+// A null driver: the least a driver must do for the extension's commands.
+// Every task has eight channels; a read copies its samples once from a
+// buffer the driver keeps, as a driver copies from its acquisition buffer;
+// every other call succeeds at once. Linked into QatoDAQmx_null.mex, it
+// shows the extension's own cost apart from the simulation's.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "sim_driver.h"
+
+using namespace sim;
+
+namespace {
+
+const uInt32 CHANNELS = 8;
+
+const double *samples(std::size_t count) {
+    static std::vector<double> buffer;
+    if (buffer.size() < count) {
+        std::size_t from = buffer.size();
+        buffer.resize(count);
+        for (std::size_t i = from; i < count; ++i) {
+            buffer[i] = static_cast<double>(i % 1000) * 1.0e-3;
+        }
+    }
+    return buffer.data();
+}
+
+int32 no_text(char *text, uInt32 size) {
+    if (text != nullptr && size > 0) {
+        text[0] = '\0';
+    }
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32 DAQMX_SIM_CALL DAQmxCreateTask(const char[], TaskHandle *taskHandle) {
+    static char task;
+    *taskHandle = &task;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxStartTask(TaskHandle) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxGetNthTaskDevice(TaskHandle, uInt32, char buffer[], int32 bufferSize) {
+    return no_text(buffer, bufferSize > 0 ? static_cast<uInt32>(bufferSize) : 0);
+}
+int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle, const char[], int32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxGetTaskName(TaskHandle, char data[], uInt32 bufferSize) { return no_text(data, bufferSize); }
+int32 DAQMX_SIM_CALL DAQmxGetTaskChannels(TaskHandle, char data[], uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetTaskNumChans(TaskHandle, uInt32 *data) {
+    *data = CHANNELS;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCreateAIVoltageChan(TaskHandle, const char[], const char[], int32, float64, float64, int32,
+                                              const char[]) {
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCreateAOVoltageChan(TaskHandle, const char[], const char[], float64, float64, int32,
+                                              const char[]) {
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxSetAICoupling(TaskHandle, const char[], int32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle, const char[], int32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxSetAIExcitSrc(TaskHandle, const char[], int32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxSetAIExcitVal(TaskHandle, const char[], float64) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxCfgSampClkTiming(TaskHandle, const char[], float64, int32, int32, uInt64) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle, int32 numSampsPerChan, float64, bool32, float64 readArray[],
+                                        uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *) {
+    std::size_t total = static_cast<std::size_t>(numSampsPerChan < 0 ? 0 : numSampsPerChan) * CHANNELS;
+    if (total > arraySizeInSamps) {
+        return -200229;
+    }
+    std::memcpy(readArray, samples(total), total * sizeof(double));
+    *sampsPerChanRead = numSampsPerChan;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle, int32 numSampsPerChan, bool32, float64, bool32, const float64[],
+                                         int32 *sampsPerChanWritten, bool32 *) {
+    *sampsPerChanWritten = numSampsPerChan;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevProductNum(const char[], uInt32 *data) {
+    *data = 0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevProductType(const char[], char data[], uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevProductCategory(const char[], int32 *data) {
+    *data = 0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevSerialNum(const char[], uInt32 *data) {
+    *data = 0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char[], char data[], uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) { return no_text(data, bufferSize); }
+int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char[], bool32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char[]) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32, char errorString[], uInt32 bufferSize) {
+    return no_text(errorString, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize) {
+    return no_text(errorString, bufferSize);
+}
+
+}  // extern "C"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the Octave extension, the simulated driver and the benchmark's MEX
+# files optimised, then prints the Octave benchmark's table (bench/run_bench.m):
+# the extension's costs against floor MEX files, with the simulated driver
+# and with a null driver.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_tools
+if [ ! -f /usr/include/benchmark/benchmark.h ]; then
+    echo "The benchmarks need Google Benchmark: sudo apt-get install libbenchmark-dev" >&2
+    exit 1
+fi
+mkdir -p "$ROOT/build-bench-octave"
+build_in "$ROOT/build-bench-octave" -DCMAKE_BUILD_TYPE=Release -DQATODAQMX_BENCHMARKS=ON
+octave-cli --norc --quiet --no-window-system \
+    --eval "addpath('$ROOT/bench'); run_bench('$ROOT/build-bench-octave');"

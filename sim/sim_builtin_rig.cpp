@@ -1,0 +1,42 @@
+// The built-in rig: the text of sim/rigs/builtin.json, which a test keeps equal
+// to this copy. It is kept here as a raw string so that the simulation builds
+// from its sources alone, with no step that turns the file into code.
+#include "sim_internal.h"
+
+namespace sim {
+
+const char *const BUILTIN_RIG = R"rig({
+  "realtime": false,
+  "devices": [
+    {
+      "name": "Dev1", "kind": "multifunction", "product_type": "PCIe-6363",
+      "product_number": "0x7435", "category": 15858, "serial": "0x01A2B3C4",
+      "ai": 8, "ao": 2, "ai_range": [-10, 10], "ao_range": [-10, 10], "max_rate": 1000000
+    },
+    {
+      "name": "SimChassis1", "kind": "chassis", "product_type": "cDAQ-9174",
+      "product_number": "0x7A30", "category": 14658, "serial": "0x80C0FFEE",
+      "modules": [
+        {"name": "SimChassis1Mod1", "product_type": "NI 9215", "product_number": "0x8000742E",
+         "category": 14659, "serial": "0x0150A001", "ai": 4},
+        {"name": "SimChassis1Mod2", "product_type": "NI 9263", "product_number": "0x7263",
+         "category": 14659, "serial": "0x0150A002", "ao": 4},
+        {"name": "SimChassis1Mod3", "product_type": "NI 9205", "product_number": "0x7205",
+         "category": 14659, "serial": "0x0150A003", "ai": 16},
+        {"name": "SimChassis1Mod4", "product_type": "NI 9264", "product_number": "0x7264",
+         "category": 14659, "serial": "0x0150A004", "ao": 16}
+      ]
+    },
+    {
+      "name": "SimNet1", "kind": "network", "product_type": "NI 9185",
+      "product_number": "0x9185", "category": 14829, "serial": "0x0160B001", "ai": 4
+    }
+  ],
+  "loopback": [
+    {"output": "Dev1/ao0", "input": "Dev1/ai0"},
+    {"output": "Dev1/ao1", "input": "Dev1/ai1"}
+  ]
+}
+)rig";
+
+}  // namespace sim

@@ -1,0 +1,96 @@
+// The NI-DAQmx functions, types and constants as the simulated driver
+// exports them, declared here from the driver's C signatures. The simulation
+// keeps its own declarations so that a wrong parameter in it, or in the
+// extension's, shows: as a link error on 32-bit Windows, where the decorated
+// names carry the argument bytes, and in the unit test that compiles both.
+#ifndef DAQMX_SIM_DRIVER_H
+#define DAQMX_SIM_DRIVER_H
+
+#include <cstdint>
+
+// The driver's calling convention: __stdcall on 32-bit Windows, the
+// platform's own everywhere else.
+#if defined(_WIN32) && !defined(_WIN64)
+#define DAQMX_SIM_CALL __stdcall
+#else
+#define DAQMX_SIM_CALL
+#endif
+
+namespace sim {
+
+typedef std::int32_t int32;
+typedef std::uint32_t uInt32;
+typedef std::uint64_t uInt64;
+typedef double float64;
+typedef uInt32 bool32;
+typedef void *TaskHandle;
+
+extern "C" {
+
+int32 DAQMX_SIM_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHandle);
+int32 DAQMX_SIM_CALL DAQmxStartTask(TaskHandle taskHandle);
+int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle);
+int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle taskHandle);
+int32 DAQMX_SIM_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, char buffer[], int32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge);
+int32 DAQMX_SIM_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetTaskNumChans(TaskHandle taskHandle, uInt32 *data);
+int32 DAQMX_SIM_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                              const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
+                                              float64 maxVal, int32 units, const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                              const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                              int32 units, const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxSetAICoupling(TaskHandle taskHandle, const char channel[], int32 data);
+int32 DAQMX_SIM_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle taskHandle, const char channel[], int32 data);
+int32 DAQMX_SIM_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channel[], int32 data);
+int32 DAQMX_SIM_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channel[], float64 data);
+int32 DAQMX_SIM_CALL DAQmxCfgSampClkTiming(TaskHandle taskHandle, const char source[], float64 rate, int32 activeEdge,
+                                           int32 sampleMode, uInt64 sampsPerChan);
+int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                                        float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                        bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                         float64 timeout, bool32 dataLayout, const float64 writeArray[],
+                                         int32 *sampsPerChanWritten, bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevProductCategory(const char device[], int32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overrideReservation);
+int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]);
+int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize);
+
+}  // extern "C"
+
+// The driver's values the simulation takes and gives; the numbers are the
+// driver's, the names its header's without the DAQmx_Val_ prefix.
+namespace val {
+enum : int32 {
+    Rising = 10280,
+    Falling = 10171,
+    ContSamps = 10123,
+    FiniteSamps = 10178,
+    Volts = 10348,
+    Cfg_Default = -1,
+    AC = 10045,
+    DC = 10050,
+    GND = 10066,
+    Current = 10134,
+    Voltage = 10322,
+    Internal = 10200,
+    External = 10167,
+    None = 10230,
+    GroupByChannel = 0,
+    GroupByScanNumber = 1,
+};
+const float64 WaitInfinitely = -1.0;
+}  // namespace val
+
+}  // namespace sim
+
+#endif

@@ -1,0 +1,457 @@
+// The rig: which devices the simulation has and how they are wired, read
+// from a JSON rig file named by QATODAQMX_SIM_RIG, or the built-in rig.
+//
+//   {
+//     "realtime": false,                   real-time pacing, optional
+//     "devices": [
+//       {"name": "Dev1", "kind": "multifunction", "product_type": "PCIe-6363",
+//        "product_number": "0x7435", "category": 15858, "serial": "0x01A2B3C4",
+//        "ai": 8, "ao": 2, "ai_range": [-10, 10], "ao_range": [-10, 10],
+//        "max_rate": 1000000},
+//       {"name": "cDAQ1", "kind": "chassis", ..., "modules": [{"name": "cDAQ1Mod1", ...}]},
+//       {"name": "Net1", "kind": "network", ...}
+//     ],
+//     "loopback": [{"output": "Dev1/ao0", "input": "Dev1/ai0"}]
+//   }
+//
+// kind is "multifunction" (the default), "chassis" or "network"; a chassis
+// lists its modules, which take the same fields but kind. name,
+// product_type, product_number, category and serial are required; numbers
+// may be written in JSON or as "0x..." texts, a category also by the
+// driver's name for it. ai and ao default to 0, the ranges to -10 to 10 V,
+// max_rate to 1 MS/s. A loopback wires an output channel to an input channel:
+// when an output task follows an input task's sample clock and start
+// trigger, the input reads what the output generates. (An output task set to
+// the relative ai/SampleClock follows its own device's clock, so such pairs
+// reach the loopbacks within one device.)
+//
+// A rig file is loaded whole or not at all: at its first problem the
+// inventory is left empty and every driver call fails with an error whose
+// extended text names the file, the place (line and column, or the JSON path
+// of the value) and what is wrong.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+using nlohmann::json;
+
+bool file_chosen = false;
+std::string chosen_file;
+
+// The first problem met, and where.
+struct Problem {
+    bool found = false;
+    std::string place;
+    std::string what;
+};
+
+bool problem(Problem *p, const std::string &place, const std::string &what) {
+    if (!p->found) {
+        p->found = true;
+        p->place = place;
+        p->what = what;
+    }
+    return false;
+}
+
+bool only_fields(Problem *p, const json &object, const std::string &path, const char *const *allowed) {
+    if (!object.is_object()) {
+        return problem(p, path.empty() ? "/" : path, "an object {...} is expected here");
+    }
+    for (auto item = object.begin(); item != object.end(); ++item) {
+        bool known = false;
+        for (const char *const *field = allowed; *field != nullptr; ++field) {
+            known = known || item.key() == *field;
+        }
+        if (!known) {
+            return problem(p, path + "/" + item.key(), "unknown field \"" + item.key() + "\"");
+        }
+    }
+    return true;
+}
+
+bool text_field(Problem *p, const json &object, const std::string &path, const char *key, std::string *value) {
+    auto item = object.find(key);
+    if (item == object.end()) {
+        return problem(p, path, std::string("the field \"") + key + "\" is missing");
+    }
+    if (!item->is_string() || item->get_ref<const std::string &>().empty()) {
+        return problem(p, path + "/" + key, "a non-empty text is expected");
+    }
+    *value = item->get<std::string>();
+    return true;
+}
+
+// An unsigned integer below limit: a JSON number, or a "0x..." text.
+bool unsigned_value(Problem *p, const json &item, const std::string &place, std::uint64_t limit, std::uint64_t *value) {
+    if (item.is_number_unsigned() || (item.is_number_integer() && item.get<std::int64_t>() >= 0)) {
+        *value = item.get<std::uint64_t>();
+    } else if (item.is_string()) {
+        const std::string &text = item.get_ref<const std::string &>();
+        bool hex = text.size() > 2 && text.size() <= 18 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+        std::uint64_t result = 0;
+        for (std::size_t i = 2; hex && i < text.size(); ++i) {
+            char c = text[i];
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+            hex = digit >= 0;
+            result = result * 16 + static_cast<std::uint64_t>(digit);
+        }
+        if (!hex) {
+            return problem(p, place, "\"" + text + "\" is no number: write a number or a hexadecimal text \"0x...\"");
+        }
+        *value = result;
+    } else {
+        return problem(p, place, "a number is expected");
+    }
+    if (*value >= limit) {
+        return problem(p, place, "the number is too large");
+    }
+    return true;
+}
+
+bool count_field(Problem *p, const json &object, const std::string &path, const char *key, int32 *value) {
+    auto item = object.find(key);
+    if (item == object.end()) {
+        *value = 0;
+        return true;
+    }
+    std::uint64_t count = 0;
+    if (!unsigned_value(p, *item, path + "/" + key, std::uint64_t(1) << 32, &count)) {
+        return false;
+    }
+    if (count > 4096) {
+        return problem(p, path + "/" + key, "at most 4096 channels");
+    }
+    *value = static_cast<int32>(count);
+    return true;
+}
+
+bool range_field(Problem *p, const json &object, const std::string &path, const char *key, double *min, double *max) {
+    auto item = object.find(key);
+    if (item == object.end()) {
+        return true;
+    }
+    if (!item->is_array() || item->size() != 2 || !(*item)[0].is_number() || !(*item)[1].is_number() ||
+        !((*item)[0].get<double>() < (*item)[1].get<double>())) {
+        return problem(p, path + "/" + key, "a range [minimum, maximum] in volts is expected, minimum below maximum");
+    }
+    *min = (*item)[0].get<double>();
+    *max = (*item)[1].get<double>();
+    return true;
+}
+
+struct CategoryName {
+    const char *name;
+    int32 value;
+};
+
+const CategoryName CATEGORIES[] = {
+    {"MSeriesDAQ", 14643}, {"XSeriesDAQ", 15858}, {"ESeriesDAQ", 14642},        {"SSeriesDAQ", 14644},
+    {"USBDAQ", 14646},     {"AOSeries", 14647},   {"CompactDAQChassis", 14658}, {"CSeriesModule", 14659},
+    {"NetworkDAQ", 14829}, {"FieldDAQ", 16151},   {"Unknown", 12588},           {nullptr, 0},
+};
+
+bool category_field(Problem *p, const json &object, const std::string &path, int32 *value) {
+    auto item = object.find("category");
+    if (item == object.end()) {
+        return problem(p, path, "the field \"category\" is missing");
+    }
+    if (item->is_string()) {
+        for (const CategoryName *entry = CATEGORIES; entry->name != nullptr; ++entry) {
+            if (item->get_ref<const std::string &>() == entry->name) {
+                *value = entry->value;
+                return true;
+            }
+        }
+        if (item->get_ref<const std::string &>().rfind("0x", 0) != 0) {
+            return problem(p, path + "/category", "unknown product category \"" + item->get<std::string>() + "\"");
+        }
+    }
+    std::uint64_t number = 0;
+    if (!unsigned_value(p, *item, path + "/category", 0x80000000u, &number)) {
+        return false;
+    }
+    *value = static_cast<int32>(number);
+    return true;
+}
+
+bool parse_device(Problem *p, const json &entry, const std::string &path, const std::string &chassis,
+                  std::vector<Device> *devices) {
+    static const char *const device_fields[] = {"name",     "kind",    "product_type", "product_number", "category",
+                                                "serial",   "ai",      "ao",           "ai_range",       "ao_range",
+                                                "max_rate", "modules", nullptr};
+    static const char *const module_fields[] = {"name", "product_type", "product_number", "category", "serial", "ai",
+                                                "ao",   "ai_range",     "ao_range",       "max_rate", nullptr};
+    if (!only_fields(p, entry, path, chassis.empty() ? device_fields : module_fields)) {
+        return false;
+    }
+    Device device;
+    device.kind = chassis.empty() ? SIM_DEVICE_MULTIFUNCTION : SIM_DEVICE_MODULE;
+    device.chassis = chassis;
+    std::uint64_t number = 0;
+    if (!text_field(p, entry, path, "name", &device.name)) {
+        return false;
+    }
+    if (device.name.find_first_of(",/ ") != std::string::npos) {
+        return problem(p, path + "/name", "a device name holds no comma, slash or blank");
+    }
+    for (const Device &other : *devices) {
+        if (same_name(other.name, device.name.c_str())) {
+            return problem(p, path + "/name", "the name \"" + device.name + "\" is given twice");
+        }
+    }
+    auto kind = entry.find("kind");
+    if (kind != entry.end()) {
+        std::string word = kind->is_string() ? kind->get<std::string>() : "";
+        if (word == "multifunction" || word == "chassis" || word == "network") {
+            device.kind = word == "chassis"   ? SIM_DEVICE_CHASSIS
+                          : word == "network" ? SIM_DEVICE_NETWORK
+                                              : SIM_DEVICE_MULTIFUNCTION;
+        } else {
+            return problem(p, path + "/kind", "the kind is \"multifunction\", \"chassis\" or \"network\"");
+        }
+    }
+    if (!text_field(p, entry, path, "product_type", &device.product_type)) {
+        return false;
+    }
+    auto field = entry.find("product_number");
+    if (field == entry.end()) {
+        return problem(p, path, "the field \"product_number\" is missing");
+    }
+    if (!unsigned_value(p, *field, path + "/product_number", std::uint64_t(1) << 32, &number)) {
+        return false;
+    }
+    device.product_number = static_cast<uInt32>(number);
+    if (!category_field(p, entry, path, &device.product_category)) {
+        return false;
+    }
+    field = entry.find("serial");
+    if (field == entry.end()) {
+        return problem(p, path, "the field \"serial\" is missing");
+    }
+    if (!unsigned_value(p, *field, path + "/serial", std::uint64_t(1) << 32, &number)) {
+        return false;
+    }
+    device.serial_number = static_cast<uInt32>(number);
+    if (!count_field(p, entry, path, "ai", &device.ai_count) || !count_field(p, entry, path, "ao", &device.ao_count) ||
+        !range_field(p, entry, path, "ai_range", &device.min_voltage, &device.max_voltage) ||
+        !range_field(p, entry, path, "ao_range", &device.ao_min_voltage, &device.ao_max_voltage)) {
+        return false;
+    }
+    field = entry.find("max_rate");
+    if (field != entry.end()) {
+        if (!field->is_number() || !(field->get<double>() > 0.0)) {
+            return problem(p, path + "/max_rate", "a rate above 0, in samples per second, is expected");
+        }
+        device.ai_max_rate = field->get<double>();
+        device.ao_max_rate = device.ai_max_rate;
+    }
+    field = entry.find("modules");
+    if (field != entry.end() && device.kind != SIM_DEVICE_CHASSIS) {
+        return problem(p, path + "/modules", "only a chassis holds modules");
+    }
+    devices->push_back(device);
+    if (field == entry.end()) {
+        return true;
+    }
+    if (!field->is_array()) {
+        return problem(p, path + "/modules", "a list [...] of modules is expected");
+    }
+    for (std::size_t i = 0; i < field->size(); ++i) {
+        if (!parse_device(p, (*field)[i], path + "/modules/" + std::to_string(i), device.name, devices)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// DEVICE/aoN or DEVICE/aiN of a device of the rig.
+bool loop_channel(Problem *p, const json &loop, const std::string &path, const char *key,
+                  const std::vector<Device> &devices, std::string *device, int *index) {
+    std::string text;
+    if (!text_field(p, loop, path, key, &text)) {
+        return false;
+    }
+    bool output = std::strcmp(key, "output") == 0;
+    std::string place = path + "/" + key;
+    std::size_t slash = text.find('/');
+    const Device *found = nullptr;
+    for (const Device &candidate : devices) {
+        if (slash != std::string::npos && same_name(candidate.name, text.substr(0, slash).c_str())) {
+            found = &candidate;
+        }
+    }
+    if (found == nullptr) {
+        return problem(p, place, "\"" + text + "\" names no device of the rig");
+    }
+    std::string channel = text.substr(slash + 1);
+    const char *prefix = output ? "ao" : "ai";
+    int available = output ? found->ao_count : found->ai_count;
+    bool digits = channel.size() > 2 && channel.size() <= 6 && channel.compare(0, 2, prefix) == 0;
+    int number = 0;
+    for (std::size_t i = 2; digits && i < channel.size(); ++i) {
+        digits = channel[i] >= '0' && channel[i] <= '9';
+        number = number * 10 + (channel[i] - '0');
+    }
+    if (!digits || number >= available) {
+        return problem(p, place,
+                       "\"" + text + "\" is no analog " + (output ? "output" : "input") + " channel of " + found->name);
+    }
+    *device = found->name;
+    *index = number;
+    return true;
+}
+
+bool parse_rig(Problem *p, const json &rig, std::vector<Device> *devices, std::vector<Loopback> *loops, bool *pacing) {
+    static const char *const rig_fields[] = {"realtime", "devices", "loopback", nullptr};
+    static const char *const loop_fields[] = {"output", "input", nullptr};
+    if (!only_fields(p, rig, "", rig_fields)) {
+        return false;
+    }
+    auto field = rig.find("realtime");
+    if (field != rig.end()) {
+        if (!field->is_boolean()) {
+            return problem(p, "/realtime", "true or false is expected");
+        }
+        *pacing = field->get<bool>();
+    }
+    field = rig.find("devices");
+    if (field == rig.end() || !field->is_array()) {
+        return problem(p, field == rig.end() ? "/" : "/devices", "a list \"devices\": [...] is expected");
+    }
+    for (std::size_t i = 0; i < field->size(); ++i) {
+        if (!parse_device(p, (*field)[i], "/devices/" + std::to_string(i), "", devices)) {
+            return false;
+        }
+    }
+    field = rig.find("loopback");
+    if (field == rig.end()) {
+        return true;
+    }
+    if (!field->is_array()) {
+        return problem(p, "/loopback", "a list [...] of loopbacks is expected");
+    }
+    for (std::size_t i = 0; i < field->size(); ++i) {
+        std::string path = "/loopback/" + std::to_string(i);
+        Loopback loop;
+        if (!only_fields(p, (*field)[i], path, loop_fields) ||
+            !loop_channel(p, (*field)[i], path, "output", *devices, &loop.output_device, &loop.output) ||
+            !loop_channel(p, (*field)[i], path, "input", *devices, &loop.input_device, &loop.input)) {
+            return false;
+        }
+        loops->push_back(loop);
+    }
+    return true;
+}
+
+// The line and column of a byte of a text, both from 1.
+std::string line_and_column(const std::string &text, std::size_t byte) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// What a JSON syntax error says, without the library's prefix and place.
+std::string syntax_problem(const char *what) {
+    std::string text = what;
+    std::size_t column = text.find("column ");
+    std::size_t colon = column == std::string::npos ? std::string::npos : text.find(": ", column);
+    return colon == std::string::npos ? text : text.substr(colon + 2);
+}
+
+int32 rig_failed(const std::string &file, const Problem &problem_met) {
+    std::string text = std::string(status_text(ERR_RIG_INVALID)) + "\nRig File: " + file +
+                       "\nPlace: " + problem_met.place + "\nProblem: " + problem_met.what +
+                       "\nStatus Code: " + std::to_string(ERR_RIG_INVALID);
+    install_rig({}, {});
+    set_rig_error(ERR_RIG_INVALID, text);
+    return ERR_RIG_INVALID;
+}
+
+}  // namespace
+
+void use_rig_file(const char *path) {
+    file_chosen = path != nullptr && path[0] != '\0';
+    chosen_file = file_chosen ? path : "";
+}
+
+int32 load_rig() {
+    const char *named = std::getenv("QATODAQMX_SIM_RIG");
+    std::string file = file_chosen ? chosen_file : named != nullptr ? named : "";
+    std::string text;
+    Problem met;
+    if (file.empty()) {
+        text = BUILTIN_RIG;
+        file = "(built-in rig)";
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (in) {
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        if (!in && !in.eof()) {
+            problem(&met, "the file", "the file cannot be read");
+            return rig_failed(file, met);
+        }
+    }
+    std::vector<Device> devices;
+    std::vector<Loopback> loops;
+    bool pacing = false;
+    try {
+        json rig = json::parse(text);
+        parse_rig(&met, rig, &devices, &loops, &pacing);
+    } catch (const json::parse_error &error) {
+        problem(&met, line_and_column(text, error.byte > 0 ? error.byte - 1 : 0), syntax_problem(error.what()));
+    } catch (const std::exception &error) {
+        problem(&met, "the file", error.what());
+    }
+    if (met.found) {
+        return rig_failed(file, met);
+    }
+    install_rig(devices, loops);
+    set_rig_error(0, "");
+    // The environment's switch wins over the rig file's.
+    const char *switched = std::getenv("QATODAQMX_SIM_REALTIME");
+    if (switched != nullptr && (std::strcmp(switched, "1") == 0 || std::strcmp(switched, "0") == 0)) {
+        pacing = switched[0] == '1';
+    }
+    set_realtime(pacing);
+    return 0;
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+int32_t simctl_use_rig(const char *path) {
+    ready();
+    use_rig_file(path);
+    return reset_all();
+}
+
+const char *simctl_builtin_rig(void) { return BUILTIN_RIG; }
+
+}  // extern "C"

@@ -1,0 +1,175 @@
+// The signals of the simulated inputs.
+//
+// Each input channel carries its own known waveform, a 1 V sine of 10 Hz
+// times (channel number + 1) at the task's rate, plus a little deterministic
+// noise, unless an output of a task clocked by the input task's sample clock
+// and started by its start trigger is looped back to it: then the input
+// reads, sample for sample, what that output generates. Either way the
+// converter saturates at the channel's range.
+//
+// The sine is made block by block at memory speed: per channel, a table of
+// sin and cos of the first BLOCK sample angles, and per block one sin and cos
+// of the block's starting angle; sin(a + b) = sin a cos b + cos a sin b gives
+// every sample of the block to the last bit or two. The noise comes from one
+// table shared by every channel, read from a channel's own offset.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+// Samples per block of the sine, and entries of the noise table.
+const std::size_t BLOCK = 256;
+const std::size_t NOISE = 4096;
+
+// Uniform in [-1 mV, 1 mV), twice over so that a block reads it without a wrap.
+const double *noise_table() {
+    static double table[2 * NOISE];
+    static bool made = false;
+    if (!made) {
+        for (std::size_t i = 0; i < NOISE; ++i) {
+            std::uint64_t x = i + 0x9E3779B97F4A7C15ull;
+            x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+            x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+            x ^= x >> 31;
+            table[i] = (static_cast<double>(x >> 11) / 9007199254740992.0 * 2.0 - 1.0) * 1.0e-3;
+            table[i + NOISE] = table[i];
+        }
+        made = true;
+    }
+    return table;
+}
+
+double frequency_of(const Channel &channel) { return 10.0 * (channel.index + 1); }
+
+// The channel's tables of sin and cos of 2 pi f j / rate, j below BLOCK.
+void prepare(Channel &channel, double rate) {
+    if (channel.table_rate == rate && channel.sine_table.size() == 2 * BLOCK) {
+        return;
+    }
+    channel.sine_table.resize(2 * BLOCK);
+    double f = frequency_of(channel);
+    for (std::size_t j = 0; j < BLOCK; ++j) {
+        double angle = 2.0 * PI * std::fmod(f * static_cast<double>(j), rate) / rate;
+        channel.sine_table[j] = std::sin(angle);
+        channel.sine_table[BLOCK + j] = std::cos(angle);
+    }
+    channel.table_rate = rate;
+    channel.block_start = ~std::uint64_t(0);
+    std::uint64_t key = static_cast<std::uint64_t>(channel.device) * 131 + static_cast<std::uint64_t>(channel.index);
+    channel.noise_offset = static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 52) & (NOISE - 1);
+}
+
+double saturate(double value, double min, double max) {
+    value = value < min ? min : value;
+    return value > max ? max : value;
+}
+
+// The channel's own signal, samples first to first + count - 1. Its inner
+// loops are plain enough for the compiler to vectorise; GCC does so below
+// -O3 only when asked.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void fill_own(Channel &channel, double rate, std::uint64_t first, std::uint64_t count, double *out,
+              std::size_t stride) {
+    prepare(channel, rate);
+    const double *noise = noise_table();
+    const double *sine = channel.sine_table.data();
+    const double *cosine = sine + BLOCK;
+    const double f = frequency_of(channel);
+    const double min = channel.min;
+    const double max = channel.max;
+    std::uint64_t done = 0;
+    while (done < count) {
+        // Blocks start at whole multiples of BLOCK, so that a sample's value
+        // is the same whichever read takes it.
+        std::uint64_t n = first + done;
+        std::uint64_t base = n - n % BLOCK;
+        std::size_t from = static_cast<std::size_t>(n - base);
+        std::size_t to = count - done < BLOCK - from ? from + static_cast<std::size_t>(count - done) : BLOCK;
+        if (channel.block_start != base) {
+            // The angle of the block's first sample, in whole turns taken
+            // off before it is scaled; a block's angle depends on its start
+            // alone, and the last block's is kept for the next read.
+            double cycles = f * static_cast<double>(base);
+            double angle = 2.0 * PI * (cycles - std::floor(cycles / rate) * rate) / rate;
+            channel.block_sin = std::sin(angle);
+            channel.block_cos = std::cos(angle);
+            channel.block_start = base;
+        }
+        const double s0 = channel.block_sin;
+        const double c0 = channel.block_cos;
+        const double *jitter = noise + ((base + channel.noise_offset) & (NOISE - 1));
+        double *at = out + done * stride;
+        if (stride == 1) {
+            for (std::size_t j = from; j < to; ++j) {
+                at[j - from] = saturate(s0 * cosine[j] + c0 * sine[j] + jitter[j], min, max);
+            }
+        } else {
+            for (std::size_t j = from; j < to; ++j) {
+                at[(j - from) * stride] = saturate(s0 * cosine[j] + c0 * sine[j] + jitter[j], min, max);
+            }
+        }
+        done += to - from;
+    }
+}
+
+// What output channel j of a task generates at a sample: a continuous task
+// loops its buffer, a finite one generates its samples per channel from the
+// buffer, looped as needed, and then holds the last value.
+double generated(const Task &output, std::size_t j, std::uint64_t sample) {
+    const std::vector<double> &buffer = output.written[j];
+    if (buffer.empty()) {
+        return 0.0;
+    }
+    if (output.sample_mode == val::FiniteSamps && sample >= output.samples_per_channel) {
+        sample = output.samples_per_channel - 1;
+    }
+    return buffer[sample % buffer.size()];
+}
+
+// Where an input channel's samples come from.
+struct Source {
+    const Task *output = nullptr;  // nullptr: the channel's own signal
+    std::size_t channel = 0;       // the output task's channel
+};
+
+Source source_of(std::uint64_t id, const Task &input, const Channel &channel) {
+    Source source;
+    for (std::uint64_t output_id : input.looped_outputs) {
+        const Task *output = task_by_id(output_id);
+        if (output == nullptr || output->state != TaskState::Running || output->clock_task != id) {
+            continue;
+        }
+        for (std::size_t j = 0; j < output->channels.size() && j < output->written.size(); ++j) {
+            if (loops_back(output->channels[j], channel)) {
+                source.output = output;
+                source.channel = j;
+                return source;
+            }
+        }
+    }
+    return source;
+}
+
+}  // namespace
+
+void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint64_t first, std::uint64_t count,
+                double *out, std::size_t stride) {
+    Source source = source_of(id, task, channel);
+    if (source.output == nullptr) {
+        fill_own(channel, task.rate, first, count, out, stride);
+        return;
+    }
+    for (std::uint64_t s = 0; s < count; ++s) {
+        out[s * stride] = saturate(generated(*source.output, source.channel, first + s), channel.min, channel.max);
+    }
+}
+
+}  // namespace sim

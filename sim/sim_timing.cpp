@@ -1,0 +1,128 @@
+// Simulated sample clock timing: the rate, mode and samples per channel of
+// a task, and the sample clock terminal it follows.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+// The sample clock a source text names: -1 for the task's own clock, or the
+// device of an ai/SampleClock terminal; a relative terminal is on the
+// task's own (first) device.
+int32 resolve_clock(const Task &task, const char *source, int *device, std::string *terminal) {
+    *device = -1;
+    terminal->clear();
+    if (source == nullptr || source[0] == '\0' || same_name("OnboardClock", source)) {
+        return 0;
+    }
+    std::string text = source;
+    std::string device_name;
+    std::string rest;
+    if (text[0] == '/') {
+        std::size_t slash = text.find('/', 1);
+        device_name = text.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+        rest = slash == std::string::npos ? "" : text.substr(slash + 1);
+    } else {
+        device_name = device_at(task_devices(task).front())->name;
+        rest = text;
+    }
+    Device *found = find_device(device_name.c_str());
+    if (found == nullptr || found->ai_count == 0 || !same_name("ai/SampleClock", rest.c_str())) {
+        return fail(ERR_TERMINAL_INVALID, "Source Terminal: /%s/%s\nTask Name: %s", device_name.c_str(), rest.c_str(),
+                    task.name.c_str());
+    }
+    *device = device_index(found);
+    *terminal = "/" + found->name + "/ai/SampleClock";
+    return 0;
+}
+
+int32 configure_timing(Task &task, const char *source, double rate, int32 edge, int32 mode, uInt64 samples) {
+    if (is_running(task)) {
+        return fail(ERR_VALUE_INVALID, "Timing cannot change while the task runs.\nTask Name: %s", task.name.c_str());
+    }
+    if (task.channels.empty()) {
+        return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
+    }
+    if (edge != val::Rising && edge != val::Falling) {
+        return fail(ERR_VALUE_INVALID, "Property: DAQmx_SampClk_ActiveEdge\nRequested Value: %d", edge);
+    }
+    if (mode != val::FiniteSamps && mode != val::ContSamps) {
+        return fail(ERR_VALUE_INVALID, "Property: DAQmx_SampQuant_SampMode\nRequested Value: %d", mode);
+    }
+    if (mode == val::FiniteSamps && samples == 0) {
+        return fail(ERR_VALUE_INVALID, "Property: DAQmx_SampQuant_SampPerChan\nRequested Value: 0");
+    }
+    double maximum = 0.0;
+    bool first = true;
+    for (int device : task_devices(task)) {
+        const Device *found = device_at(device);
+        double limit = is_output(task) ? found->ao_max_rate : found->ai_max_rate;
+        if (first || limit < maximum) {
+            maximum = limit;
+        }
+        first = false;
+    }
+    if (!(rate > 0.0 && rate <= maximum)) {
+        return fail(ERR_RATE_INVALID,
+                    "Property: DAQmx_SampClk_Rate\nRequested Value: %.17g\nMaximum: %.17g\n"
+                    "Task Name: %s",
+                    rate, maximum, task.name.c_str());
+    }
+    int device;
+    std::string terminal;
+    int32 status = resolve_clock(task, source, &device, &terminal);
+    if (status != 0) {
+        return status;
+    }
+    task.timed = true;
+    task.clock_source = terminal;
+    task.clock_device = device;
+    task.rate = rate;
+    task.active_edge = edge;
+    task.sample_mode = mode;
+    task.samples_per_channel = samples;
+    return 0;
+}
+}  // namespace
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+int32_t simctl_timing_state(uint64_t handle, SimTimingState *state) {
+    ready();
+    Task *task = find_task(reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handle)));
+    if (task == nullptr || state == nullptr) {
+        return -1;
+    }
+    state->timed = task->timed ? 1 : 0;
+    state->rate = task->rate;
+    state->active_edge = task->active_edge;
+    state->sample_mode = task->sample_mode;
+    state->samples_per_channel = task->samples_per_channel;
+    std::snprintf(state->clock_source, sizeof state->clock_source, "%s", task->clock_source.c_str());
+    state->samples_held = task->written.empty() ? 0 : task->written.front().size();
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCfgSampClkTiming(TaskHandle taskHandle, const char source[], float64 rate, int32 activeEdge,
+                                           int32 sampleMode, uInt64 sampsPerChan) {
+    Gate gate =
+        enter("DAQmxCfgSampClkTiming", "%s, %s, %.17g, %d, %d, %llu", pointer(taskHandle).c_str(),
+              quoted(source).c_str(), rate, activeEdge, sampleMode, static_cast<unsigned long long>(sampsPerChan));
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task = find_task(taskHandle);
+    if (task == nullptr) {
+        return leave(gate, invalid_task(taskHandle));
+    }
+    return leave(gate, configure_timing(*task, source, rate, activeEdge, sampleMode, sampsPerChan));
+}
+
+}  // extern "C"

@@ -1,0 +1,338 @@
+function tests = test_simulated_rig()
+  % The simulated driver where scripts rely on it behaving as hardware does:
+  % reads that start their task, real-time pacing, buffer overflow, and the
+  % rig files that describe the devices.
+  tests = {@read_starts_an_untimed_task_on_demand, @read_starts_a_finite_task_until_its_last_sample, ...
+           @read_starts_a_continuous_task_that_keeps_running, @paced_read_waits_as_long_as_its_samples_need, ...
+           @paced_read_that_can_never_be_satisfied_fails_at_once, @paced_read_takes_wall_clock_time, ...
+           @continuous_buffer_overflows, @buffer_size_follows_the_rate, @pacing_switches, ...
+           @builtin_rig_is_its_file, @example_rigs_load, @rig_file_describes_devices_and_wiring, ...
+           @rig_file_named_by_the_environment, @bad_rig_files};
+end
+
+function t = input_task(channel, rate, continuous, samples)
+  persistent made = 0;
+  made = made + 1;
+  t = QatoDAQmx('create_task', sprintf('in%d', made));
+  QatoDAQmx('create_input_channel', t, channel, [-10 10], false);
+  QatoDAQmx('configure_timing', t, rate, continuous, uint64(samples));
+end
+
+function data = read_some(t, count)
+  [data, ~] = QatoDAQmx('read', t, int32(count));
+end
+
+function assert_sine(column, k, first, rate)
+  s = (first:first + numel(column) - 1)';
+  difference = abs(column - sin(2 * pi * 10 * (k + 1) * s / rate));
+  assert(max(difference) <= 1e-3 && max(difference) > 0, 'channel %d is not its own sine', k);
+end
+
+function running = is_running(t)
+  % A running task refuses new timing.
+  try
+    QatoDAQmx('configure_timing', t, 1000, false, uint64(10));
+    running = false;
+  catch
+    running = true;
+  end
+end
+
+function read_starts_an_untimed_task_on_demand()
+  % Without a sample clock each read takes fresh samples at once, going on
+  % from the last read, and leaves the task as it found it.
+  t = QatoDAQmx('create_task', 'demand');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  first = read_some(t, 5);
+  second = read_some(t, 5);
+  assert(simctl('last_wait'), 0);
+  assert_sine([first(:, 2); second(:, 2)], 1, 0, 1000);
+  assert(~isequal(first, second));
+  expect_calls('DAQmxCreateTask', 'DAQmxCreateAIVoltageChan', 'DAQmxGetTaskNumChans', 'DAQmxReadAnalogF64', ...
+               'DAQmxGetTaskNumChans', 'DAQmxReadAnalogF64');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai2', [-10 10], false);  % refused while it runs
+end
+
+function read_starts_a_finite_task_until_its_last_sample()
+  t = input_task('Dev1/ai0', 1000, false, 100);
+  first = read_some(t, 60);
+  assert(is_running(t));
+  rest = read_some(t, 40);
+  assert(~is_running(t));
+  % The next read starts it again, from its first sample.
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  again = read_some(t, 100);
+  assert(again, [first; rest]);
+  assert_sine(again, 0, 0, 1000);
+  % A read past the end of a task that was started stays an error.
+  s = input_task('Dev1/ai1', 1000, false, 10);
+  QatoDAQmx('start_task', s);
+  read_some(s, 10);
+  err = expect_error(@() read_some(s, 1), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200278: ', 27));
+end
+
+function read_starts_a_continuous_task_that_keeps_running()
+  t = input_task('Dev1/ai0', 1000, true, 100);
+  a = read_some(t, 300);
+  assert(is_running(t));
+  b = read_some(t, 300);
+  assert_sine([a; b], 0, 0, 1000);
+  QatoDAQmx('stop_task', t);
+  assert(~is_running(t));
+end
+
+function paced_read_waits_as_long_as_its_samples_need()
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  % rate, samples per read, the wait of the first read
+  cases = {1000, 500, 0.5; 48000, 4800, 0.1; 3, 1, 1 / 3; 1e6, 1, 1e-6};
+  for k = 1:rows(cases)
+    [rate, count, wait] = cases{k, :};
+    t = input_task('Dev1/ai0:1', rate, true, 10);
+    QatoDAQmx('start_task', t);
+    read_some(t, count);
+    assert(abs(simctl('last_wait') - wait) < 1e-9, 'rate %g: waited %.12g s', rate, simctl('last_wait'));
+    % The next read waits for its own samples alone.
+    read_some(t, count);
+    assert(abs(simctl('last_wait') - wait) < 1e-9);
+    % Samples made while nobody read are there at once.
+    simctl('advance', 2 * wait);
+    read_some(t, 2 * count);
+    assert(simctl('last_wait'), 0);
+    read_some(t, count);
+    assert(abs(simctl('last_wait') - wait) < 1e-9);
+    QatoDAQmx('clear_task', t);
+  end
+  % A read that starts its task waits from that start.
+  t = input_task('Dev1/ai0', 1000, false, 250);
+  data = read_some(t, 250);
+  assert(simctl('last_wait'), 0.25);
+  assert_sine(data, 0, 0, 1000);
+end
+
+function paced_read_that_can_never_be_satisfied_fails_at_once()
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  t = input_task('Dev1/ai0', 10, false, 10);
+  QatoDAQmx('start_task', t);
+  read_some(t, 10);
+  assert(simctl('last_wait'), 1);
+  err = expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200278: ', 27));
+  assert(simctl('last_wait'), 0);
+  % A trigger that never comes.
+  ai = input_task('Dev1/ai1', 10, true, 10);
+  ao = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('start_task', [ao ai]);  % ai waits for a start trigger of ao's, which has no inputs
+  err = expect_error(@() read_some(ai, 1), 'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, 'wait forever')));
+  assert(simctl('last_wait'), 0);
+end
+
+function paced_read_takes_wall_clock_time()
+  % The one check on the wall clock, a lower bound: 50 samples at 1 kS/s
+  % take at least 50 ms.
+  simctl('realtime', true);
+  t = input_task('Dev1/ai0', 1000, true, 100);
+  started = tic();
+  read_some(t, 50);
+  assert(toc(started) >= 0.05);
+  assert(simctl('last_wait') > 0);
+end
+
+function continuous_buffer_overflows()
+  % At 1 kS/s the buffer holds 10000 samples: a backlog of exactly that
+  % is read, one sample more has overwritten the oldest.
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  t = input_task('Dev1/ai0', 1000, true, 1000);
+  QatoDAQmx('start_task', t);
+  simctl('advance', 10);
+  assert(size(read_some(t, 10000)), [10000 1]);
+  assert(simctl('last_wait'), 0);
+  simctl('advance', 10.001);
+  err = expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, ['QatoDAQmx: DAQmx: -200279: Attempted to read samples that are no longer ' ...
+                               'available. The requested sample was previously available, but has since ' ...
+                               'been overwritten.'], 140));
+  assert(~isempty(strfind(err.message, 'Buffer Size: 10000')));
+  % A finite task holds all its samples, however late it is read.
+  f = input_task('Dev1/ai1', 1000, false, 20000);
+  QatoDAQmx('start_task', f);
+  simctl('advance', 60);
+  assert(size(read_some(f, 20000)), [20000 1]);
+end
+
+function buffer_size_follows_the_rate()
+  % continuous, rate, samples per channel, samples per channel of the buffer
+  cases = {true, 10, 100, 1000; true, 99.9, 5000, 5000; true, 100, 100, 10000; true, 10000, 10, 10000;
+           true, 10001, 10, 100000; true, 1e6, 100, 100000; true, 1e6, 250000, 250000; false, 1e6, 7, 7};
+  for k = 1:rows(cases)
+    [continuous, rate, samples, buffer] = cases{k, :};
+    t = input_task('Dev1/ai0', rate, continuous, samples);
+    assert(isequal(simctl('buffer_size', t), uint64(buffer)), 'rate %g, %d samples', rate, samples);
+    QatoDAQmx('clear_task', t);
+  end
+end
+
+function pacing_switches()
+  assert(simctl('realtime'), 0);
+  simctl('realtime', true);
+  assert(simctl('realtime'), 1);
+  simctl('reset');
+  assert(simctl('realtime'), 0);
+  setenv('QATODAQMX_SIM_REALTIME', '1');
+  simctl('reset');
+  on = simctl('realtime');
+  unsetenv('QATODAQMX_SIM_REALTIME');
+  simctl('reset');
+  assert(on, 1);
+  assert(simctl('realtime'), 0);
+end
+
+function file = rig_dir()
+  file = fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'sim', 'rigs');
+end
+
+function file = write_rig(text)
+  file = [tempname() '.json'];
+  fid = fopen(file, 'w');
+  fputs(fid, text);
+  fclose(fid);
+end
+
+function builtin_rig_is_its_file()
+  assert(simctl('builtin_rig'), fileread(fullfile(rig_dir(), 'builtin.json')));
+end
+
+function example_rigs_load()
+  % Every rig file beside the built-in one loads, each device it lists
+  % answers for its properties, and each loopback it lists carries a
+  % synchronised pair's output to its input.
+  files = dir(fullfile(rig_dir(), '*.json'));
+  assert(numel(files) >= 4);
+  for f = files'
+    file = fullfile(rig_dir(), f.name);
+    assert(simctl('rig', file) == 0, f.name);
+    names = strsplit(QatoDAQmx('get_device_names'), ', ');
+    for k = 1:numel(names)
+      s = QatoDAQmx('get_device_properties', names{k});
+      assert(s.DeviceName, names{k});
+    end
+    rig = jsondecode(fileread(file));
+    simctl('realtime', false);
+    for k = 1:numel(rig.loopback)
+      loop = rig.loopback(k);
+      ai = QatoDAQmx('create_task', sprintf('in%d', k));
+      QatoDAQmx('create_input_channel', ai, loop.input, [0 5], false);
+      ao = QatoDAQmx('create_task', sprintf('out%d', k));
+      QatoDAQmx('create_output_channel', ao, loop.output, [0 5]);
+      QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(50));
+      wave = linspace(0.5, 4.5, 50)';
+      assert(QatoDAQmx('write', ao, wave), int32(50));
+      QatoDAQmx('start_task', [ai ao]);
+      assert(isequal(read_some(ai, 50), wave), '%s: %s to %s', f.name, loop.output, loop.input);
+      QatoDAQmx('clear_task', [ai ao]);
+    end
+  end
+end
+
+function rig_file_describes_devices_and_wiring()
+  file = write_rig(['{"realtime": true, "devices": [', ...
+    '{"name": "Box1", "product_type": "USB-6343", "product_number": "0x7272", "category": "XSeriesDAQ", ', ...
+    ' "serial": "0x00ABCDEF", "ai": 2, "ao": 1, "ai_range": [-5, 5], "max_rate": 2000000},', ...
+    '{"name": "Rack1", "kind": "chassis", "product_type": "cDAQ-9178", "product_number": 29999, ', ...
+    ' "category": 14658, "serial": 17, "modules": [', ...
+    '   {"name": "Rack1Mod1", "product_type": "NI 9205", "product_number": "0x7205", "category": 14659, ', ...
+    '    "serial": 18, "ai": 32}]},', ...
+    '{"name": "Net1", "kind": "network", "product_type": "NI 9185", "product_number": "0x9185", ', ...
+    ' "category": "NetworkDAQ", "serial": 19}],', ...
+    ' "loopback": [{"output": "Box1/ao0", "input": "Box1/ai1"}]}']);
+  status = simctl('rig', file);
+  delete(file);
+  assert(status, 0);
+  assert(QatoDAQmx('get_device_names'), 'Box1, Rack1, Rack1Mod1, Net1');
+  s = QatoDAQmx('get_device_properties', 'Box1');
+  assert([double(s.ProductNumber) double(s.ProductCategory) double(s.SerialNumber)], [hex2dec('7272') 15858 hex2dec('ABCDEF')]);
+  assert(s.ProductType, 'USB-6343');
+  c = QatoDAQmx('get_chassis_properties', 'Rack1');
+  assert(c.Modules(1).DeviceName, 'Rack1Mod1');
+  QatoDAQmx('reserve_network_device', 'Net1');
+  assert(simctl('realtime'), 1);
+  % The device's range and rate.
+  t = QatoDAQmx('create_task', 'range');
+  expect_error(@() QatoDAQmx('create_input_channel', t, 'Box1/ai0', [-10 10], false), 'QatoDAQmx:DAQerror');
+  QatoDAQmx('create_input_channel', t, 'Box1/ai0', [-5 5], false);
+  QatoDAQmx('configure_timing', t, 2e6, true, uint64(10));
+  assert(simctl('buffer_size', t), uint64(1e6));
+  % ao0 is wired to ai1, not to ai0.
+  simctl('realtime', false);
+  ai = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', ai, 'Box1/ai0:1', [-5 5], false);
+  ao = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_output_channel', ao, 'Box1/ao0', [-10 10]);
+  QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(100));
+  wave = linspace(-4, 4, 100)';
+  assert(QatoDAQmx('write', ao, wave), int32(100));
+  QatoDAQmx('start_task', [ai ao]);
+  data = read_some(ai, 100);
+  assert(data(:, 2), wave);
+  assert_sine(data(:, 1), 0, 0, 1000);
+end
+
+function rig_file_named_by_the_environment()
+  file = write_rig(['{"devices": [{"name": "EnvDev", "product_type": "PCIe-6321", "product_number": 1, ' ...
+                    '"category": 15858, "serial": 2, "ai": 16}]}']);
+  setenv('QATODAQMX_SIM_RIG', file);
+  simctl('reset');
+  names = QatoDAQmx('get_device_names');
+  unsetenv('QATODAQMX_SIM_RIG');
+  delete(file);
+  simctl('reset');
+  assert(names, 'EnvDev');
+  assert(strncmp(QatoDAQmx('get_device_names'), 'Dev1, SimChassis1', 17));
+end
+
+function bad_rig_files()
+  device = '"product_type": "T", "product_number": 1, "category": 1, "serial": 1';
+  % rig text, place, what is wrong
+  cases = {sprintf('{\n  "devices": [\n    {"name" "A"}\n  ]\n}'), 'line 3, column 15', 'syntax error';
+           '{"devices": [{"name": "A"}]}', '/devices/0', 'the field "product_type" is missing';
+           ['{"devices": [{"name": "A", ' device ', "ai": "four"}]}'], '/devices/0/ai', '"four" is no number';
+           ['{"devices": [{"name": "A", ' device ', "colour": 1}]}'], '/devices/0/colour', 'unknown field "colour"';
+           ['{"devices": [{"name": "A", ' device '}, {"name": "a", ' device '}]}'], '/devices/1/name', 'given twice';
+           ['{"devices": [{"name": "A", ' device ', "ao": 1}], "loopback": [{"output": "A/ao0", "input": "A/ai0"}]}'], ...
+             '/loopback/0/input', '"A/ai0" is no analog input channel of A';
+           ['{"devices": [{"name": "A", ' device ', "modules": []}]}'], '/devices/0/modules', 'only a chassis';
+           ['{"devices": [{"name": "A", ' device ', "ai_range": [10, -10]}]}'], '/devices/0/ai_range', 'minimum below maximum';
+           ['{"devices": [{"name": "A", ' device ', "serial": "0xZZ"}]}'], '/devices/0/serial', 'no number';
+           '{"realtime": 1, "devices": []}', '/realtime', 'true or false';
+           '[1, 2]', '/', 'an object'};
+  for k = 1:rows(cases)
+    [text, place, what] = cases{k, :};
+    file = write_rig(text);
+    status = simctl('rig', file);
+    delete(file);
+    assert(status, -200999, text);
+    % Every driver call fails, and nothing of the rig is loaded.
+    for attempt = 1:2
+      err = expect_error(@() one_output('get_device_names'), 'QatoDAQmx:DAQerror');
+      assert(~isempty(strfind(err.message, ['Rig File: ' file])), err.message);
+      assert(~isempty(strfind(err.message, ['Place: ' place])), err.message);
+      assert(~isempty(strfind(err.message, what)), err.message);
+    end
+    expect_error(@() one_output('get_device_properties', 'Dev1'), 'QatoDAQmx:DAQerror');
+  end
+  missing = [tempname() '.json'];
+  assert(simctl('rig', missing), -200999);
+  err = expect_error(@() one_output('create_task', 'x'), 'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, ['Rig File: ' missing])));
+  assert(~isempty(strfind(err.message, 'cannot be read')));
+  % Back to the built-in rig.
+  assert(simctl('rig'), 0);
+  assert(strncmp(QatoDAQmx('get_device_names'), 'Dev1, ', 6));
+end

@@ -1,0 +1,77 @@
+// The extension and the simulated driver each declare the driver's
+// functions, types and constants from the driver's signatures. This file
+// compiles both sets together: a function whose parameters differ between
+// the two fails to compile, as a conflicting C declaration and in the
+// static assertions below; the types and constants are compared here.
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+#include "../../sim/sim_driver.h"
+#include "../../src/bindings/driver.h"
+
+namespace {
+
+#define SAME_DECLARATION(function) \
+    static_assert(std::is_same<decltype(&::function), decltype(&sim::function)>::value, #function)
+
+SAME_DECLARATION(DAQmxCreateTask);
+SAME_DECLARATION(DAQmxStartTask);
+SAME_DECLARATION(DAQmxStopTask);
+SAME_DECLARATION(DAQmxClearTask);
+SAME_DECLARATION(DAQmxGetNthTaskDevice);
+SAME_DECLARATION(DAQmxCfgDigEdgeStartTrig);
+SAME_DECLARATION(DAQmxGetTaskName);
+SAME_DECLARATION(DAQmxGetTaskChannels);
+SAME_DECLARATION(DAQmxGetTaskNumChans);
+SAME_DECLARATION(DAQmxCreateAIVoltageChan);
+SAME_DECLARATION(DAQmxCreateAOVoltageChan);
+SAME_DECLARATION(DAQmxSetAICoupling);
+SAME_DECLARATION(DAQmxSetAIExcitVoltageOrCurrent);
+SAME_DECLARATION(DAQmxSetAIExcitSrc);
+SAME_DECLARATION(DAQmxSetAIExcitVal);
+SAME_DECLARATION(DAQmxCfgSampClkTiming);
+SAME_DECLARATION(DAQmxReadAnalogF64);
+SAME_DECLARATION(DAQmxWriteAnalogF64);
+SAME_DECLARATION(DAQmxGetDevProductNum);
+SAME_DECLARATION(DAQmxGetDevProductType);
+SAME_DECLARATION(DAQmxGetDevProductCategory);
+SAME_DECLARATION(DAQmxGetDevSerialNum);
+SAME_DECLARATION(DAQmxGetDevChassisModuleDevNames);
+SAME_DECLARATION(DAQmxGetSysDevNames);
+SAME_DECLARATION(DAQmxReserveNetworkDevice);
+SAME_DECLARATION(DAQmxUnreserveNetworkDevice);
+SAME_DECLARATION(DAQmxGetErrorString);
+SAME_DECLARATION(DAQmxGetExtendedErrorInfo);
+
+static_assert(std::is_same<int32, sim::int32>::value, "int32");
+static_assert(std::is_same<uInt32, sim::uInt32>::value, "uInt32");
+static_assert(std::is_same<uInt64, sim::uInt64>::value, "uInt64");
+static_assert(std::is_same<float64, sim::float64>::value, "float64");
+static_assert(std::is_same<bool32, sim::bool32>::value, "bool32");
+static_assert(std::is_same<TaskHandle, sim::TaskHandle>::value, "TaskHandle");
+
+TEST(Declarations, ConstantsTheExtensionPassesHaveTheSimulationsValues) {
+    struct Pair {
+        const char *name;
+        int32 extension;
+        sim::int32 simulation;
+    };
+    const Pair pairs[] = {
+        {"Rising", DAQmx_Val_Rising, sim::val::Rising},
+        {"ContSamps", DAQmx_Val_ContSamps, sim::val::ContSamps},
+        {"FiniteSamps", DAQmx_Val_FiniteSamps, sim::val::FiniteSamps},
+        {"Volts", DAQmx_Val_Volts, sim::val::Volts},
+        {"Cfg_Default", DAQmx_Val_Cfg_Default, sim::val::Cfg_Default},
+        {"AC", DAQmx_Val_AC, sim::val::AC},
+        {"Current", DAQmx_Val_Current, sim::val::Current},
+        {"Internal", DAQmx_Val_Internal, sim::val::Internal},
+        {"GroupByChannel", DAQmx_Val_GroupByChannel, sim::val::GroupByChannel},
+    };
+    for (const Pair &pair : pairs) {
+        EXPECT_EQ(pair.extension, pair.simulation) << pair.name;
+    }
+    EXPECT_EQ(DAQmx_Val_WaitInfinitely, sim::val::WaitInfinitely);
+}
+
+}  // namespace

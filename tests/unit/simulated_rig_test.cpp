@@ -1,0 +1,93 @@
+// The simulated driver's rig files on its C interface, so that the sanitizer
+// build runs the reading of every kind of bad file too.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../../sim/sim_driver.h"
+#include "daqmx_sim.h"
+
+namespace {
+
+const sim::int32 RIG_INVALID = -200999;
+
+class SimulatedRigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char *name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        file_ = (std::filesystem::temp_directory_path() / (std::string("qatodaqmx_") + name + ".json")).string();
+        simctl_reset();
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
+        simctl_reset();
+    }
+    sim::int32 load(const std::string &text) {
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << text;
+        return simctl_use_rig(file_.c_str());
+    }
+    // The device list's status, and the extended error text after it.
+    static sim::int32 device_names(std::string *names, std::string *error) {
+        char text[2048];
+        sim::int32 status = sim::DAQmxGetSysDevNames(text, sizeof text);
+        *names = status == 0 ? text : "";
+        sim::DAQmxGetExtendedErrorInfo(text, sizeof text);
+        *error = text;
+        return status;
+    }
+    std::string file_;
+};
+
+// Every cut of the built-in rig file short of its last brace is bad JSON:
+// each loads nothing and names its place.
+TEST_F(SimulatedRigTest, CutRigFilesLoadNothing) {
+    const std::string rig = simctl_builtin_rig();
+    std::size_t end = rig.rfind('}');
+    ASSERT_NE(end, std::string::npos);
+    for (std::size_t length = 0; length <= end; length += 3) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(load(rig.substr(0, length)), RIG_INVALID);
+        std::string names;
+        std::string error;
+        EXPECT_EQ(device_names(&names, &error), RIG_INVALID);
+        EXPECT_EQ(names, "");
+        EXPECT_NE(error.find("Rig File: " + file_ + "\nPlace: line "), std::string::npos) << error;
+    }
+    EXPECT_EQ(load(rig), 0);
+    std::string names;
+    std::string error;
+    EXPECT_EQ(device_names(&names, &error), 0);
+    EXPECT_EQ(names, "Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4, SimNet1");
+}
+
+// Each field of a device given a value of a kind it never takes is named by
+// its JSON path, and nothing of the rig is loaded.
+TEST_F(SimulatedRigTest, FieldOfTheWrongKindIsNamed) {
+    const char *required[][2] = {
+        {"name", "\"A\""}, {"product_type", "\"T\""}, {"product_number", "1"}, {"category", "1"}, {"serial", "1"}};
+    const char *fields[] = {"name", "kind", "product_type", "product_number", "category", "serial",
+                            "ai",   "ao",   "ai_range",     "ao_range",       "max_rate", "modules"};
+    const char *values[] = {"null", "{}", "[[]]", "-1", "true", "\"\""};
+    for (const char *field : fields) {
+        for (const char *value : values) {
+            std::string device = std::string("{\"") + field + "\": " + value;
+            for (const auto &pair : required) {
+                if (std::string(pair[0]) != field) {
+                    device += std::string(", \"") + pair[0] + "\": " + pair[1];
+                }
+            }
+            std::string text = "{\"devices\": [" + device + "}]}";
+            SCOPED_TRACE(text);
+            EXPECT_EQ(load(text), RIG_INVALID);
+            std::string names;
+            std::string error;
+            EXPECT_EQ(device_names(&names, &error), RIG_INVALID);
+            EXPECT_NE(error.find(std::string("Place: /devices/0/") + field + "\n"), std::string::npos) << error;
+        }
+    }
+}
+
+}  // namespace
