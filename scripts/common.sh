@@ -1,6 +1,6 @@
 # Shared by the scripts: the project's root, and the tools the build needs.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev"
 
 # Installs what is missing from Debian's packages when run as root; otherwise

@@ -185,6 +185,8 @@ std::size_t mxGetElementSize(const mxArray *array) { return array->element_size;
 bool mxIsDouble(const mxArray *array) { return array->class_id == MX_CLASS_DOUBLE; }
 bool mxIsComplex(const mxArray *array) { return array->complex; }
 bool mxIsSparse(const mxArray *array) { return array->sparse; }
+bool mxIsLogical(const mxArray *array) { return array->class_id == HOST_CLASS_LOGICAL; }
+bool mxIsChar(const mxArray *array) { return array->class_id == HOST_CLASS_CHAR; }
 bool mxIsNumeric(const mxArray *array) {
     return array->class_id >= MX_CLASS_DOUBLE && array->class_id <= MX_CLASS_UINT64;
 }
