@@ -8,6 +8,7 @@
 # the run. Prints one summary line: runs, coverage and features reached.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_tools
 seconds="${1:-120}"
 shift || true
 dir="$ROOT/build-fuzz"

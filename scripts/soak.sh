@@ -4,6 +4,7 @@
 #   bash scripts/soak.sh [cycles]     (default 100000)
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_tools
 cycles="${1:-100000}"
 build_in "$ROOT/build" || { echo "soak: build failed"; exit 1; }
 octave-cli --no-gui --norc --quiet --no-window-system \

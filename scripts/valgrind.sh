@@ -7,6 +7,7 @@
 #   bash scripts/valgrind.sh [test name pattern]
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_tools
 pattern="${1:-}"
 build_in "$ROOT/build" || { echo "valgrind: build failed"; exit 1; }
 log="$ROOT/build/valgrind.log"
