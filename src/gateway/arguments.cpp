@@ -73,7 +73,8 @@ const void *read_scalar(const mxArray *argument, std::size_t width, const char *
     // the elements of a struct or cell array are pointers, and a struct
     // without fields has no elements at all, whatever its element size says.
     bool holds_values = mxIsNumeric(argument) || mxIsLogical(argument) || mxIsChar(argument);
-    if (!holds_values || mxIsSparse(argument) || mxGetElementSize(argument) < width || mxGetM(argument) * mxGetN(argument) < 1) {
+    if (!holds_values || mxIsSparse(argument) || mxGetElementSize(argument) < width ||
+        mxGetM(argument) * mxGetN(argument) < 1) {
         refuse_argument(refusal);
     }
     const void *data = mxGetData(argument);

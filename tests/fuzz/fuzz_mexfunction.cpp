@@ -38,12 +38,23 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
-    {"get_device_names", 1, 0},       {"create_task", 1, 1},           {"start_task", 0, 1},
-    {"stop_task", 0, 1},              {"clear_task", 0, 1},            {"get_task_name", 1, 1},
-    {"get_task_channels", 1, 1},      {"get_task_num_channels", 1, 1}, {"reserve_network_device", 0, 1},
-    {"unreserve_network_device", 0, 1}, {"get_device_properties", 1, 1}, {"get_chassis_properties", 1, 1},
-    {"create_input_channel", 0, 4},   {"create_output_channel", 0, 3}, {"configure_timing", 0, 4},
-    {"read", 2, 2},                   {"write", 1, 2},
+    {"get_device_names", 1, 0},
+    {"create_task", 1, 1},
+    {"start_task", 0, 1},
+    {"stop_task", 0, 1},
+    {"clear_task", 0, 1},
+    {"get_task_name", 1, 1},
+    {"get_task_channels", 1, 1},
+    {"get_task_num_channels", 1, 1},
+    {"reserve_network_device", 0, 1},
+    {"unreserve_network_device", 0, 1},
+    {"get_device_properties", 1, 1},
+    {"get_chassis_properties", 1, 1},
+    {"create_input_channel", 0, 4},
+    {"create_output_channel", 0, 3},
+    {"configure_timing", 0, 4},
+    {"read", 2, 2},
+    {"write", 1, 2},
 };
 const int COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0];
 

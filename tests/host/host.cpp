@@ -202,7 +202,8 @@ mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int comp
         mexErrMsgIdAndTxt("MATLAB:negativeSize", "Negative size");
     }
     std::size_t element_size = size_of_class(class_id);
-    if (columns != 0 && static_cast<std::size_t>(rows) > data_limit / element_size / static_cast<std::size_t>(columns)) {
+    if (columns != 0 &&
+        static_cast<std::size_t>(rows) > data_limit / element_size / static_cast<std::size_t>(columns)) {
         mexErrMsgIdAndTxt("MATLAB:nomem", "Out of memory");
     }
     mxArray *array = host_numeric(class_id, rows, columns);
