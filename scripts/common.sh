@@ -1,7 +1,7 @@
 # Shared by the scripts: the project's root, and the tools the build needs.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
-PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev gnuplot-nox nlohmann-json3-dev"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev gnuplot-nox nlohmann-json3-dev clang-14 libclang-rt-14-dev valgrind"
 
 # Installs what is missing from Debian's packages when run as root; otherwise
 # says which command installs it.
@@ -16,6 +16,10 @@ ensure_tools() {
     command -v mkoctfile >/dev/null || missing="$missing liboctave-dev"
     command -v gnuplot >/dev/null || missing="$missing gnuplot-nox"
     [ -f /usr/include/nlohmann/json.hpp ] || missing="$missing nlohmann-json3-dev"
+    command -v clang++-14 >/dev/null || missing="$missing clang-14"
+    [ -n "$(ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] ||
+        missing="$missing libclang-rt-14-dev"
+    command -v valgrind >/dev/null || missing="$missing valgrind"
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
         echo "Installing from Debian's packages:$missing"

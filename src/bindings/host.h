@@ -28,6 +28,8 @@ bool mxIsDouble(const mxArray *array);
 bool mxIsComplex(const mxArray *array);
 bool mxIsSparse(const mxArray *array);
 bool mxIsNumeric(const mxArray *array);
+bool mxIsLogical(const mxArray *array);
+bool mxIsChar(const mxArray *array);
 mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int complexity);
 mxArray *mxCreateString(const char *text);
 mxArray *mxCreateStructMatrix_700(int rows, int columns, int field_count, const char **field_names);

@@ -69,7 +69,12 @@ mxArray *uint64_scalar(uInt64 value) {
 }
 
 const void *read_scalar(const mxArray *argument, std::size_t width, const char *refusal) {
-    if (mxIsSparse(argument) || mxGetElementSize(argument) < width || mxGetM(argument) * mxGetN(argument) < 1) {
+    // Only numeric, logical and char arrays hold their values in their data:
+    // the elements of a struct or cell array are pointers, and a struct
+    // without fields has no elements at all, whatever its element size says.
+    bool holds_values = mxIsNumeric(argument) || mxIsLogical(argument) || mxIsChar(argument);
+    if (!holds_values || mxIsSparse(argument) || mxGetElementSize(argument) < width ||
+        mxGetM(argument) * mxGetN(argument) < 1) {
         refuse_argument(refusal);
     }
     const void *data = mxGetData(argument);

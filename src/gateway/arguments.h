@@ -44,9 +44,10 @@ bool read_flag(const mxArray *argument, const char *refusal);
 // A new real 1-by-1 uint64 array holding value.
 mxArray *uint64_scalar(uInt64 value);
 
-// The raw data of an argument whose first element is at least `width` bytes
-// wide, so that its first `width` bytes can be read; an empty argument, or
-// one of narrower elements, is refused with the given text.
+// The raw data of a full numeric, logical or char argument whose first
+// element is at least `width` bytes wide, so that its first `width` bytes can
+// be read; an empty argument, one of narrower elements, and a struct, cell,
+// function handle or sparse argument are refused with the given text.
 const void *read_scalar(const mxArray *argument, std::size_t width, const char *refusal);
 
 #endif

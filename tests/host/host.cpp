@@ -23,6 +23,7 @@ namespace {
 
 std::vector<std::unique_ptr<mxArray_tag>> arrays;
 std::vector<HostMessage> warnings;
+std::size_t data_limit = static_cast<std::size_t>(-1);
 
 mxArray *make(int class_id, std::size_t rows, std::size_t columns, std::size_t element_size) {
     arrays.push_back(std::make_unique<mxArray_tag>());
@@ -118,6 +119,10 @@ mxArray *host_logical(bool value) {
 
 mxArray *host_cell() { return make(HOST_CLASS_CELL, 1, 1, 8); }
 
+mxArray *host_cells(std::size_t rows, std::size_t columns) { return make(HOST_CLASS_CELL, rows, columns, 8); }
+
+void host_set_data_limit(std::size_t bytes) { data_limit = bytes; }
+
 void host_set_complex(mxArray *array) { array->complex = true; }
 void host_set_sparse(mxArray *array) { array->sparse = true; }
 
@@ -185,6 +190,8 @@ std::size_t mxGetElementSize(const mxArray *array) { return array->element_size;
 bool mxIsDouble(const mxArray *array) { return array->class_id == MX_CLASS_DOUBLE; }
 bool mxIsComplex(const mxArray *array) { return array->complex; }
 bool mxIsSparse(const mxArray *array) { return array->sparse; }
+bool mxIsLogical(const mxArray *array) { return array->class_id == HOST_CLASS_LOGICAL; }
+bool mxIsChar(const mxArray *array) { return array->class_id == HOST_CLASS_CHAR; }
 bool mxIsNumeric(const mxArray *array) {
     return array->class_id >= MX_CLASS_DOUBLE && array->class_id <= MX_CLASS_UINT64;
 }
@@ -193,6 +200,11 @@ mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int comp
     if (rows < 0 || columns < 0) {
         // MATLAB refuses a negative size with an error of its own.
         mexErrMsgIdAndTxt("MATLAB:negativeSize", "Negative size");
+    }
+    std::size_t element_size = size_of_class(class_id);
+    if (columns != 0 &&
+        static_cast<std::size_t>(rows) > data_limit / element_size / static_cast<std::size_t>(columns)) {
+        mexErrMsgIdAndTxt("MATLAB:nomem", "Out of memory");
     }
     mxArray *array = host_numeric(class_id, rows, columns);
     array->complex = complexity != 0;

@@ -42,6 +42,12 @@ mxArray *host_double(double value);
 mxArray *host_doubles(std::size_t rows, std::size_t columns, const std::vector<double> &values);
 mxArray *host_logical(bool value);
 mxArray *host_cell();
+mxArray *host_cells(std::size_t rows, std::size_t columns);  // elements left empty
+
+// The most data, in bytes, that mxCreateNumericMatrix_700 gives one array;
+// past it the call raises the host's out-of-memory error, as MATLAB does when
+// memory runs out. No limit until one is set; host_reset keeps it.
+void host_set_data_limit(std::size_t bytes);
 void host_set_complex(mxArray *array);
 void host_set_sparse(mxArray *array);
 

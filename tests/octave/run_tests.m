@@ -1,7 +1,8 @@
 function run_tests(build_dir, pattern)
   % Runs every test case of the test_*.m files beside this one on the
   % simulated driver, prints a summary and exits non-zero on any failure.
-  % Each test_*.m file returns a cell array of handles to its cases.
+  % Each test_*.m file returns a cell array of handles to its cases; lines a
+  % case prints that begin with "figures: " are shown.
   if nargin < 2
     pattern = '';
   end
@@ -23,7 +24,9 @@ function run_tests(build_dir, pattern)
       simctl('reset');
       lastwarn('', '');
       try
-        evalc('cases{k}();');
+        out = evalc('cases{k}();');
+        % A case may report figures of its own in lines of their own.
+        printf('%s\n', regexp(out, '^figures: [^\n]*', 'match', 'lineanchors'){:});
         passed = passed + 1;
       catch err
         failed = failed + 1;

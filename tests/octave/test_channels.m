@@ -159,7 +159,9 @@ function argument_refusals()
            t, 'ab', true, range;
            t, [-1 1], [], flag;
            t, [-1 1], logical([]), flag;
-           t, [-1 1], sparse(true), flag};
+           t, [-1 1], sparse(true), flag;
+           t, [-1 1], {true}, flag;
+           t, [-1 1], struct('on', true), flag};
   for k = 1:rows(cases)
     [handle, bounds, set_up, text] = cases{k, :};
     expect_error(@() QatoDAQmx('create_input_channel', handle, 'Dev1/ai0', bounds, set_up), ...

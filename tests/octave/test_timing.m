@@ -159,7 +159,11 @@ function argument_refusals()
            t, 1000, true, uint32(1000), samples;
            t, 1000, true, int32([1000 0]), samples;
            t, 1000, true, uint8(1:8), samples;
-           t, 1000, true, sparse(1000), samples};
+           t, 1000, true, sparse(1000), samples;
+           t, 1000, true, struct(), samples;
+           t, 1000, true, {uint64(1000)}, samples;
+           t, 1000, struct(), uint64(1), mode;
+           t, 1000, {true}, uint64(1), mode};
   for k = 1:rows(cases)
     [handles, r, m, s, text] = cases{k, :};
     expect_error(@() QatoDAQmx('configure_timing', handles, r, m, s), 'QatoDAQmx:param', text);

@@ -240,6 +240,10 @@ function read_refusals()
            t, uint8([1 0 0 0]), count, {};
            t, true, count, {};
            t, sparse(5), count, {};
+           t, struct(), count, {};
+           t, struct('n', int32(5)), count, {};
+           t, {int32(5)}, count, {};
+           t, @() int32(5), count, {};
            t, intmax('int32'), ['Invalid sample count: the samples of all channels exceed the driver''s ' ...
                                 '32-bit array size'], {'DAQmxGetTaskNumChans'}};
   for k = 1:rows(cases)

@@ -362,4 +362,45 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"DAQmxGetTaskNumChans"}}),
     [](const ::testing::TestParamInfo<AcquisitionRefusalCase> &param) { return param.param.label; });
 
+// The elements of a struct or cell array are pointers, never values, and a
+// struct without fields has no data at all: no scalar is read from either.
+INSTANTIATE_TEST_SUITE_P(
+    PointerElements, AcquisitionRefusalTest,
+    ::testing::Values(
+        AcquisitionRefusalCase{"setUpFlagCell",
+                               "create_input_channel",
+                               0,
+                               [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                   return {host_uint64(in), host_text("Dev1/ai3"), range(), host_cell()};
+                               },
+                               "Invalid set-up flag: give a logical scalar",
+                               {}},
+        AcquisitionRefusalCase{
+            "modeFlagStruct",
+            "configure_timing",
+            0,
+            [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                return {host_uint64(in), host_double(10), mxCreateStructMatrix_700(1, 1, 0, nullptr), host_uint64(1)};
+            },
+            "Invalid sample mode flag: give a logical scalar",
+            {}},
+        AcquisitionRefusalCase{"samplesStructWithoutFields",
+                               "configure_timing",
+                               0,
+                               [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                   return {host_uint64(in), host_double(10), host_logical(true),
+                                           mxCreateStructMatrix_700(1, 1, 0, nullptr)};
+                               },
+                               "Invalid samples per channel: give a uint64 scalar",
+                               {}},
+        AcquisitionRefusalCase{"readCountCell",
+                               "read",
+                               2,
+                               [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                   return {host_uint64(in), host_cell()};
+                               },
+                               COUNT,
+                               {}}),
+    [](const ::testing::TestParamInfo<AcquisitionRefusalCase> &param) { return param.param.label; });
+
 }  // namespace

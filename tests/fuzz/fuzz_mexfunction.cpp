@@ -1,0 +1,285 @@
+// libFuzzer target: bytes become a short run of calls of mexFunction on the
+// test host and the simulated driver. Each call has an option text, nlhs,
+// nrhs and arguments of any class and shape; arguments may reuse the task
+// handles earlier calls returned, and a call may arm a driver fault first,
+// so that the handlers' driver paths are reached as well as their refusals.
+//
+// What counts as a finding: any sanitizer report, and any error whose
+// identifier is not the extension's own ("QatoDAQmx:...") or the host's
+// out-of-memory error for an output past the data limit below.
+//
+// Input layout, read byte by byte (a byte past the end reads as 0):
+//   per call:  op, nlhs, nrhs, then nrhs argument descriptions
+//     op % 32 < 17   the command of that row, with its own counts unless
+//                    the nlhs/nrhs bytes ask for others (byte % 4 == 3)
+//     op % 32 == 17  an option text from the input, counts from the input
+//     op % 32 == 18  an option that is no char array
+//     op % 32 == 19  no argument at all
+//     op % 32 == 20  arm a driver fault: name text, nth, status, mode
+//   argument:  kind, then what the kind needs (see make_argument)
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../../src/gateway/gateway.h"
+#include "../host/host.h"
+#include "daqmx_sim.h"
+
+namespace {
+
+// Commands as the extension's table names them, with their counts.
+struct Command {
+    const char *name;
+    int nlhs;
+    int nrhs;
+};
+
+const Command COMMANDS[] = {
+    {"get_device_names", 1, 0},
+    {"create_task", 1, 1},
+    {"start_task", 0, 1},
+    {"stop_task", 0, 1},
+    {"clear_task", 0, 1},
+    {"get_task_name", 1, 1},
+    {"get_task_channels", 1, 1},
+    {"get_task_num_channels", 1, 1},
+    {"reserve_network_device", 0, 1},
+    {"unreserve_network_device", 0, 1},
+    {"get_device_properties", 1, 1},
+    {"get_chassis_properties", 1, 1},
+    {"create_input_channel", 0, 4},
+    {"create_output_channel", 0, 3},
+    {"configure_timing", 0, 4},
+    {"read", 2, 2},
+    {"write", 1, 2},
+};
+const int COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0];
+
+// Bounds that keep one input small and quick: no output matrix beyond 1 MiB,
+// no argument beyond 16 by 16 elements, at most 8 calls and 8 arguments.
+const std::size_t DATA_LIMIT = 1u << 20;
+const int MAX_CALLS = 8;
+const int MAX_ARGUMENTS = 8;
+const std::size_t MAX_SIDE = 16;
+const std::size_t MAX_TEXT = 1100;  // past the 1024-byte text buffers
+
+struct Input {
+    const std::uint8_t *data;
+    std::size_t size;
+    std::size_t at;
+
+    bool done() const { return at >= size; }
+    std::uint8_t byte() { return at < size ? data[at++] : 0; }
+    std::size_t length(std::size_t most) {
+        std::size_t value = byte();
+        if (value == 255) {  // a long one: two more bytes
+            value = byte();
+            value = value << 8 | byte();
+        }
+        return value > most ? most : value;
+    }
+    std::string text() {
+        std::string value;
+        std::size_t n = length(MAX_TEXT);
+        for (std::size_t i = 0; i < n; ++i) {
+            value.push_back(static_cast<char>(byte()));
+        }
+        return value;
+    }
+    void fill(void *target, std::size_t bytes) {
+        unsigned char *out = static_cast<unsigned char *>(target);
+        for (std::size_t i = 0; i < bytes; ++i) {
+            out[i] = byte();
+        }
+    }
+};
+
+// The class identifiers a host knows, 1 (cell) to 16 (function handle).
+const int CLASS_FUNCTION = 16;
+
+std::size_t element_size(int class_id) {
+    switch (class_id) {
+        case 6:
+        case 14:
+        case 15:
+            return 8;
+        case 7:
+        case 12:
+        case 13:
+            return 4;
+        case 10:
+        case 11:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+// Handles returned so far, oldest first.
+std::vector<std::uint64_t> handles;
+
+// With QATODAQMX_FUZZ_TRACE set, each call's option and outcome go to
+// stderr: the way to see what a seed or a finding does.
+const bool trace = std::getenv("QATODAQMX_FUZZ_TRACE") != nullptr;
+
+const char *FIELD_NAMES[] = {"a", "DeviceName", "x"};
+
+// One argument. Kinds (byte % 8):
+//   0  uint64 array of returned handles: rows, columns, then an index each
+//   1  numeric, logical or char array: class, rows, columns, flags, data
+//   2  char row from a text
+//   3  struct array: rows, columns, field count
+//   4  cell array: rows, columns
+//   5  real double array of rows and columns, data from the input
+//   6  scalar of a class, data from the input
+//   7  function handle
+const mxArray *make_argument(Input &in) {
+    std::uint8_t kind = in.byte() % 8;
+    switch (kind) {
+        case 0: {
+            std::size_t rows = in.byte() % 4;
+            std::size_t columns = in.byte() % 4;
+            std::vector<std::uint64_t> values(rows * columns);
+            for (std::uint64_t &value : values) {
+                std::uint8_t pick = in.byte();
+                value = handles.empty() || pick == 255 ? 0x10010u + 16u * pick : handles[pick % handles.size()];
+            }
+            return host_uint64s(rows, columns, values);
+        }
+        case 1: {
+            int class_id = 3 + in.byte() % 13;  // logical, char, void, then 6 to 15
+            std::size_t rows = in.byte() % (MAX_SIDE + 1);
+            std::size_t columns = in.byte() % (MAX_SIDE + 1);
+            std::uint8_t flags = in.byte();
+            mxArray *array = host_numeric(class_id, rows, columns);
+            if (flags & 1) {
+                host_set_complex(array);
+            }
+            if (flags & 2) {
+                host_set_sparse(array);
+            }
+            void *data = mxGetData(array);
+            if (data != nullptr) {
+                in.fill(data, rows * columns * element_size(class_id));
+            }
+            return array;
+        }
+        case 2:
+            return host_text(in.text());
+        case 3: {
+            std::size_t rows = in.byte() % 3;
+            std::size_t columns = in.byte() % 3;
+            int fields = in.byte() % 4;
+            return mxCreateStructMatrix_700(static_cast<int>(rows), static_cast<int>(columns), fields, FIELD_NAMES);
+        }
+        case 4: {
+            std::size_t rows = in.byte() % 3;
+            std::size_t columns = in.byte() % 3;
+            return host_cells(rows, columns);
+        }
+        case 5: {
+            std::size_t rows = in.byte() % (MAX_SIDE + 1);
+            std::size_t columns = in.byte() % (MAX_SIDE + 1);
+            std::vector<double> values(rows * columns);
+            in.fill(values.data(), values.size() * sizeof(double));
+            return host_doubles(rows, columns, values);
+        }
+        case 6: {
+            int class_id = 3 + in.byte() % 13;
+            mxArray *array = host_numeric(class_id, 1, 1);
+            in.fill(mxGetData(array), element_size(class_id));
+            return array;
+        }
+        default:
+            return host_numeric(CLASS_FUNCTION, 1, 1);
+    }
+}
+
+// The count a call uses: the command's own unless the byte asks for another.
+int count_from(std::uint8_t byte, int own) { return byte % 4 == 3 ? static_cast<int>(byte >> 2) % 7 - 1 : own; }
+
+void arm_fault(Input &in) {
+    std::string function = in.text();
+    std::int32_t nth = in.byte() % 4;
+    std::int32_t status = 0;
+    in.fill(&status, sizeof status);
+    std::int32_t mode = in.byte() % 3;
+    simctl_inject(function.c_str(), nth, status, mode);
+}
+
+void check_identifier(const HostMessage &message) {
+    if (message.identifier.compare(0, 10, "QatoDAQmx:") != 0 && message.identifier != "MATLAB:nomem") {
+        std::abort();
+    }
+}
+
+void call(Input &in) {
+    std::uint8_t op = in.byte();
+    std::uint8_t nlhs_byte = in.byte();
+    std::uint8_t nrhs_byte = in.byte();
+    int kind = op % 32;
+    if (kind == 20) {
+        arm_fault(in);
+        return;
+    }
+
+    std::vector<const mxArray *> prhs;
+    Command command{"", 0, 0};
+    if (kind < COMMAND_COUNT) {
+        command = COMMANDS[kind];
+        prhs.push_back(host_text(command.name));
+    } else if (kind == 17) {
+        prhs.push_back(host_text(in.text()));
+        command.nlhs = nlhs_byte % 4;
+        command.nrhs = nrhs_byte % 6;
+    } else if (kind == 18) {
+        prhs.push_back(make_argument(in));
+    }
+    int nlhs = count_from(nlhs_byte, command.nlhs);
+    int arguments = kind == 19 ? 0 : count_from(nrhs_byte, command.nrhs);
+    if (arguments > MAX_ARGUMENTS) {
+        arguments = MAX_ARGUMENTS;
+    }
+    for (int i = 0; i < arguments; ++i) {
+        prhs.push_back(make_argument(in));
+    }
+
+    mxArray *plhs[MAX_ARGUMENTS] = {};
+    try {
+        mexFunction(nlhs, plhs, static_cast<int>(prhs.size()), prhs.empty() ? nullptr : prhs.data());
+    } catch (const HostError &error) {
+        if (trace) {
+            std::fprintf(stderr, "%s: %s: %s\n", command.name, error.message.identifier.c_str(),
+                         error.message.text.c_str());
+        }
+        check_identifier(error.message);
+        return;
+    }
+    if (trace) {
+        std::fprintf(stderr, "%s: returned, %zu warnings\n", command.name, host_warnings().size());
+    }
+    for (int i = 0; i < nlhs && i < MAX_ARGUMENTS; ++i) {
+        if (plhs[i] != nullptr && host_class(plhs[i]) == MX_CLASS_UINT64 && mxGetM(plhs[i]) * mxGetN(plhs[i]) == 1) {
+            handles.push_back(host_uint64_value(plhs[i]));
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    // Every input starts from the same host and driver, so runs are independent.
+    host_reset();
+    host_set_data_limit(DATA_LIMIT);
+    simctl_reset();
+    handles.clear();
+    Input in{data, size, 0};
+    for (int n = 0; n < MAX_CALLS && !in.done(); ++n) {
+        call(in);
+    }
+    host_reset();
+    return 0;
+}

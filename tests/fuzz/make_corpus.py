@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes the fuzz target's seed corpus: valid call runs of every command, in
+the input layout that tests/fuzz/fuzz_mexfunction.cpp reads. Run it again
+after that layout changes; the files it writes are kept in the repository."""
+import os
+import struct
+
+COMMANDS = ["get_device_names", "create_task", "start_task", "stop_task", "clear_task", "get_task_name",
+            "get_task_channels", "get_task_num_channels", "reserve_network_device", "unreserve_network_device",
+            "get_device_properties", "get_chassis_properties", "create_input_channel", "create_output_channel",
+            "configure_timing", "read", "write"]
+
+# Class bytes of an argument: the class is 3 plus the byte modulo 13.
+LOGICAL, INT32, UINT64 = 0, 9, 12
+
+
+def call(command, *arguments):
+    return bytes([COMMANDS.index(command), 0, 0]) + b"".join(arguments)
+
+
+def handles(*picks, rows=1):
+    return bytes([0, rows, len(picks) // rows]) + bytes(picks)
+
+
+def text(value):
+    data = value.encode()
+    assert len(data) < 255
+    return bytes([2, len(data)]) + data
+
+
+def doubles(rows, columns, values):
+    return bytes([5, rows, columns]) + b"".join(struct.pack("<d", v) for v in values)
+
+
+def scalar(class_byte, data):
+    return bytes([6, class_byte]) + data
+
+
+def flag(value):
+    return scalar(LOGICAL, bytes([1 if value else 0]))
+
+
+def count(value):
+    return scalar(INT32, struct.pack("<i", value))
+
+
+def samples(value):
+    return scalar(UINT64, struct.pack("<Q", value))
+
+
+def fault(function, nth, status, mode):
+    data = function.encode()
+    return bytes([20, 0, 0, len(data)]) + data + bytes([nth]) + struct.pack("<i", status) + bytes([mode])
+
+
+RANGE = doubles(1, 2, [-10.0, 10.0])
+ACQUIRE = (call("create_task", text("in")) + call("create_input_channel", handles(0), text("Dev1/ai0:1"), RANGE,
+                                                   flag(True)) +
+           call("configure_timing", handles(0), doubles(1, 1, [1000.0]), flag(False), samples(100)) +
+           call("start_task", handles(0)))
+
+SEEDS = {
+    "device_names": call("get_device_names"),
+    "device_properties": call("get_device_properties", text("Dev1")),
+    "chassis_properties": call("get_chassis_properties", text("SimChassis1")),
+    "network_reservation": call("reserve_network_device", text("SimNet1")) +
+                           call("unreserve_network_device", text("SimNet1")),
+    "acquisition": ACQUIRE + call("read", handles(0), count(10)) + call("get_task_name", handles(0)) +
+                   call("stop_task", handles(0)) + call("clear_task", handles(0)),
+    "generation": call("create_task", text("out")) +
+                  call("create_output_channel", handles(0), text("Dev1/ao0"), RANGE) +
+                  call("configure_timing", handles(0), doubles(1, 1, [1000.0]), flag(True), samples(10)) +
+                  call("write", handles(0), doubles(10, 1, [0.1 * k for k in range(10)])) +
+                  call("start_task", handles(0)) + call("get_task_channels", handles(0)) +
+                  call("get_task_num_channels", handles(0)) + call("clear_task", handles(0)),
+    "synchronised_pair": call("create_task", text("in")) + call("create_task", text("out")) +
+                         call("create_input_channel", handles(0), text("Dev1/ai0"), RANGE, flag(False)) +
+                         call("create_output_channel", handles(1), text("Dev1/ao0"), RANGE) +
+                         call("configure_timing", handles(0, 1), doubles(1, 1, [1000.0]), flag(False), samples(5)) +
+                         call("write", handles(1), doubles(5, 1, [1, 2, 3, 4, 5])) +
+                         call("start_task", handles(0, 1)) + call("read", handles(0), count(5)),
+    "read_with_garbled_error_text": fault("DAQmxReadAnalogF64", 1, -200077, 0) +
+                                    fault("DAQmxGetErrorString", 1, 0, 2) + ACQUIRE +
+                                    call("read", handles(0), count(10)),
+    "unknown_option": bytes([17, 0, 0, 4]) + b"Read",
+}
+
+if __name__ == "__main__":
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+    os.makedirs(here, exist_ok=True)
+    for name, data in SEEDS.items():
+        with open(os.path.join(here, name), "wb") as out:
+            out.write(data)

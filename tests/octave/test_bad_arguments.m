@@ -1,0 +1,215 @@
+function tests = test_bad_arguments()
+  tests = {@every_value_in_every_position};
+end
+
+% Every command, every argument position (the option string too), and every
+% value of one table covering the host's classes and shapes: each call either
+% returns or is refused with an identifier of the extension's own. Under the
+% sanitizers a read past an argument's data ends the run with a report.
+function every_value_in_every_position()
+  values = value_table();
+  commands = command_table();
+  calls = 0;
+  refused = 0;
+  driver_errors = 0;
+  for c = 1:rows(commands)
+    [name, outputs, setup] = commands{c, :};
+    simctl('reset');
+    valid = setup();
+    positions = 0:numel(valid);
+    if ~strcmp(name, 'create_task')
+      positions = 1:numel(valid);  % the option string's values are tried once, with create_task
+    end
+    for p = positions
+      for v = 1:rows(values)
+        [label, make] = values{v, :};
+        simctl('reset');
+        args = [{name}, setup()];
+        handle = task_handle(args);
+        args{p + 1} = make(handle);
+        if strcmp(name, 'read') && p == 2 && asks_for_many(args{p + 1})
+          continue;  % a valid count of millions of samples: the host would allocate gigabytes
+        end
+        calls = calls + 1;
+        try
+          call(outputs, args);
+        catch err
+          if ~strncmp(err.identifier, 'QatoDAQmx:', 10)
+            error('test:matrix', '%s, argument %d = %s: identifier "%s": %s', name, p, label, err.identifier, ...
+                  err.message);
+          end
+          refused = refused + strcmp(err.identifier, 'QatoDAQmx:param');
+          driver_errors = driver_errors + strcmp(err.identifier, 'QatoDAQmx:DAQerror');
+        end
+      end
+    end
+  end
+  printf(['figures: bad-argument matrix: %d calls (%d values), %d refused as QatoDAQmx:param, ' ...
+                   '%d driver errors, %d returned\n'], calls, rows(values), refused, driver_errors, ...
+          calls - refused - driver_errors);
+end
+
+% command, outputs, the valid arguments on a fresh simulation
+function commands = command_table()
+  commands = {'create_task', 1, @() {'task'};
+              'get_device_names', 1, @() {};
+              'start_task', 0, @() {timed_task()};
+              'stop_task', 0, @() {running_task()};
+              'clear_task', 0, @() {running_task()};
+              'get_task_name', 1, @() {timed_task()};
+              'get_task_channels', 1, @() {timed_task()};
+              'get_task_num_channels', 1, @() {timed_task()};
+              'reserve_network_device', 0, @() {'SimNet1'};
+              'unreserve_network_device', 0, @() {'SimNet1'};
+              'get_device_properties', 1, @() {'Dev1'};
+              'get_chassis_properties', 1, @() {'SimChassis1'};
+              'create_input_channel', 0, @() {QatoDAQmx('create_task', 'in'), 'Dev1/ai0', [-10 10], true};
+              'create_output_channel', 0, @() {QatoDAQmx('create_task', 'out'), 'Dev1/ao0', [-10 10]};
+              'configure_timing', 0, @() {timed_task(), 1000, false, uint64(100)};
+              'read', 2, @() {running_task(), int32(10)};
+              'write', 1, @() {output_task(), zeros(10, 1)}};
+end
+
+function t = timed_task()
+  t = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, true, uint64(100));
+end
+
+function t = running_task()
+  t = timed_task();
+  QatoDAQmx('start_task', t);
+end
+
+function t = output_task()
+  t = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+end
+
+% The valid task handle among the arguments, or a stand-in for commands
+% that take none.
+function h = task_handle(args)
+  h = uint64(16);
+  for k = 2:numel(args)
+    if isa(args{k}, 'uint64')
+      h = args{k};
+    end
+  end
+end
+
+% Whether read would take the value as a count of more than a million
+% samples that still fits the driver's array size: a large valid request.
+function many = asks_for_many(value)
+  many = false;
+  if (isnumeric(value) || islogical(value) || ischar(value)) && ~issparse(value) && ~isempty(value)
+    bytes = typecast(real(value(1)), 'uint8');
+    if numel(bytes) >= 4
+      count = double(typecast(bytes(1:4), 'int32'));
+      many = count > 1e6;
+    end
+  end
+end
+
+function call(outputs, args)
+  switch outputs
+    case 0
+      QatoDAQmx(args{:});
+    case 1
+      out = QatoDAQmx(args{:});
+    otherwise
+      [a, b] = QatoDAQmx(args{:});
+  end
+end
+
+% label, value made from a valid task handle h
+function values = value_table()
+  values = {'0x0 double', @(h) [];
+            '1x0 double', @(h) zeros(1, 0);
+            '0x1 double', @(h) zeros(0, 1);
+            '0x3 double', @(h) zeros(0, 3);
+            '1x0x2 double', @(h) zeros(1, 0, 2);
+            '0x0 char', @(h) '';
+            '0x5 char', @(h) char(zeros(0, 5));
+            '0x0 logical', @(h) logical([]);
+            '0x0 int32', @(h) int32([]);
+            'double 1', @(h) 1;
+            'double -1', @(h) -1;
+            'double 0.5', @(h) 0.5;
+            'double -0', @(h) -0;
+            'NaN', @(h) NaN;
+            'Inf', @(h) Inf;
+            '-Inf', @(h) -Inf;
+            'realmax', @(h) realmax;
+            'realmin', @(h) realmin;
+            'single 1', @(h) single(1);
+            'single NaN', @(h) single(NaN);
+            'single -Inf', @(h) single(-Inf);
+            'int8 min', @(h) intmin('int8');
+            'int8 max', @(h) intmax('int8');
+            'uint8 max', @(h) intmax('uint8');
+            'int16 min', @(h) intmin('int16');
+            'uint16 max', @(h) intmax('uint16');
+            'int32 min', @(h) intmin('int32');
+            'int32 max', @(h) intmax('int32');
+            'int32 0', @(h) int32(0);
+            'uint32 max', @(h) intmax('uint32');
+            'int64 min', @(h) intmin('int64');
+            'int64 max', @(h) intmax('int64');
+            'uint64 0', @(h) uint64(0);
+            'uint64 max', @(h) intmax('uint64');
+            'logical true', @(h) true;
+            'logical false', @(h) false;
+            'logical row', @(h) true(1, 3);
+            'char a', @(h) 'a';
+            'char with NUL', @(h) ['Dev1' char(0) 'x'];
+            'char NUL', @(h) char(0);
+            'char 1023', @(h) repmat('x', 1, 1023);
+            'char 1024', @(h) repmat('x', 1, 1024);
+            'char 5000', @(h) repmat('y', 1, 5000);
+            'char 2x2', @(h) ['ab'; 'cd'];
+            'char percent', @(h) '%s%n%d';
+            'cell empty', @(h) {};
+            'cell 1x0', @(h) cell(1, 0);
+            'cell of double', @(h) {1};
+            'cell of handle', @(h) {h};
+            'cell 2x2', @(h) cell(2, 2);
+            'struct no fields', @(h) struct();
+            'struct with field', @(h) struct('a', 1);
+            'struct of handle', @(h) struct('h', h);
+            'struct 0x0 with field', @(h) struct('a', {});
+            'struct 0x0 no fields', @(h) struct([]);
+            'struct 1x2', @(h) struct('a', {1, 2});
+            'function handle', @(h) @sin;
+            'complex double', @(h) 1 + 2i;
+            'complex row', @(h) [-10 10] + 1i;
+            'complex empty', @(h) complex(zeros(0, 1));
+            'complex int32', @(h) complex(int32(5), int32(1));
+            'complex uint64', @(h) complex(h, uint64(0));
+            'sparse 1', @(h) sparse(1);
+            'sparse row', @(h) sparse([-10 10]);
+            'sparse empty', @(h) sparse([]);
+            'sparse zeros', @(h) sparse(2, 2);
+            'sparse logical', @(h) sparse(true);
+            'sparse complex', @(h) sparse(1i);
+            'double 2x2x2', @(h) zeros(2, 2, 2);
+            'double wide row', @(h) zeros(1, 10000);
+            'double column', @(h) zeros(1000, 1);
+            'int32 2x2x2', @(h) int32(ones(2, 2, 2));
+            'handle 1x1', @(h) h;
+            'handle 1x2', @(h) [h h];
+            'handle 2x1', @(h) [h; h];
+            'handle 2x2', @(h) repmat(h, 2, 2);
+            'handle 1x1x2', @(h) reshape([h h], 1, 1, 2);
+            'handle 3x3', @(h) repmat(h, 3, 3);
+            'handle wide row', @(h) repmat(h, 1, 200);
+            'handle 0x0', @(h) zeros(0, 0, 'uint64');
+            'handle 1x0', @(h) zeros(1, 0, 'uint64');
+            'handle 0x1', @(h) zeros(0, 1, 'uint64');
+            'handle 0x2x2', @(h) zeros(0, 2, 2, 'uint64');
+            'handle unknown', @(h) uint64(12345);
+            'handle then unknown', @(h) [h uint64(1)];
+            'handle as int64', @(h) int64(h);
+            'handle as double', @(h) double(h);
+            'handle as uint32', @(h) uint32(h)};
+end

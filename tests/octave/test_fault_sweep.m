@@ -1,0 +1,73 @@
+function tests = test_fault_sweep()
+  tests = {@every_driver_call_of_every_command};
+end
+
+% The main path of every command, swept at each driver call it makes (see
+% check_faults): the sites come from the call log, so a call a command
+% gains is swept without a change here.
+function every_driver_call_of_every_command()
+  % command, outputs, setup, the call on what setup returned; the device
+  % records stop their queries at a warning
+  paths = {'get_device_names', 1, @() [], @(s) QatoDAQmx('get_device_names');
+           'create_task', 1, @() [], @(s) QatoDAQmx('create_task', 'task');
+           'start_task', 0, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('start_task', t);
+           'start_task', 0, @pair, @(t) QatoDAQmx('start_task', t);
+           'stop_task', 0, @() started(pair()), @(t) QatoDAQmx('stop_task', t);
+           'clear_task', 0, @pair, @(t) QatoDAQmx('clear_task', t);
+           'get_task_name', 1, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('get_task_name', t);
+           'get_task_channels', 1, @() timed_task('in', 'Dev1/ai0:3'), @(t) QatoDAQmx('get_task_channels', t);
+           'get_task_num_channels', 1, @() timed_task('in', 'Dev1/ai0:3'), ...
+           @(t) QatoDAQmx('get_task_num_channels', t);
+           'reserve_network_device', 0, @() [], @(s) QatoDAQmx('reserve_network_device', 'SimNet1');
+           'unreserve_network_device', 0, @reserved, ...
+           @(s) QatoDAQmx('unreserve_network_device', 'SimNet1');
+           'get_device_properties', 1, @() [], @(s) QatoDAQmx('get_device_properties', 'Dev1');
+           'get_chassis_properties', 1, @() [], @(s) QatoDAQmx('get_chassis_properties', 'SimChassis1');
+           'create_input_channel', 0, @() QatoDAQmx('create_task', 'in'), ...
+           @(t) QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], true);
+           'create_output_channel', 0, @() QatoDAQmx('create_task', 'out'), ...
+           @(t) QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
+           'configure_timing', 0, @pair, @(t) QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+           'read', 2, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, int32(10));
+           'write', 1, @() timed_task('out', 'Dev1/ao0:1'), @(t) QatoDAQmx('write', t, zeros(10, 2))};
+  swept = {};
+  for k = 1:rows(paths)
+    [name, outputs, setup, call] = paths{k, :};
+    stops = any(strcmp(name, {'get_device_properties', 'get_chassis_properties'}));
+    sites = check_faults(setup, call, outputs, {}, stops);
+    assert(~isempty(sites), '%s made no driver call', name);
+    swept{end + 1} = sprintf('%s %d', name, numel(sites));
+  end
+  % Every command of the table is swept.
+  names = unique(paths(:, 1));
+  assert(numel(names), 17);
+  printf('figures: fault sweep: %d paths, sites per path: %s\n', rows(paths), strjoin(swept, ', '));
+end
+
+function s = reserved()
+  simctl('set_reservation', 'SimNet1', 'this');
+  s = [];
+end
+
+function t = timed_task(name, channels)
+  t = QatoDAQmx('create_task', name);
+  if channels(7) == 'i'
+    QatoDAQmx('create_input_channel', t, channels, [-10 10], false);
+  else
+    QatoDAQmx('create_output_channel', t, channels, [-10 10]);
+  end
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+end
+
+% An input task and an output task clocked by it, input first.
+function t = pair()
+  t = [QatoDAQmx('create_task', 'in'), QatoDAQmx('create_task', 'out')];
+  QatoDAQmx('create_input_channel', t(1), 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('create_output_channel', t(2), 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  one_output('write', t(2), zeros(100, 1));
+end
+
+function t = started(t)
+  QatoDAQmx('start_task', t);
+end
