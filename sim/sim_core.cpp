@@ -103,7 +103,9 @@ bool append_entry(std::string *out, const char *format, va_list values) {
         } else if (std::strncmp(at + 1, ".17g", 4) == 0) {
             double value = va_arg(values, double);
             // Whole numbers below 1e15 print as %.17g prints them: their digits.
-            if (value == static_cast<double>(static_cast<long long>(value)) && value > -1e15 && value < 1e15 &&
+            // The range test comes first: converting a value out of range
+            // (or NaN) to an integer is undefined.
+            if (value > -1e15 && value < 1e15 && value == static_cast<double>(static_cast<long long>(value)) &&
                 !(value == 0.0 && std::signbit(value))) {
                 append_signed(out, static_cast<long long>(value));
             } else {
