@@ -9,6 +9,14 @@
 #include "../src/bindings/driver.h"
 #include "include/daqmx_sim.h"
 
+// MinGW checks a plain printf format against the Windows C runtime's, which
+// lacks %zu; the simulation formats with the C99 functions of its library.
+#if defined(__MINGW32__)
+#define SIM_PRINTF_FORMAT(text, values) __attribute__((format(gnu_printf, text, values)))
+#else
+#define SIM_PRINTF_FORMAT(text, values) __attribute__((format(printf, text, values)))
+#endif
+
 namespace sim {
 
 // Statuses the simulation returns, with the driver's numbers where it has one.
@@ -52,7 +60,7 @@ struct Gate {
 };
 
 // Logs the call with its arguments (printf-style) and picks up an armed fault.
-Gate enter(const char *function, const char *format, ...) __attribute__((format(printf, 2, 3)));
+Gate enter(const char *function, const char *format, ...) SIM_PRINTF_FORMAT(2, 3);
 
 // Whether the call's own work is to be skipped: true for the INSTEAD and
 // GARBLE modes. GARBLE fills text (size bytes, when given) without a NUL.
@@ -62,7 +70,7 @@ bool skip(const Gate &gate, char *text = nullptr, uInt32 size = 0);
 int32 leave(const Gate &gate, int32 status);
 
 // Sets the calling thread's extended error text and returns status.
-int32 fail(int32 status, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int32 fail(int32 status, const char *format, ...) SIM_PRINTF_FORMAT(2, 3);
 
 // Copies text into a caller's buffer of size bytes, as the driver's text
 // queries do: an error when it does not fit.

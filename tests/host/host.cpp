@@ -1,11 +1,11 @@
 #include "host.h"
 
+#include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
-
-#include "../../src/gateway/gateway.h"
 
 struct mxArray_tag {
     int class_id = 0;
@@ -23,6 +23,13 @@ namespace {
 
 std::vector<std::unique_ptr<mxArray_tag>> arrays;
 std::vector<HostMessage> warnings;
+
+// Where mexErrMsgIdAndTxt jumps to, set for the length of a call, and the
+// error it raised. Plain buffers: nothing between the raise and the
+// jump's target owns memory.
+std::jmp_buf *error_exit = nullptr;
+char error_identifier[256];
+char error_text[8192];
 
 mxArray *make(int class_id, std::size_t rows, std::size_t columns, std::size_t element_size) {
     arrays.push_back(std::make_unique<mxArray_tag>());
@@ -144,13 +151,40 @@ std::uint64_t host_uint64_value(const mxArray *array) {
     return value;
 }
 
-HostMessage host_call(const char *option, std::vector<const mxArray *> arguments, int nlhs, mxArray **plhs) {
+namespace {
+
+// The call in progress. Kept outside the frame that calls setjmp, so that
+// nothing that frame holds in a register is needed after the jump back.
+struct Call {
+    MexEntry entry;
+    int nlhs;
+    mxArray **plhs;
+    int nrhs;
+    const mxArray **prhs;
+} current;
+
+// True when the entry returned, false when it raised an error.
+bool run_current_call() {
+    std::jmp_buf exit;
+    error_exit = &exit;
+    if (setjmp(exit) != 0) {
+        error_exit = nullptr;
+        return false;
+    }
+    current.entry(current.nlhs, current.plhs, current.nrhs, current.prhs);
+    error_exit = nullptr;
+    return true;
+}
+
+}  // namespace
+
+HostMessage host_call_through(MexEntry entry, const char *option, std::vector<const mxArray *> arguments, int nlhs,
+                              mxArray **plhs) {
     arguments.insert(arguments.begin(), host_text(option));
     mxArray *unused[8] = {};
-    try {
-        mexFunction(nlhs, plhs != nullptr ? plhs : unused, static_cast<int>(arguments.size()), arguments.data());
-    } catch (const HostError &error) {
-        return error.message;
+    current = {entry, nlhs, plhs != nullptr ? plhs : unused, static_cast<int>(arguments.size()), arguments.data()};
+    if (!run_current_call()) {
+        return {error_identifier, error_text};
     }
     return {};
 }
@@ -220,11 +254,16 @@ void mxSetField_700(mxArray *array, int index, const char *field_name, mxArray *
 }
 
 void mexErrMsgIdAndTxt(const char *identifier, const char *text, ...) {
+    std::snprintf(error_identifier, sizeof error_identifier, "%s", identifier);
     va_list values;
     va_start(values, text);
-    HostError error{{identifier, format(text, values)}};
+    std::vsnprintf(error_text, sizeof error_text, text, values);
     va_end(values);
-    throw error;
+    if (error_exit == nullptr) {
+        std::fprintf(stderr, "error raised outside a MEX call: %s: %s\n", error_identifier, error_text);
+        std::abort();
+    }
+    std::longjmp(*error_exit, 1);
 }
 
 void mexWarnMsgIdAndTxt(const char *identifier, const char *text, ...) {
