@@ -189,18 +189,12 @@ if(QATODAQMX_UNIT_TESTS AND NOT QATODAQMX_MATLAB)
     # Its own build names them GTest::gtest, GTest::gtest_main, GTest::gmock.
   endif()
 
-  # libmx.dll: the whole test host; libmex.dll forwards the mex functions to
-  # it, so both share one host state as MATLAB's two libraries do.
+  # libmx.dll and libmex.dll: the test host, split as MATLAB's libraries are.
   add_library(host_libmx SHARED ${PROJECT_SOURCE_DIR}/tests/host/host.cpp)
-  set_target_properties(host_libmx PROPERTIES OUTPUT_NAME libmx PREFIX "")
   target_include_directories(host_libmx PUBLIC ${PROJECT_SOURCE_DIR}/tests/host)
-  set(forwards "")
-  foreach(name IN LISTS QATODAQMX_MEX_FUNCTIONS)
-    string(APPEND forwards "${name} = libmx.${name}\n")
-  endforeach()
-  qatodaqmx_write_if_changed(${QATODAQMX_IMPORT_DIR}/libmex-forwards.def "LIBRARY libmex.dll\nEXPORTS\n${forwards}")
-  add_library(host_libmex SHARED ${PROJECT_SOURCE_DIR}/tests/windows/libmex.cpp
-                                 ${QATODAQMX_IMPORT_DIR}/libmex-forwards.def)
+  add_library(host_libmex SHARED ${PROJECT_SOURCE_DIR}/tests/host/libmex.cpp)
+  target_link_libraries(host_libmex PRIVATE host_libmx)
+  set_target_properties(host_libmx PROPERTIES OUTPUT_NAME libmx PREFIX "")
   set_target_properties(host_libmex PROPERTIES OUTPUT_NAME libmex PREFIX "")
 
   add_executable(windows_loader ${PROJECT_SOURCE_DIR}/tests/windows/loader_test.cpp)

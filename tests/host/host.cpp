@@ -63,12 +63,6 @@ std::size_t size_of_class(int class_id) {
     }
 }
 
-std::string format(const char *text, va_list values) {
-    char buffer[8192];
-    std::vsnprintf(buffer, sizeof buffer, text, values);
-    return buffer;
-}
-
 }  // namespace
 
 void host_reset() {
@@ -178,6 +172,18 @@ bool run_current_call() {
 
 }  // namespace
 
+void host_raise(const char *identifier, const char *text) {
+    std::snprintf(error_identifier, sizeof error_identifier, "%s", identifier);
+    std::snprintf(error_text, sizeof error_text, "%s", text);
+    if (error_exit == nullptr) {
+        std::fprintf(stderr, "error raised outside a MEX call: %s: %s\n", error_identifier, error_text);
+        std::abort();
+    }
+    std::longjmp(*error_exit, 1);
+}
+
+void host_warn(const char *identifier, const char *text) { warnings.push_back({identifier, text}); }
+
 HostMessage host_call_through(MexEntry entry, const char *option, std::vector<const mxArray *> arguments, int nlhs,
                               mxArray **plhs) {
     arguments.insert(arguments.begin(), host_text(option));
@@ -226,7 +232,7 @@ bool mxIsNumeric(const mxArray *array) {
 mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int complexity) {
     if (rows < 0 || columns < 0) {
         // MATLAB refuses a negative size with an error of its own.
-        mexErrMsgIdAndTxt("MATLAB:negativeSize", "Negative size");
+        host_raise("MATLAB:negativeSize", "Negative size");
     }
     mxArray *array = host_numeric(class_id, rows, columns);
     array->complex = complexity != 0;
@@ -251,26 +257,6 @@ void mxSetField_700(mxArray *array, int index, const char *field_name, mxArray *
             return;
         }
     }
-}
-
-void mexErrMsgIdAndTxt(const char *identifier, const char *text, ...) {
-    std::snprintf(error_identifier, sizeof error_identifier, "%s", identifier);
-    va_list values;
-    va_start(values, text);
-    std::vsnprintf(error_text, sizeof error_text, text, values);
-    va_end(values);
-    if (error_exit == nullptr) {
-        std::fprintf(stderr, "error raised outside a MEX call: %s: %s\n", error_identifier, error_text);
-        std::abort();
-    }
-    std::longjmp(*error_exit, 1);
-}
-
-void mexWarnMsgIdAndTxt(const char *identifier, const char *text, ...) {
-    va_list values;
-    va_start(values, text);
-    warnings.push_back({identifier, format(text, values)});
-    va_end(values);
 }
 
 }  // extern "C"

@@ -51,6 +51,12 @@ std::vector<std::string> host_field_names(const mxArray *array);
 const mxArray *host_field(const mxArray *array, int index, const char *name);
 std::uint64_t host_uint64_value(const mxArray *array);
 
+// What mexErrMsgIdAndTxt and mexWarnMsgIdAndTxt do with their formatted
+// text, for a libmex of its own to call (libmex.cpp): host_raise ends the
+// call in progress, host_warn records the warning.
+void host_raise(const char *identifier, const char *text);
+void host_warn(const char *identifier, const char *text);
+
 // The entry point of a MEX file, as MATLAB calls it.
 typedef void (*MexEntry)(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
 

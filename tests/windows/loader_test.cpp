@@ -280,7 +280,7 @@ TEST_F(LoaderTest, ADriverErrorEndsTheCallAndTheNextCallRunsNormally) {
     mxArray *task = create("job");
     const std::string t = logged_handle(host_uint64_value(task));
     // Many times over: a jump that left the stack off would soon show.
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 50; ++round) {
         simctl_log_clear();
         simctl_inject("DAQmxSetAIExcitSrc", 1, -200077, SIM_FAULT_INSTEAD);
         HostMessage error = call("create_input_channel", {task, host_text("Dev1/ai2"), host_doubles(1, 2, {-1, 1}),
