@@ -135,33 +135,62 @@ endif()
 
 # ---- QatoDAQmx.mexw64 / QatoDAQmx.mexw32. With QATODAQMX_MATLAB the MATLAB
 # branch builds it instead, against MATLAB's own libraries.
-if(NOT QATODAQMX_MATLAB)
-  if(QATODAQMX_DRIVER_LIBRARY STREQUAL "daqmx_sim")
-    set(driver_import ${QATODAQMX_IMPORT_DIR}/nicaiu.lib)
-  else()
-    set(driver_import ${QATODAQMX_DRIVER_LIBRARY})  # the vendor's NIDAQmx.lib
-  endif()
-  add_library(QatoDAQmx_windows MODULE $<TARGET_OBJECTS:qatodaqmx_code>)
-  set_target_properties(QatoDAQmx_windows PROPERTIES OUTPUT_NAME QatoDAQmx PREFIX "" SUFFIX ${QATODAQMX_MEX_SUFFIX}
-                        LINK_DEPENDS "${import_libraries}")
-  target_link_libraries(QatoDAQmx_windows PRIVATE ${driver_import} ${QATODAQMX_IMPORT_DIR}/libmx.lib
-                        ${QATODAQMX_IMPORT_DIR}/libmex.lib)
-  add_dependencies(QatoDAQmx_windows qatodaqmx_import_libraries)
+list(JOIN QATODAQMX_DRIVER_FUNCTIONS "," driver_names)
+list(JOIN QATODAQMX_MX_FUNCTIONS "," mx_names)
+list(JOIN QATODAQMX_MEX_FUNCTIONS "," mex_names)
 
-  list(JOIN QATODAQMX_DRIVER_FUNCTIONS "," driver_names)
-  list(JOIN QATODAQMX_MX_FUNCTIONS "," mx_names)
-  list(JOIN QATODAQMX_MEX_FUNCTIONS "," mex_names)
-  add_test(NAME windows_exports_and_imports
-           COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:QatoDAQmx_windows> -DOBJDUMP=${CMAKE_OBJDUMP}
+# The MEX file in the given directory, linked with the given driver import
+# library, and the check of its export and import tables.
+function(qatodaqmx_windows_mex target directory driver_import)
+  add_library(${target} MODULE $<TARGET_OBJECTS:qatodaqmx_code>)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME QatoDAQmx PREFIX "" SUFFIX ${QATODAQMX_MEX_SUFFIX}
+                        LIBRARY_OUTPUT_DIRECTORY ${directory} LINK_DEPENDS "${import_libraries}")
+  target_link_libraries(${target} PRIVATE ${driver_import} ${QATODAQMX_IMPORT_DIR}/libmx.lib
+                        ${QATODAQMX_IMPORT_DIR}/libmex.lib)
+  add_dependencies(${target} qatodaqmx_import_libraries)
+  add_test(NAME ${target}_exports_and_imports
+           COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${target}> -DOBJDUMP=${CMAKE_OBJDUMP}
                    -DDRIVER_FUNCTIONS=${driver_names} -DMX_FUNCTIONS=${mx_names} -DMEX_FUNCTIONS=${mex_names}
                    -P ${PROJECT_SOURCE_DIR}/tests/windows/pe_imports.cmake)
+endfunction()
+
+if(NOT QATODAQMX_MATLAB)
+  if(QATODAQMX_DRIVER_LIBRARY STREQUAL "daqmx_sim")
+    qatodaqmx_windows_mex(QatoDAQmx_windows ${QATODAQMX_WINDOWS_BIN} ${QATODAQMX_IMPORT_DIR}/nicaiu.lib)
+    # The vendor's NIDAQmx.lib is an import library in Microsoft's short
+    # format, whose 32-bit entries undecorate _DAQmxCreateTask@8 to the plain
+    # name. llvm-dlltool makes one of that format from the same .def file, and
+    # a second MEX file, linked with it, shows that the build takes such a
+    # library: its import tables must be the same, and the loader runs it.
+    find_program(LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14)
+    if(LLVM_DLLTOOL AND QATODAQMX_UNIT_TESTS)
+      if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        set(machine i386)
+      else()
+        set(machine i386:x86-64)
+      endif()
+      set(msvc_import ${QATODAQMX_IMPORT_DIR}/msvc/NIDAQmx.lib)
+      add_custom_command(OUTPUT ${msvc_import}
+                         COMMAND ${CMAKE_COMMAND} -E make_directory ${QATODAQMX_IMPORT_DIR}/msvc
+                         COMMAND ${LLVM_DLLTOOL} -m ${machine} -d ${QATODAQMX_IMPORT_DIR}/nicaiu.def -l ${msvc_import}
+                                 ${kill_at}
+                         DEPENDS ${QATODAQMX_IMPORT_DIR}/nicaiu.def
+                         COMMENT "Import library for nicaiu.dll in the vendor's format" VERBATIM)
+      add_custom_target(qatodaqmx_msvc_import DEPENDS ${msvc_import})
+      qatodaqmx_windows_mex(QatoDAQmx_msvc_import ${QATODAQMX_WINDOWS_BIN}/msvc-import ${msvc_import})
+      add_dependencies(QatoDAQmx_msvc_import qatodaqmx_msvc_import)
+    endif()
+  else()
+    qatodaqmx_windows_mex(QatoDAQmx_windows ${QATODAQMX_WINDOWS_BIN} ${QATODAQMX_DRIVER_LIBRARY})
+  endif()
 endif()
 
 # ---- Running Windows programs under wine when cross compiling: quiet, in a
 # prefix inside the build directory, never asking to install Mono or Gecko.
 if(CMAKE_CROSSCOMPILING AND (QATODAQMX_UNIT_TESTS OR NOT QATODAQMX_MATLAB))
   find_program(WINE wine)
-  if(WINE)
+  find_program(WINESERVER wineserver)
+  if(WINE AND WINESERVER)
     set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
     configure_file(${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh @ONLY)
     set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_BINARY_DIR}/wine-run.sh)
@@ -204,4 +233,10 @@ if(QATODAQMX_UNIT_TESTS AND NOT QATODAQMX_MATLAB)
   add_dependencies(windows_loader QatoDAQmx_windows host_libmex)
   include(GoogleTest)
   gtest_discover_tests(windows_loader TEST_PREFIX "loader." DISCOVERY_TIMEOUT 120)
+  if(TARGET QatoDAQmx_msvc_import)
+    add_dependencies(windows_loader QatoDAQmx_msvc_import)
+    add_test(NAME loader_with_msvc_import_library COMMAND windows_loader)
+    set_tests_properties(loader_with_msvc_import_library PROPERTIES
+                         ENVIRONMENT "QATODAQMX_MEX_FILE=msvc-import/QatoDAQmx${QATODAQMX_MEX_SUFFIX}")
+  endif()
 endif()

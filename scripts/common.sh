@@ -3,8 +3,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev"
 # The Windows builds: MinGW-w64 (posix threads) for both bitnesses, GoogleTest's
-# sources to build for them, and wine to run them (wine32 from i386).
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest wine wine64 wine32:i386"
+# sources to build for them, llvm-dlltool for an import library in the
+# vendor's format, and wine to run them (wine32 from i386).
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest llvm wine wine64 wine32:i386"
 
 # Installs what is missing from Debian's packages when run as root; otherwise
 # says which command installs it.
@@ -22,6 +23,7 @@ ensure_tools() {
     command -v x86_64-w64-mingw32-dlltool >/dev/null || missing="$missing binutils-mingw-w64-x86-64"
     command -v i686-w64-mingw32-dlltool >/dev/null || missing="$missing binutils-mingw-w64-i686"
     [ -f /usr/src/googletest/CMakeLists.txt ] || missing="$missing googletest"
+    command -v llvm-dlltool >/dev/null || missing="$missing llvm"
     command -v wine >/dev/null || missing="$missing wine"
     [ -x /usr/lib/wine/wine64 ] || missing="$missing wine64"
     [ -x /usr/lib/wine/wine ] || missing="$missing wine32:i386"

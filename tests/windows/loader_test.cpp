@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -22,13 +23,20 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-// mexFunction of the MEX file beside this program, loaded once.
+// The MEX file to load, relative to this program's folder:
+// QATODAQMX_MEX_FILE from the environment, or the one built beside it.
+std::string mex_file() {
+    const char *chosen = std::getenv("QATODAQMX_MEX_FILE");
+    return chosen != nullptr ? chosen : QATODAQMX_MEX_FILE;
+}
+
+// mexFunction of the MEX file, loaded once.
 MexEntry entry_point() {
     static MexEntry entry = [] {
         char path[MAX_PATH];
         DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
         std::string file(path, length);
-        file = file.substr(0, file.find_last_of("\\/") + 1) + QATODAQMX_MEX_FILE;
+        file = file.substr(0, file.find_last_of("\\/") + 1) + mex_file();
         HMODULE module = LoadLibraryA(file.c_str());
         if (module == nullptr) {
             return MexEntry(nullptr);
@@ -85,7 +93,7 @@ class LoaderTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        ASSERT_NE(entry_point(), nullptr) << "cannot load mexFunction from " << QATODAQMX_MEX_FILE;
+        ASSERT_NE(entry_point(), nullptr) << "cannot load mexFunction from " << mex_file();
     }
 
     mxArray *create(const char *name) {
