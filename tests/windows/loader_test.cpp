@@ -47,8 +47,7 @@ MexEntry entry_point() {
     return entry;
 }
 
-HostMessage call(const char *option, std::vector<const mxArray *> arguments, int nlhs = 0,
-                 mxArray **plhs = nullptr) {
+HostMessage call(const char *option, std::vector<const mxArray *> arguments, int nlhs = 0, mxArray **plhs = nullptr) {
     return host_call_through(entry_point(), option, arguments, nlhs, plhs);
 }
 
@@ -73,8 +72,8 @@ void expect_entries(const std::vector<std::string> &log, const std::vector<std::
                 pattern += c;
             }
         }
-        EXPECT_TRUE(std::regex_match(log[i], std::regex(pattern))) << "call " << i << ": " << log[i] << "\n expected "
-                                                                   << expected[i];
+        EXPECT_TRUE(std::regex_match(log[i], std::regex(pattern)))
+            << "call " << i << ": " << log[i] << "\n expected " << expected[i];
     }
 }
 
@@ -130,12 +129,13 @@ TEST_P(PairSessionTest, EveryCommandPassesItsHandlesAndArgumentsIntact) {
     const mxArray *pair = host_uint64s(1, 2, {ai_value, ao_value});
 
     mxArray *out[2] = {};
-    ASSERT_EQ(call("create_input_channel", {ai, host_text("Dev1/ai0"), host_doubles(1, 2, {AI_MIN, AI_MAX}),
-                                            host_logical(true)})
+    ASSERT_EQ(call("create_input_channel",
+                   {ai, host_text("Dev1/ai0"), host_doubles(1, 2, {AI_MIN, AI_MAX}), host_logical(true)})
                   .identifier,
               "");
-    ASSERT_EQ(call("create_output_channel", {ao, host_text("Dev1/ao0"), host_doubles(1, 2, {AO_MIN, AO_MAX})}).identifier,
-              "");
+    ASSERT_EQ(
+        call("create_output_channel", {ao, host_text("Dev1/ao0"), host_doubles(1, 2, {AO_MIN, AO_MAX})}).identifier,
+        "");
     ASSERT_EQ(call("get_task_name", {ai}, 1, out).identifier, "");
     EXPECT_EQ(host_string(out[0]), "ai");
     ASSERT_EQ(call("get_task_channels", {ai}, 1, out).identifier, "");
@@ -211,8 +211,8 @@ TEST_F(LoaderTest, SamplesPerChannelKeepTheirHighWord) {
     call("configure_timing", {task, host_double(0.125), host_logical(true), host_uint64(samples)});
     std::vector<std::string> log = driver_log();
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log[0], "DAQmxCfgSampClkTiming(" + logged_handle(host_uint64_value(task)) + ", NULL, 0.125, 10280, 10123, " +
-                          std::to_string(samples) + ")");
+    EXPECT_EQ(log[0], "DAQmxCfgSampClkTiming(" + logged_handle(host_uint64_value(task)) +
+                          ", NULL, 0.125, 10280, 10123, " + std::to_string(samples) + ")");
 }
 
 // ---- Devices and network reservation, and every import in use.
@@ -234,23 +234,12 @@ TEST_F(LoaderTest, DeviceCommandsAnswerThroughTheDll) {
     // The device list and Dev1's properties, then the chassis, then the reservation.
     std::vector<std::string> log = driver_log();
     ASSERT_GT(log.size(), 7u);
-    std::vector<std::string> head(log.begin(), log.begin() + 5);
-    std::vector<std::string> tail(log.end() - 2, log.end());
-    simctl_log_clear();
-    // Compared through the pattern matcher, entry by entry.
-    struct Part {
-        std::vector<std::string> seen;
-        std::vector<std::string> expected;
-    };
-    for (const Part &part : {Part{head,
-                                  {"DAQmxGetSysDevNames(*, 1024)", "DAQmxGetDevProductNum(\"Dev1\", *)",
-                                   "DAQmxGetDevProductType(\"Dev1\", *, 1024)",
-                                   "DAQmxGetDevProductCategory(\"Dev1\", *)", "DAQmxGetDevSerialNum(\"Dev1\", *)"}},
-                             Part{tail,
-                                  {"DAQmxReserveNetworkDevice(\"SimNet1\", 1)",
-                                   "DAQmxUnreserveNetworkDevice(\"SimNet1\")"}}}) {
-        expect_entries(part.seen, part.expected);
-    }
+    expect_entries({log.begin(), log.begin() + 5},
+                   {"DAQmxGetSysDevNames(*, 1024)", "DAQmxGetDevProductNum(\"Dev1\", *)",
+                    "DAQmxGetDevProductType(\"Dev1\", *, 1024)", "DAQmxGetDevProductCategory(\"Dev1\", *)",
+                    "DAQmxGetDevSerialNum(\"Dev1\", *)"});
+    expect_entries({log.end() - 2, log.end()},
+                   {"DAQmxReserveNetworkDevice(\"SimNet1\", 1)", "DAQmxUnreserveNetworkDevice(\"SimNet1\")"});
 }
 
 TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
@@ -291,8 +280,8 @@ TEST_F(LoaderTest, ADriverErrorEndsTheCallAndTheNextCallRunsNormally) {
     for (int round = 0; round < 50; ++round) {
         simctl_log_clear();
         simctl_inject("DAQmxSetAIExcitSrc", 1, -200077, SIM_FAULT_INSTEAD);
-        HostMessage error = call("create_input_channel", {task, host_text("Dev1/ai2"), host_doubles(1, 2, {-1, 1}),
-                                                          host_logical(true)});
+        HostMessage error = call("create_input_channel",
+                                 {task, host_text("Dev1/ai2"), host_doubles(1, 2, {-1, 1}), host_logical(true)});
         ASSERT_EQ(error.identifier, "QatoDAQmx:DAQerror");
         ASSERT_EQ(error.text,
                   "DAQmx: -200077: Requested value is not a supported value for this property.\n"
