@@ -1,6 +1,6 @@
 # Shared by the scripts: the project's root, and the tools the build needs.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"  # JOBS=2 bash scripts/test.sh limits it
 PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev"
 # The Windows builds: MinGW-w64 (posix threads) for both bitnesses, GoogleTest's
 # sources to build for them, llvm-dlltool for an import library in the
