@@ -3,7 +3,7 @@
 # file the build makes, and each script of examples/ run in Octave on the built extension.
 set(QATODAQMX_HELP_FILE ${PROJECT_SOURCE_DIR}/help/QatoDAQmx.m)
 
-foreach(extension QatoDAQmx QatoDAQmx_matlab)
+foreach(extension QatoDAQmx QatoDAQmx_matlab QatoDAQmx_windows)
   if(TARGET ${extension})
     add_custom_command(TARGET ${extension} POST_BUILD
                        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QATODAQMX_HELP_FILE}

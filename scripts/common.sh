@@ -1,7 +1,11 @@
 # Shared by the scripts: the project's root, and the tools the build needs.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"  # JOBS=2 bash scripts/test.sh limits it
 PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev gnuplot-nox nlohmann-json3-dev clang-14 libclang-rt-14-dev valgrind"
+# The Windows builds: MinGW-w64 (posix threads) for both bitnesses, GoogleTest's
+# sources to build for them, llvm-dlltool for an import library in the
+# vendor's format, and wine to run them (wine32 from i386).
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest llvm wine wine64 wine32:i386"
 
 # Installs what is missing from Debian's packages when run as root; otherwise
 # says which command installs it.
@@ -20,15 +24,30 @@ ensure_tools() {
     [ -n "$(ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] ||
         missing="$missing libclang-rt-14-dev"
     command -v valgrind >/dev/null || missing="$missing valgrind"
+    command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing="$missing g++-mingw-w64-x86-64-posix"
+    command -v i686-w64-mingw32-g++-posix >/dev/null || missing="$missing g++-mingw-w64-i686-posix"
+    command -v x86_64-w64-mingw32-dlltool >/dev/null || missing="$missing binutils-mingw-w64-x86-64"
+    command -v i686-w64-mingw32-dlltool >/dev/null || missing="$missing binutils-mingw-w64-i686"
+    [ -f /usr/src/googletest/CMakeLists.txt ] || missing="$missing googletest"
+    command -v llvm-dlltool >/dev/null || missing="$missing llvm"
+    command -v wine >/dev/null || missing="$missing wine"
+    [ -x /usr/lib/wine/wine64 ] || missing="$missing wine64"
+    [ -x /usr/lib/wine/wine ] || missing="$missing wine32:i386"
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
         echo "Installing from Debian's packages:$missing"
         export DEBIAN_FRONTEND=noninteractive
+        case "$missing" in
+            *:i386*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
+        esac
         apt-get update -qq
         # shellcheck disable=SC2086
         apt-get install -y -qq --no-install-recommends $missing >/dev/null
     else
         echo "Missing:$missing" >&2
+        case "$missing" in
+            *:i386*) echo "First enable i386 packages: sudo dpkg --add-architecture i386 && sudo apt-get update" >&2 ;;
+        esac
         echo "Install them with: sudo apt-get install$missing" >&2
         exit 1
     fi

@@ -2,11 +2,15 @@
 # Runs every test: the unit tests on the test host, the exported-symbol check
 # and the Octave tests on the simulated driver; then the unit tests (with a
 # leak check) and the Octave tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and two minutes of fuzzing mexFunction.
+# UndefinedBehaviorSanitizer; then the Windows builds, 64-bit and 32-bit,
+# whose unit tests and MEX-file loader run under wine; the MATLAB branch of
+# the build against a stand-in MATLAB root; the build from inside Octave, the
+# Octave package and the demo's picture; last, two minutes of fuzzing
+# mexFunction.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_tools
-mkdir -p "$ROOT/build" "$ROOT/build-sanitize"
+mkdir -p "$ROOT/build" "$ROOT/build-sanitize" "$ROOT/build-win64" "$ROOT/build-win32" "$ROOT/build-matlab"
 
 failed=0
 run_suite() {
@@ -25,6 +29,22 @@ run_suite() {
 
 run_suite "tests" "$ROOT/build"
 run_suite "unit and Octave tests under ASan and UBSan" "$ROOT/build-sanitize" -DQATODAQMX_SANITIZE=ON
+for bits in 64 32; do
+    toolchain="$ROOT/cmake/toolchains/mingw-w64-$([ "$bits" = 64 ] && echo x86_64 || echo i686).cmake"
+    run_suite "Windows $bits-bit under wine" "$ROOT/build-win$bits" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+    # The build's own wine server, started by its tests.
+    WINEPREFIX="$ROOT/build-win$bits/wineprefix" wineserver -k 2>/dev/null || true
+done
+# The stand-in root's libmx.so and libmex.so must exist before FindMatlab looks.
+if cmake -S "$ROOT/tests/matlab-root" -B "$ROOT/build-matlab-root" >"$ROOT/build-matlab-root.log" 2>&1 &&
+    cmake --build "$ROOT/build-matlab-root" -j "$JOBS" >>"$ROOT/build-matlab-root.log" 2>&1; then
+    run_suite "MATLAB branch against a stand-in MATLAB root" "$ROOT/build-matlab" -DQATODAQMX_MATLAB=ON \
+        -DQATODAQMX_OCTAVE=OFF -DQATODAQMX_UNIT_TESTS=OFF -DMatlab_ROOT_DIR="$ROOT/build-matlab-root/root"
+else
+    cat "$ROOT/build-matlab-root.log"
+    echo "stand-in MATLAB root: build failed"
+    failed=1
+fi
 echo "== using it: build_qatodaqmx, the Octave package, the demo's picture"
 bash "$ROOT/scripts/check_usage.sh" || failed=1
 

@@ -248,14 +248,13 @@ void call(Input &in) {
     }
 
     mxArray *plhs[MAX_ARGUMENTS] = {};
-    try {
-        mexFunction(nlhs, plhs, static_cast<int>(prhs.size()), prhs.empty() ? nullptr : prhs.data());
-    } catch (const HostError &error) {
+    HostMessage error =
+        host_call_raw(mexFunction, nlhs, plhs, static_cast<int>(prhs.size()), prhs.empty() ? nullptr : prhs.data());
+    if (!error.identifier.empty()) {
         if (trace) {
-            std::fprintf(stderr, "%s: %s: %s\n", command.name, error.message.identifier.c_str(),
-                         error.message.text.c_str());
+            std::fprintf(stderr, "%s: %s: %s\n", command.name, error.identifier.c_str(), error.text.c_str());
         }
-        check_identifier(error.message);
+        check_identifier(error);
         return;
     }
     if (trace) {

@@ -1,11 +1,11 @@
 #include "host.h"
 
+#include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
-
-#include "../../src/gateway/gateway.h"
 
 struct mxArray_tag {
     int class_id = 0;
@@ -24,6 +24,13 @@ namespace {
 std::vector<std::unique_ptr<mxArray_tag>> arrays;
 std::vector<HostMessage> warnings;
 std::size_t data_limit = static_cast<std::size_t>(-1);
+
+// Where mexErrMsgIdAndTxt jumps to, set for the length of a call, and the
+// error it raised. Plain buffers: nothing between the raise and the
+// jump's target owns memory.
+std::jmp_buf *error_exit = nullptr;
+char error_identifier[256];
+char error_text[8192];
 
 mxArray *make(int class_id, std::size_t rows, std::size_t columns, std::size_t element_size) {
     arrays.push_back(std::make_unique<mxArray_tag>());
@@ -55,12 +62,6 @@ std::size_t size_of_class(int class_id) {
         default:
             return 1;
     }
-}
-
-std::string format(const char *text, va_list values) {
-    char buffer[8192];
-    std::vsnprintf(buffer, sizeof buffer, text, values);
-    return buffer;
 }
 
 }  // namespace
@@ -149,15 +150,59 @@ std::uint64_t host_uint64_value(const mxArray *array) {
     return value;
 }
 
-HostMessage host_call(const char *option, std::vector<const mxArray *> arguments, int nlhs, mxArray **plhs) {
-    arguments.insert(arguments.begin(), host_text(option));
-    mxArray *unused[8] = {};
-    try {
-        mexFunction(nlhs, plhs != nullptr ? plhs : unused, static_cast<int>(arguments.size()), arguments.data());
-    } catch (const HostError &error) {
-        return error.message;
+namespace {
+
+// The call in progress. Kept outside the frame that calls setjmp, so that
+// nothing that frame holds in a register is needed after the jump back.
+struct Call {
+    MexEntry entry;
+    int nlhs;
+    mxArray **plhs;
+    int nrhs;
+    const mxArray **prhs;
+} current;
+
+// True when the entry returned, false when it raised an error.
+bool run_current_call() {
+    std::jmp_buf exit;
+    error_exit = &exit;
+    if (setjmp(exit) != 0) {
+        error_exit = nullptr;
+        return false;
+    }
+    current.entry(current.nlhs, current.plhs, current.nrhs, current.prhs);
+    error_exit = nullptr;
+    return true;
+}
+
+}  // namespace
+
+void host_raise(const char *identifier, const char *text) {
+    std::snprintf(error_identifier, sizeof error_identifier, "%s", identifier);
+    std::snprintf(error_text, sizeof error_text, "%s", text);
+    if (error_exit == nullptr) {
+        std::fprintf(stderr, "error raised outside a MEX call: %s: %s\n", error_identifier, error_text);
+        std::abort();
+    }
+    std::longjmp(*error_exit, 1);
+}
+
+void host_warn(const char *identifier, const char *text) { warnings.push_back({identifier, text}); }
+
+HostMessage host_call_raw(MexEntry entry, int nlhs, mxArray **plhs, int nrhs, const mxArray **prhs) {
+    current = {entry, nlhs, plhs, nrhs, prhs};
+    if (!run_current_call()) {
+        return {error_identifier, error_text};
     }
     return {};
+}
+
+HostMessage host_call_through(MexEntry entry, const char *option, std::vector<const mxArray *> arguments, int nlhs,
+                              mxArray **plhs) {
+    arguments.insert(arguments.begin(), host_text(option));
+    mxArray *unused[8] = {};
+    return host_call_raw(entry, nlhs, plhs != nullptr ? plhs : unused, static_cast<int>(arguments.size()),
+                         arguments.data());
 }
 
 extern "C" {
@@ -199,7 +244,7 @@ bool mxIsNumeric(const mxArray *array) {
 mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int complexity) {
     if (rows < 0 || columns < 0) {
         // MATLAB refuses a negative size with an error of its own.
-        mexErrMsgIdAndTxt("MATLAB:negativeSize", "Negative size");
+        host_raise("MATLAB:negativeSize", "Negative size");
     }
     std::size_t element_size = size_of_class(class_id);
     if (columns != 0 &&
@@ -229,21 +274,6 @@ void mxSetField_700(mxArray *array, int index, const char *field_name, mxArray *
             return;
         }
     }
-}
-
-void mexErrMsgIdAndTxt(const char *identifier, const char *text, ...) {
-    va_list values;
-    va_start(values, text);
-    HostError error{{identifier, format(text, values)}};
-    va_end(values);
-    throw error;
-}
-
-void mexWarnMsgIdAndTxt(const char *identifier, const char *text, ...) {
-    va_list values;
-    va_start(values, text);
-    warnings.push_back({identifier, format(text, values)});
-    va_end(values);
 }
 
 }  // extern "C"

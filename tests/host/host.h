@@ -1,7 +1,11 @@
 // A small MATLAB host of our own for the unit tests: it implements the MX and
 // MEX operations the extension declares, keeps every array it makes until
-// host_reset, records warnings, and turns an error into a HostError
-// exception carrying the exact identifier and text.
+// host_reset, records warnings, and ends a call that raises an error the way
+// MATLAB ends a C MEX function: mexErrMsgIdAndTxt jumps back (longjmp) to the
+// host's call, which returns the exact identifier and text. A jump works the
+// same whether the extension is linked in or loaded as a DLL of its own with
+// its own copy of the compiler's runtime, and the extension holds nothing a
+// jump would have to clean up.
 #ifndef QATODAQMX_TESTS_HOST_H
 #define QATODAQMX_TESTS_HOST_H
 
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "../../src/bindings/host.h"
+#include "../../src/gateway/gateway.h"
 
 enum {
     HOST_CLASS_STRUCT = 2,
@@ -23,11 +28,6 @@ enum {
 struct HostMessage {
     std::string identifier;
     std::string text;
-};
-
-// What mexErrMsgIdAndTxt throws.
-struct HostError {
-    HostMessage message;
 };
 
 void host_reset();
@@ -57,8 +57,28 @@ std::vector<std::string> host_field_names(const mxArray *array);
 const mxArray *host_field(const mxArray *array, int index, const char *name);
 std::uint64_t host_uint64_value(const mxArray *array);
 
-// Calls mexFunction with the option and the arguments; returns the error it
+// What mexErrMsgIdAndTxt and mexWarnMsgIdAndTxt do with their formatted
+// text, for a libmex of its own to call (libmex.cpp): host_raise ends the
+// call in progress, host_warn records the warning.
+void host_raise(const char *identifier, const char *text);
+void host_warn(const char *identifier, const char *text);
+
+// The entry point of a MEX file, as MATLAB calls it.
+typedef void (*MexEntry)(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
+
+// Calls entry with exactly these counts and arrays, as MATLAB would, with no
+// option put first; returns the error it raised, or an empty identifier when
+// it returned.
+HostMessage host_call_raw(MexEntry entry, int nlhs, mxArray **plhs, int nrhs, const mxArray **prhs);
+
+// Calls entry with the option and the arguments; returns the error it
 // raised, or an empty identifier when it returned.
-HostMessage host_call(const char *option, std::vector<const mxArray *> arguments, int nlhs, mxArray **plhs);
+HostMessage host_call_through(MexEntry entry, const char *option, std::vector<const mxArray *> arguments, int nlhs,
+                              mxArray **plhs);
+
+// The same through the mexFunction linked into the program.
+inline HostMessage host_call(const char *option, std::vector<const mxArray *> arguments, int nlhs, mxArray **plhs) {
+    return host_call_through(mexFunction, option, arguments, nlhs, plhs);
+}
 
 #endif

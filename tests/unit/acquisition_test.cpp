@@ -140,13 +140,15 @@ TEST_F(AcquisitionTest, ChannelAndTimingArgumentsReachTheDriverUnchanged) {
 }
 
 TEST_F(AcquisitionTest, HandlesOfAnotherWidthAreReadFromTheirLowBits) {
-    // A handle value above 32 bits reaches every command whole.
+    // A handle value above 32 bits reaches every command whole in a 64-bit
+    // build; a 32-bit build's driver made, and gets back, its low 32 bits.
     simctl_set_handle_base(0xFFFFFFFF00000000ull);
     std::uint64_t handle = task("in", "Dev1/ai0", false);
     simctl_log_clear();
     host_call("configure_timing", {host_uint64(handle), host_double(10.0), host_logical(false), host_uint64(5)}, 0,
               nullptr);
-    EXPECT_EQ(driver_log().at(0), "DAQmxCfgSampClkTiming(0xffffffff00000010, NULL, 10, 10280, 10178, 5)");
+    EXPECT_EQ(logged_handle(handle), sizeof(void *) == 8 ? "0xffffffff00000010" : "0x10");
+    EXPECT_EQ(driver_log().at(0), "DAQmxCfgSampClkTiming(" + logged_handle(handle) + ", NULL, 10, 10280, 10178, 5)");
 }
 
 // ---- Refusals: each before the driver call that would use the argument.

@@ -9,22 +9,20 @@ using ::testing::ElementsAre;
 
 class GatewayTest : public HostTest {};
 
-TEST_F(GatewayTest, MissingOrUnreadableOptionIsRefused) {
-    mxArray *plhs[1] = {};
-    try {
-        mexFunction(0, plhs, 0, nullptr);
-        FAIL() << "no error";
-    } catch (const HostError &error) {
-        EXPECT_EQ(error.message.identifier, "QatoDAQmx:param");
-        EXPECT_EQ(error.message.text, "Unable to read option string");
-    }
+// mexFunction called with no argument at all, and with a number as the option.
+void call_with_nothing(int nlhs, mxArray *plhs[], int, const mxArray *[]) { mexFunction(nlhs, plhs, 0, nullptr); }
+void call_with_number(int nlhs, mxArray *plhs[], int, const mxArray *[]) {
     const mxArray *number[] = {host_double(1.0)};
-    try {
-        mexFunction(0, plhs, 1, number);
-        FAIL() << "no error";
-    } catch (const HostError &error) {
-        EXPECT_EQ(error.message.text, "Unable to read option string");
-    }
+    mexFunction(nlhs, plhs, 1, number);
+}
+
+TEST_F(GatewayTest, MissingOrUnreadableOptionIsRefused) {
+    HostMessage none = host_call_through(call_with_nothing, "", {}, 0, nullptr);
+    EXPECT_EQ(none.identifier, "QatoDAQmx:param");
+    EXPECT_EQ(none.text, "Unable to read option string");
+    HostMessage number = host_call_through(call_with_number, "", {}, 0, nullptr);
+    EXPECT_EQ(number.identifier, "QatoDAQmx:param");
+    EXPECT_EQ(number.text, "Unable to read option string");
     EXPECT_EQ(simctl_log_count(), 0);
 }
 

@@ -26,6 +26,12 @@ inline std::string logged(const void *p) {
     return p == nullptr ? "NULL" : logged(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
 }
 
+// The handle a TaskHandleArray element holds, as the driver's log shows it:
+// the element's low-order, handle-wide part (all of it in a 64-bit build).
+inline std::string logged_handle(std::uint64_t element) {
+    return logged(static_cast<std::uint64_t>(static_cast<std::uintptr_t>(element)));
+}
+
 inline std::vector<std::string> driver_log() {
     std::vector<std::string> entries;
     char entry[4096];

@@ -112,8 +112,8 @@ TEST_P(TopBitHandleTest, ComesBackFromCreateTaskAndReachesTheDriverUnchanged) {
     EXPECT_EQ(host_call("clear_task", {pair}, 0, nullptr).identifier, "");
     EXPECT_TRUE(host_warnings().empty());
 
-    const std::string a = logged(first);
-    const std::string b = logged(second);
+    const std::string a = logged_handle(first);
+    const std::string b = logged_handle(second);
     std::vector<std::string> seen;
     for (const std::string &entry : driver_log()) {
         seen.push_back(call_and_handle(entry));

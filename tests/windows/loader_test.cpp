@@ -1,0 +1,338 @@
+// End-to-end cases through the built QatoDAQmx.mexw64 or QatoDAQmx.mexw32,
+// loaded as MATLAB loads a MEX file: LoadLibrary, then GetProcAddress of
+// mexFunction. As on a MATLAB machine, every part is a DLL of its own: the
+// host is libmx.dll and libmex.dll (the unit-test host), the driver is
+// nicaiu.dll (the simulated driver), and the extension reaches both only
+// through its import tables. The driver's call log shows what each call
+// received: on 32-bit Windows a caller and callee that disagreed on
+// __stdcall would show up as shifted or garbled arguments, or a crash.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../unit/support.h"
+
+namespace {
+
+using ::testing::ElementsAreArray;
+
+// The MEX file to load, relative to this program's folder:
+// QATODAQMX_MEX_FILE from the environment, or the one built beside it.
+std::string mex_file() {
+    const char *chosen = std::getenv("QATODAQMX_MEX_FILE");
+    return chosen != nullptr ? chosen : QATODAQMX_MEX_FILE;
+}
+
+// mexFunction of the MEX file, loaded once.
+MexEntry entry_point() {
+    static MexEntry entry = [] {
+        char path[MAX_PATH];
+        DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+        std::string file(path, length);
+        file = file.substr(0, file.find_last_of("\\/") + 1) + mex_file();
+        HMODULE module = LoadLibraryA(file.c_str());
+        if (module == nullptr) {
+            return MexEntry(nullptr);
+        }
+        // void (*)(void) stands between FARPROC and the entry's own type.
+        return reinterpret_cast<MexEntry>(reinterpret_cast<void (*)()>(GetProcAddress(module, "mexFunction")));
+    }();
+    return entry;
+}
+
+HostMessage call(const char *option, std::vector<const mxArray *> arguments, int nlhs = 0, mxArray **plhs = nullptr) {
+    return host_call_through(entry_point(), option, arguments, nlhs, plhs);
+}
+
+std::string number(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// Log entries against expected ones in which "*" stands for an address the
+// test cannot know (a buffer on the extension's stack).
+void expect_entries(const std::vector<std::string> &log, const std::vector<std::string> &expected) {
+    ASSERT_EQ(log.size(), expected.size()) << ::testing::PrintToString(log);
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        std::string pattern;
+        for (char c : expected[i]) {
+            if (c == '*') {
+                pattern += "0x[0-9a-f]+";
+            } else if (std::string("\\^$.|?+()[]{}").find(c) != std::string::npos) {
+                pattern += std::string("\\") + c;
+            } else {
+                pattern += c;
+            }
+        }
+        EXPECT_TRUE(std::regex_match(log[i], std::regex(pattern)))
+            << "call " << i << ": " << log[i] << "\n expected " << expected[i];
+    }
+}
+
+void expect_log(const std::vector<std::string> &expected) { expect_entries(driver_log(), expected); }
+
+std::vector<std::string> split(const std::string &list, char separator) {
+    std::vector<std::string> items;
+    std::stringstream stream(list);
+    for (std::string item; std::getline(stream, item, separator);) {
+        items.push_back(item);
+    }
+    return items;
+}
+
+class LoaderTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        ASSERT_NE(entry_point(), nullptr) << "cannot load mexFunction from " << mex_file();
+    }
+
+    mxArray *create(const char *name) {
+        mxArray *out[1] = {};
+        HostMessage error = call("create_task", {host_text(name)}, 1, out);
+        EXPECT_EQ(error.identifier, "") << error.text;
+        return out[0];
+    }
+};
+
+// ---- A synchronised pair from creation to clearing, every handle with its
+// top bit set where the base says so.
+
+constexpr double RATE = 1234.5678901234567;
+constexpr double AI_MIN = -2.5, AI_MAX = 7.75, AO_MIN = -4.25, AO_MAX = 4.5;
+constexpr int SAMPLES = 64;
+
+class PairSessionTest : public LoaderTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(PairSessionTest, EveryCommandPassesItsHandlesAndArgumentsIntact) {
+    simctl_set_handle_base(GetParam());
+    mxArray *ai = create("ai");
+    mxArray *ao = create("ao");
+    const std::uint64_t ai_value = host_uint64_value(ai);
+    const std::uint64_t ao_value = host_uint64_value(ao);
+    // The driver numbers its handles base + 16 n; in a 32-bit build it keeps
+    // the low 32 bits, and the element carries their sign in the high ones.
+    EXPECT_EQ(ai_value, GetParam() + 16);
+    EXPECT_EQ(ao_value, GetParam() + 32);
+    std::printf("handle base 0x%016llx: create_task gave 0x%016llx and 0x%016llx, the driver saw %s and %s\n",
+                static_cast<unsigned long long>(GetParam()), static_cast<unsigned long long>(ai_value),
+                static_cast<unsigned long long>(ao_value), logged_handle(ai_value).c_str(),
+                logged_handle(ao_value).c_str());
+    const mxArray *pair = host_uint64s(1, 2, {ai_value, ao_value});
+
+    mxArray *out[2] = {};
+    ASSERT_EQ(call("create_input_channel",
+                   {ai, host_text("Dev1/ai0"), host_doubles(1, 2, {AI_MIN, AI_MAX}), host_logical(true)})
+                  .identifier,
+              "");
+    ASSERT_EQ(
+        call("create_output_channel", {ao, host_text("Dev1/ao0"), host_doubles(1, 2, {AO_MIN, AO_MAX})}).identifier,
+        "");
+    ASSERT_EQ(call("get_task_name", {ai}, 1, out).identifier, "");
+    EXPECT_EQ(host_string(out[0]), "ai");
+    ASSERT_EQ(call("get_task_channels", {ai}, 1, out).identifier, "");
+    EXPECT_EQ(host_string(out[0]), "Dev1/ai0");
+    ASSERT_EQ(call("get_task_num_channels", {ao}, 1, out).identifier, "");
+    EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(out[0])), 1);
+    ASSERT_EQ(call("configure_timing", {pair, host_double(RATE), host_logical(false), host_uint64(SAMPLES)}).identifier,
+              "");
+
+    std::vector<double> wave;
+    for (int i = 0; i < SAMPLES; ++i) {
+        wave.push_back(0.5 * (i % 8) - 1.25);
+    }
+    const mxArray *samples = host_doubles(SAMPLES, 1, wave);
+    ASSERT_EQ(call("write", {ao, samples}, 1, out).identifier, "");
+    const void *written = mxGetData(out[0]);
+    EXPECT_EQ(*static_cast<const std::int32_t *>(written), SAMPLES);
+    ASSERT_EQ(call("start_task", {pair}).identifier, "");
+    ASSERT_EQ(call("read", {ai, host_int32(SAMPLES)}, 2, out).identifier, "");
+    const double *read = mxGetPr(out[0]);
+    const void *got = mxGetData(out[1]);
+    EXPECT_EQ(std::vector<double>(read, read + SAMPLES), wave);  // looped back from ao0, bit for bit
+    EXPECT_EQ(*static_cast<const std::int32_t *>(got), SAMPLES);
+    ASSERT_EQ(call("stop_task", {pair}).identifier, "");
+    ASSERT_EQ(call("clear_task", {pair}).identifier, "");
+    EXPECT_TRUE(host_warnings().empty());
+
+    const std::string a = logged_handle(ai_value);
+    const std::string b = logged_handle(ao_value);
+    const std::string rate = number(RATE);
+    expect_log({
+        "DAQmxCreateTask(\"ai\", *)",
+        "DAQmxCreateTask(\"ao\", *)",
+        "DAQmxCreateAIVoltageChan(" + a + ", \"Dev1/ai0\", NULL, -1, " + number(AI_MIN) + ", " + number(AI_MAX) +
+            ", 10348, NULL)",
+        "DAQmxSetAICoupling(" + a + ", \"Dev1/ai0\", 10045)",
+        "DAQmxSetAIExcitVoltageOrCurrent(" + a + ", \"Dev1/ai0\", 10134)",
+        "DAQmxSetAIExcitSrc(" + a + ", \"Dev1/ai0\", 10200)",
+        "DAQmxSetAIExcitVal(" + a + ", \"Dev1/ai0\", " + number(0.002) + ")",
+        "DAQmxCreateAOVoltageChan(" + b + ", \"Dev1/ao0\", NULL, " + number(AO_MIN) + ", " + number(AO_MAX) +
+            ", 10348, NULL)",
+        "DAQmxGetTaskName(" + a + ", *, 1024)",
+        "DAQmxGetTaskChannels(" + a + ", *, 1024)",
+        "DAQmxGetTaskNumChans(" + b + ", *)",
+        "DAQmxCfgSampClkTiming(" + a + ", NULL, " + rate + ", 10280, 10178, 64)",
+        "DAQmxCfgSampClkTiming(" + b + ", \"ai/SampleClock\", " + rate + ", 10280, 10178, 64)",
+        "DAQmxGetTaskNumChans(" + b + ", *)",
+        "DAQmxWriteAnalogF64(" + b + ", 64, 0, -1, 0, " + logged(mxGetPr(samples)) + ", " + logged(written) + ", NULL)",
+        "DAQmxGetNthTaskDevice(" + a + ", 1, *, 1023)",
+        "DAQmxCfgDigEdgeStartTrig(" + b + ", \"/Dev1/ai/StartTrigger\", 10280)",
+        "DAQmxStartTask(" + b + ")",
+        "DAQmxStartTask(" + a + ")",
+        "DAQmxGetTaskNumChans(" + a + ", *)",
+        "DAQmxReadAnalogF64(" + a + ", 64, -1, 0, " + logged(read) + ", 64, " + logged(got) + ", NULL)",
+        "DAQmxStopTask(" + a + ")",
+        "DAQmxStopTask(" + b + ")",
+        "DAQmxClearTask(" + a + ")",
+        "DAQmxClearTask(" + b + ")",
+    });
+}
+
+// The default base, and bases whose handles have their top bit set at any
+// width: in a 32-bit build they come back as 0xFFFFFFFF8... elements.
+INSTANTIATE_TEST_SUITE_P(Loader, PairSessionTest,
+                         ::testing::Values(0x10000ull, 0xFFFFFFFF80000000ull, 0xFFFFFFFFFFFF0000ull),
+                         [](const ::testing::TestParamInfo<std::uint64_t> &param) { return logged(param.param); });
+
+TEST_F(LoaderTest, SamplesPerChannelKeepTheirHighWord) {
+    mxArray *task = create("clocked");
+    ASSERT_EQ(simctl_add_channel(host_uint64_value(task), "Dev1/ai1", 0), 0);
+    simctl_log_clear();
+    const std::uint64_t samples = 0x0000000100000003ull;
+    call("configure_timing", {task, host_double(0.125), host_logical(true), host_uint64(samples)});
+    std::vector<std::string> log = driver_log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "DAQmxCfgSampClkTiming(" + logged_handle(host_uint64_value(task)) +
+                          ", NULL, 0.125, 10280, 10123, " + std::to_string(samples) + ")");
+}
+
+// ---- Devices and network reservation, and every import in use.
+
+TEST_F(LoaderTest, DeviceCommandsAnswerThroughTheDll) {
+    mxArray *out[1] = {};
+    ASSERT_EQ(call("get_device_names", {}, 1, out).identifier, "");
+    EXPECT_THAT(split(host_string(out[0]), ','), ::testing::Contains("Dev1"));
+    ASSERT_EQ(call("get_device_properties", {host_text("Dev1")}, 1, out).identifier, "");
+    EXPECT_EQ(host_string(host_field(out[0], 0, "ProductType")), "PCIe-6363");
+    ASSERT_EQ(call("get_chassis_properties", {host_text("SimChassis1")}, 1, out).identifier, "");
+    EXPECT_EQ(mxGetN(host_field(out[0], 0, "Modules")) * mxGetM(host_field(out[0], 0, "Modules")), 4u);
+    simctl_set_reservation("SimNet1", SIM_RESERVED_OTHER_HOST);
+    ASSERT_EQ(call("reserve_network_device", {host_text("SimNet1")}).identifier, "");
+    EXPECT_EQ(simctl_get_reservation("SimNet1"), SIM_RESERVED_THIS_HOST);
+    ASSERT_EQ(call("unreserve_network_device", {host_text("SimNet1")}).identifier, "");
+    EXPECT_EQ(simctl_get_reservation("SimNet1"), SIM_RESERVED_NONE);
+
+    // The device list and Dev1's properties, then the chassis, then the reservation.
+    std::vector<std::string> log = driver_log();
+    ASSERT_GT(log.size(), 7u);
+    expect_entries({log.begin(), log.begin() + 5},
+                   {"DAQmxGetSysDevNames(*, 1024)", "DAQmxGetDevProductNum(\"Dev1\", *)",
+                    "DAQmxGetDevProductType(\"Dev1\", *, 1024)", "DAQmxGetDevProductCategory(\"Dev1\", *)",
+                    "DAQmxGetDevSerialNum(\"Dev1\", *)"});
+    expect_entries({log.end() - 2, log.end()},
+                   {"DAQmxReserveNetworkDevice(\"SimNet1\", 1)", "DAQmxUnreserveNetworkDevice(\"SimNet1\")"});
+}
+
+TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
+    mxArray *out[2] = {};
+    mxArray *ai = create("ai");
+    mxArray *ao = create("ao");
+    const mxArray *pair = host_uint64s(1, 2, {host_uint64_value(ai), host_uint64_value(ao)});
+    call("create_input_channel", {ai, host_text("Dev1/ai0"), host_doubles(1, 2, {-1, 1}), host_logical(true)});
+    call("create_output_channel", {ao, host_text("Dev1/ao0"), host_doubles(1, 2, {-1, 1})});
+    call("get_task_name", {ai}, 1, out);
+    call("get_task_channels", {ai}, 1, out);
+    call("configure_timing", {pair, host_double(1000), host_logical(false), host_uint64(8)});
+    call("write", {ao, host_doubles(8, 1, std::vector<double>(8, 0.5))}, 1, out);
+    call("start_task", {pair});
+    call("read", {ai, host_int32(8)}, 2, out);
+    call("stop_task", {pair});
+    call("clear_task", {pair});
+    call("get_device_names", {}, 1, out);
+    call("get_chassis_properties", {host_text("SimChassis1")}, 1, out);
+    call("reserve_network_device", {host_text("SimNet1")});
+    call("unreserve_network_device", {host_text("SimNet1")});
+    EXPECT_NE(call("get_task_name", {host_uint64(0xBAD0)}, 1, out).identifier, "");  // the error texts
+
+    std::set<std::string> called;
+    for (const std::string &name : driver_calls()) {
+        called.insert(name);
+    }
+    std::vector<std::string> imported = split(QATODAQMX_DRIVER_FUNCTIONS, ',');
+    EXPECT_THAT(called, ElementsAreArray(std::set<std::string>(imported.begin(), imported.end())));
+}
+
+// ---- Errors and warnings raised inside a call, across the DLLs.
+
+TEST_F(LoaderTest, ADriverErrorEndsTheCallAndTheNextCallRunsNormally) {
+    mxArray *task = create("job");
+    const std::string t = logged_handle(host_uint64_value(task));
+    // Many times over: a jump that left the stack off would soon show.
+    for (int round = 0; round < 50; ++round) {
+        simctl_log_clear();
+        simctl_inject("DAQmxSetAIExcitSrc", 1, -200077, SIM_FAULT_INSTEAD);
+        HostMessage error = call("create_input_channel",
+                                 {task, host_text("Dev1/ai2"), host_doubles(1, 2, {-1, 1}), host_logical(true)});
+        ASSERT_EQ(error.identifier, "QatoDAQmx:DAQerror");
+        ASSERT_EQ(error.text,
+                  "DAQmx: -200077: Requested value is not a supported value for this property.\n"
+                  "Injected status in DAQmxSetAIExcitSrc.\nStatus Code: -200077");
+        // Nothing after the failing call ran.
+        ASSERT_THAT(driver_calls(), ElementsAreArray({"DAQmxCreateAIVoltageChan", "DAQmxSetAICoupling",
+                                                      "DAQmxSetAIExcitVoltageOrCurrent", "DAQmxSetAIExcitSrc",
+                                                      "DAQmxGetExtendedErrorInfo", "DAQmxGetErrorString"}));
+        ASSERT_EQ(call("clear_task", {task}).identifier, "");
+        task = create("job");
+    }
+    mxArray *out[1] = {};
+    ASSERT_EQ(call("get_task_name", {task}, 1, out).identifier, "");
+    EXPECT_EQ(host_string(out[0]), "job");
+    EXPECT_TRUE(host_warnings().empty());
+}
+
+TEST_F(LoaderTest, AWarningReachesTheHostThroughLibmexAndTheCallGoesOn) {
+    simctl_inject("DAQmxCreateTask", 1, 200010, SIM_FAULT_AFTER);
+    mxArray *out[1] = {};
+    ASSERT_EQ(call("create_task", {host_text("warned")}, 1, out).identifier, "");
+    ASSERT_EQ(host_warnings().size(), 1u);
+    EXPECT_EQ(host_warnings()[0].identifier, "QatoDAQmx:DAQwarning");
+    EXPECT_EQ(host_warnings()[0].text.rfind("DAQmx: 200010: ", 0), 0u) << host_warnings()[0].text;
+    ASSERT_NE(out[0], nullptr);
+    EXPECT_EQ(call("get_task_name", {out[0]}, 1, out).identifier, "");
+    EXPECT_EQ(host_string(out[0]), "warned");
+}
+
+struct RefusalCase {
+    const char *option;
+    int nlhs;
+    std::string text;
+};
+
+TEST_F(LoaderTest, ArgumentFaultsAreRefusedBeforeTheDriver) {
+    const RefusalCase cases[] = {
+        {"no_such_command", 0, "Unknown option parameter: no_such_command"},
+        {"create_task", 0, "Invalid number of lhs parameters: create_task, 0, should be 1"},
+        {"get_device_names", 1, "Invalid number of rhs parameters: get_device_names, 1, should be 0"},
+    };
+    for (const RefusalCase &c : cases) {
+        mxArray *out[1] = {};
+        HostMessage error = call(c.option, {host_text("x")}, c.nlhs, out);
+        EXPECT_EQ(error.identifier, "QatoDAQmx:param") << c.option;
+        EXPECT_EQ(error.text, c.text);
+    }
+    mxArray *out[1] = {};
+    HostMessage error = call("create_task", {host_double(1.0)}, 1, out);
+    EXPECT_EQ(error.text, "Invalid task name");
+    EXPECT_EQ(simctl_log_count(), 0);
+}
+
+}  // namespace
