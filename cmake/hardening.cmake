@@ -14,7 +14,13 @@ if(QATODAQMX_SANITIZE AND QATODAQMX_OCTAVE)
       "LD_PRELOAD=${QATODAQMX_ASAN_RUNTIME} ${QATODAQMX_UBSAN_RUNTIME}"
       "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1"
       "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
-  set_tests_properties(octave PROPERTIES ENVIRONMENT "${QATODAQMX_OCTAVE_SANITIZER_ENVIRONMENT}")
+  # Every test that runs Octave: the end-to-end tests and the examples.
+  get_property(QATODAQMX_TESTS DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS QATODAQMX_TESTS)
+    if(test STREQUAL "octave" OR test MATCHES "^example_")
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${QATODAQMX_OCTAVE_SANITIZER_ENVIRONMENT}")
+    endif()
+  endforeach()
 endif()
 
 # LeakSanitizer over one run of every unit test: neither the extension nor
@@ -39,7 +45,8 @@ if(QATODAQMX_FUZZ)
   target_compile_options(daqmx_sim PRIVATE ${QATODAQMX_FUZZ_FLAGS})
   target_link_options(daqmx_sim PRIVATE -fsanitize=address,undefined)
   add_executable(fuzz_mexfunction ${PROJECT_SOURCE_DIR}/tests/fuzz/fuzz_mexfunction.cpp
-                                  ${PROJECT_SOURCE_DIR}/tests/host/host.cpp $<TARGET_OBJECTS:qatodaqmx_code>)
+                                  ${PROJECT_SOURCE_DIR}/tests/host/host.cpp
+                                  ${PROJECT_SOURCE_DIR}/tests/host/libmex.cpp $<TARGET_OBJECTS:qatodaqmx_code>)
   target_compile_options(fuzz_mexfunction PRIVATE ${QATODAQMX_FUZZ_FLAGS})
   target_link_options(fuzz_mexfunction PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(fuzz_mexfunction PRIVATE daqmx_sim)

@@ -28,7 +28,7 @@ run_suite() {
 }
 
 run_suite "tests" "$ROOT/build"
-run_suite "unit and Octave tests under ASan and UBSan" "$ROOT/build-sanitize" -DQATODAQMX_SANITIZE=ON
+run_suite "unit and Octave tests under ASan and UBSan" "$ROOT/build-sanitize" -DQATODAQMX_SANITIZE=ON -DQATODAQMX_OCTAVE=ON
 for bits in 64 32; do
     toolchain="$ROOT/cmake/toolchains/mingw-w64-$([ "$bits" = 64 ] && echo x86_64 || echo i686).cmake"
     run_suite "Windows $bits-bit under wine" "$ROOT/build-win$bits" -DCMAKE_TOOLCHAIN_FILE="$toolchain"

@@ -249,7 +249,7 @@ mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int comp
     std::size_t element_size = size_of_class(class_id);
     if (columns != 0 &&
         static_cast<std::size_t>(rows) > data_limit / element_size / static_cast<std::size_t>(columns)) {
-        mexErrMsgIdAndTxt("MATLAB:nomem", "Out of memory");
+        host_raise("MATLAB:nomem", "Out of memory");
     }
     mxArray *array = host_numeric(class_id, rows, columns);
     array->complex = complexity != 0;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "../../sim/sim_driver.h"
@@ -17,7 +18,11 @@ class SimulatedRigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char *name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        file_ = (std::filesystem::temp_directory_path() / (std::string("qatodaqmx_") + name + ".json")).string();
+        // A name of this run's own: the leak check runs the same tests in
+        // another process at the same time.
+        file_ = (std::filesystem::temp_directory_path() /
+                 (std::string("qatodaqmx_") + name + "_" + std::to_string(std::random_device{}()) + ".json"))
+                    .string();
         simctl_reset();
     }
     void TearDown() override {
