@@ -42,6 +42,24 @@ int32 property_channels(TaskHandle handle, const char *names, const char *proper
     return 0;
 }
 
+// The rest of every property setter once its call is logged: the named
+// input channels, when the value is valid, each take it through assign.
+template <typename Assign>
+int32 set_property(const Gate &gate, TaskHandle handle, const char *names, const char *property, bool valid,
+                   const std::string &value, Assign assign) {
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::vector<Channel *> found;
+    int32 status = property_channels(handle, names, property, valid, value, &found);
+    if (status == 0) {
+        for (Channel *target : found) {
+            assign(*target);
+        }
+    }
+    return leave(gate, status);
+}
+
 }  // namespace
 }  // namespace sim
 
@@ -73,70 +91,31 @@ int32_t simctl_channel_state(uint64_t handle, const char *channel, SimChannelSta
 
 int32 DAQMX_SIM_CALL DAQmxSetAICoupling(TaskHandle taskHandle, const char channel[], int32 data) {
     Gate gate = enter("DAQmxSetAICoupling", "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::vector<Channel *> found;
-    int32 status = property_channels(taskHandle, channel, "DAQmx_AI_Coupling",
-                                     one_of(data, {val::AC, val::DC, val::GND}), std::to_string(data), &found);
-    if (status == 0) {
-        for (Channel *target : found) {
-            target->coupling = data;
-        }
-    }
-    return leave(gate, status);
+    return set_property(gate, taskHandle, channel, "DAQmx_AI_Coupling", one_of(data, {val::AC, val::DC, val::GND}),
+                        std::to_string(data), [data](Channel &target) { target.coupling = data; });
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle taskHandle, const char channel[], int32 data) {
     Gate gate = enter("DAQmxSetAIExcitVoltageOrCurrent", "%s, %s, %d", pointer(taskHandle).c_str(),
                       quoted(channel).c_str(), data);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::vector<Channel *> found;
-    int32 status = property_channels(taskHandle, channel, "DAQmx_AI_Excit_VoltageOrCurrent",
-                                     one_of(data, {val::Current, val::Voltage}), std::to_string(data), &found);
-    if (status == 0) {
-        for (Channel *target : found) {
-            target->excitation_kind = data;
-        }
-    }
-    return leave(gate, status);
+    return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_VoltageOrCurrent",
+                        one_of(data, {val::Current, val::Voltage}), std::to_string(data),
+                        [data](Channel &target) { target.excitation_kind = data; });
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channel[], int32 data) {
     Gate gate = enter("DAQmxSetAIExcitSrc", "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::vector<Channel *> found;
-    int32 status =
-        property_channels(taskHandle, channel, "DAQmx_AI_Excit_Src",
-                          one_of(data, {val::Internal, val::External, val::None}), std::to_string(data), &found);
-    if (status == 0) {
-        for (Channel *target : found) {
-            target->excitation_source = data;
-        }
-    }
-    return leave(gate, status);
+    return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_Src",
+                        one_of(data, {val::Internal, val::External, val::None}), std::to_string(data),
+                        [data](Channel &target) { target.excitation_source = data; });
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channel[], float64 data) {
     Gate gate =
         enter("DAQmxSetAIExcitVal", "%s, %s, %.17g", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::vector<Channel *> found;
     char value[64];
     std::snprintf(value, sizeof value, "%.17g", data);
-    int32 status =
-        property_channels(taskHandle, channel, "DAQmx_AI_Excit_Val", data >= 0.0 && data <= 10.0, value, &found);
-    if (status == 0) {
-        for (Channel *target : found) {
-            target->excitation_value = data;
-        }
-    }
-    return leave(gate, status);
+    return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_Val", data >= 0.0 && data <= 10.0, value,
+                        [data](Channel &target) { target.excitation_value = data; });
 }
 }  // extern "C"

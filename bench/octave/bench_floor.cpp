@@ -5,25 +5,13 @@
 // can do.
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
+#include "bench_samples.h"
 #include "octave_mex.h"
 
 namespace {
 
 enum { DOUBLE_CLASS = 6, INT32_CLASS = 12, REAL = 0 };
-
-std::vector<double> &samples(std::size_t count) {
-    static std::vector<double> buffer;
-    if (buffer.size() < count) {
-        std::size_t from = buffer.size();
-        buffer.resize(count);
-        for (std::size_t i = from; i < count; ++i) {
-            buffer[i] = static_cast<double>(i % 1000) * 1.0e-3;
-        }
-    }
-    return buffer;
-}
 
 }  // namespace
 
@@ -35,9 +23,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     std::memcpy(&count, mxGetData(prhs[2]), sizeof count);
     const std::int64_t channels = 8;
     std::size_t total = static_cast<std::size_t>(count) * static_cast<std::size_t>(channels);
-    const std::vector<double> &from = samples(total);
+    const double *from = bench_samples(total);
     plhs[0] = mxCreateNumericMatrix(count, channels, DOUBLE_CLASS, REAL);
     plhs[1] = mxCreateNumericMatrix(1, 1, INT32_CLASS, REAL);
-    std::memcpy(mxGetPr(plhs[0]), from.data(), total * sizeof(double));
+    std::memcpy(mxGetPr(plhs[0]), from, total * sizeof(double));
     std::memcpy(mxGetData(plhs[1]), &count, sizeof count);
 }

@@ -5,8 +5,8 @@
 // shows the extension's own cost apart from the simulation's.
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
+#include "bench_samples.h"
 #include "sim_driver.h"
 
 using namespace sim;
@@ -14,18 +14,6 @@ using namespace sim;
 namespace {
 
 const uInt32 CHANNELS = 8;
-
-const double *samples(std::size_t count) {
-    static std::vector<double> buffer;
-    if (buffer.size() < count) {
-        std::size_t from = buffer.size();
-        buffer.resize(count);
-        for (std::size_t i = from; i < count; ++i) {
-            buffer[i] = static_cast<double>(i % 1000) * 1.0e-3;
-        }
-    }
-    return buffer.data();
-}
 
 int32 no_text(char *text, uInt32 size) {
     if (text != nullptr && size > 0) {
@@ -77,7 +65,7 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle, int32 numSampsPerChan, float
     if (total > arraySizeInSamps) {
         return -200229;
     }
-    std::memcpy(readArray, samples(total), total * sizeof(double));
+    std::memcpy(readArray, bench_samples(total), total * sizeof(double));
     *sampsPerChanRead = numSampsPerChan;
     return 0;
 }

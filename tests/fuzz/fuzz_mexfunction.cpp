@@ -100,24 +100,6 @@ struct Input {
 // The class identifiers a host knows, 1 (cell) to 16 (function handle).
 const int CLASS_FUNCTION = 16;
 
-std::size_t element_size(int class_id) {
-    switch (class_id) {
-        case 6:
-        case 14:
-        case 15:
-            return 8;
-        case 7:
-        case 12:
-        case 13:
-            return 4;
-        case 10:
-        case 11:
-            return 2;
-        default:
-            return 1;
-    }
-}
-
 // Handles returned so far, oldest first.
 std::vector<std::uint64_t> handles;
 
@@ -163,7 +145,7 @@ const mxArray *make_argument(Input &in) {
             }
             void *data = mxGetData(array);
             if (data != nullptr) {
-                in.fill(data, rows * columns * element_size(class_id));
+                in.fill(data, rows * columns * host_element_size(class_id));
             }
             return array;
         }
@@ -190,7 +172,7 @@ const mxArray *make_argument(Input &in) {
         case 6: {
             int class_id = 3 + in.byte() % 13;
             mxArray *array = host_numeric(class_id, 1, 1);
-            in.fill(mxGetData(array), element_size(class_id));
+            in.fill(mxGetData(array), host_element_size(class_id));
             return array;
         }
         default:

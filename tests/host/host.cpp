@@ -46,7 +46,9 @@ mxArray *make(int class_id, std::size_t rows, std::size_t columns, std::size_t e
     return array;
 }
 
-std::size_t size_of_class(int class_id) {
+}  // namespace
+
+std::size_t host_element_size(int class_id) {
     switch (class_id) {
         case MX_CLASS_DOUBLE:
         case MX_CLASS_UINT64:
@@ -64,8 +66,6 @@ std::size_t size_of_class(int class_id) {
     }
 }
 
-}  // namespace
-
 void host_reset() {
     arrays.clear();
     warnings.clear();
@@ -82,7 +82,7 @@ mxArray *host_text(const std::string &text) {
 }
 
 mxArray *host_numeric(int class_id, std::size_t rows, std::size_t columns) {
-    return make(class_id, rows, columns, size_of_class(class_id));
+    return make(class_id, rows, columns, host_element_size(class_id));
 }
 
 mxArray *host_uint64(std::uint64_t value) { return host_uint64s(1, 1, {value}); }
@@ -246,7 +246,7 @@ mxArray *mxCreateNumericMatrix_700(int rows, int columns, int class_id, int comp
         // MATLAB refuses a negative size with an error of its own.
         host_raise("MATLAB:negativeSize", "Negative size");
     }
-    std::size_t element_size = size_of_class(class_id);
+    std::size_t element_size = host_element_size(class_id);
     if (columns != 0 &&
         static_cast<std::size_t>(rows) > data_limit / element_size / static_cast<std::size_t>(columns)) {
         host_raise("MATLAB:nomem", "Out of memory");

@@ -52,6 +52,8 @@ void host_set_complex(mxArray *array);
 void host_set_sparse(mxArray *array);
 
 int host_class(const mxArray *array);
+// The bytes of one element of a numeric, logical or char class; 1 for others.
+std::size_t host_element_size(int class_id);
 std::string host_string(const mxArray *array);  // a char array's text
 std::vector<std::string> host_field_names(const mxArray *array);
 const mxArray *host_field(const mxArray *array, int index, const char *name);
