@@ -1,14 +1,12 @@
 # Shared by the scripts: the project's root, and the tools the build needs.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"  # JOBS=2 bash scripts/test.sh limits it
-PACKAGES="cmake g++ make libgtest-dev libgmock-dev octave liboctave-dev gnuplot-nox nlohmann-json3-dev clang-14 libclang-rt-14-dev valgrind"
-# The Windows builds: MinGW-w64 (posix threads) for both bitnesses, GoogleTest's
-# sources to build for them, llvm-dlltool for an import library in the
-# vendor's format, and wine to run them (wine32 from i386).
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest llvm wine wine64 wine32:i386"
 
 # Installs what is missing from Debian's packages when run as root; otherwise
-# says which command installs it.
+# says which command installs it. The Windows builds need MinGW-w64 (posix
+# threads) for both bitnesses, GoogleTest's sources to build for them,
+# llvm-dlltool for an import library in the vendor's format, and wine to run
+# them (wine32 from i386).
 ensure_tools() {
     local missing=""
     command -v cmake >/dev/null || missing="$missing cmake"
