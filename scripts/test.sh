@@ -5,8 +5,8 @@
 # UndefinedBehaviorSanitizer; then the Windows builds, 64-bit and 32-bit,
 # whose unit tests and MEX-file loader run under wine; the MATLAB branch of
 # the build against a stand-in MATLAB root; the build from inside Octave, the
-# Octave package and the demo's picture; last, two minutes of fuzzing
-# mexFunction.
+# Octave package and the demo's picture; the Octave tests under valgrind's
+# memcheck; last, two minutes of fuzzing mexFunction.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_tools
@@ -47,6 +47,9 @@ else
 fi
 echo "== using it: build_qatodaqmx, the Octave package, the demo's picture"
 bash "$ROOT/scripts/check_usage.sh" || failed=1
+
+echo "== the Octave tests under valgrind's memcheck"
+bash "$ROOT/scripts/valgrind.sh" || failed=1
 
 echo "== fuzzing mexFunction for two minutes"
 bash "$ROOT/scripts/fuzz.sh" 120 || failed=1
