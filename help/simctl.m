@@ -22,7 +22,8 @@ function varargout = simctl(varargin)
 %       their terminating NUL).
 %   entries = simctl('log')
 %       The driver calls since the last reset or clear_log, oldest first, as
-%       a cell column of texts such as DAQmxStartTask(0x1000).
+%       a cell column of texts such as DAQmxStartTask(0x1000). The log keeps
+%       the latest 10,000 calls, so a long run stays in bounded memory.
 %   simctl('clear_log')
 %   simctl('set_reservation', DEVICE, HOLDER)
 %   holder = simctl('reservation', DEVICE)

@@ -25,13 +25,23 @@ struct CallCount {
     int32 calls;
 };
 
+// The call log keeps the latest LOG_LIMIT calls, so that a script running
+// for hours on the simulation does not grow without bound: call_log is a
+// ring once full, its oldest entry at log_oldest.
+const std::size_t LOG_LIMIT = 10000;
 std::vector<std::string> call_log;
+std::size_t log_oldest = 0;
 std::vector<Fault> faults;
 std::vector<CallCount> call_counts;
 thread_local std::string extended_text;
 // The error of a rig file that failed to load, and its extended text.
 int32 rig_error_status = 0;
 std::string rig_error_text;
+
+void clear_log() {
+    call_log.clear();
+    log_oldest = 0;
+}
 
 int32 calls_so_far(const std::string &function) {
     for (const CallCount &entry : call_counts) {
@@ -212,7 +222,12 @@ Gate enter(const char *function, const char *format, ...) {
     va_end(copy);
     va_end(values);
     entry.push_back(')');
-    call_log.push_back(std::move(entry));
+    if (call_log.size() < LOG_LIMIT) {
+        call_log.push_back(std::move(entry));
+    } else {
+        call_log[log_oldest] = std::move(entry);
+        log_oldest = (log_oldest + 1) % LOG_LIMIT;
+    }
 
     Gate gate{function, false, 0, SIM_FAULT_INSTEAD, false};
     int32 call = count_call(function);
@@ -329,7 +344,7 @@ bool same_name(const std::string &a, const char *b) {
 }
 
 void reset_core() {
-    call_log.clear();
+    clear_log();
     faults.clear();
     call_counts.clear();
     extended_text.clear();
@@ -360,14 +375,15 @@ int32_t simctl_log_entry(int32_t index, char *buffer, uint32_t size) {
     if (index < 0 || static_cast<std::size_t>(index) >= call_log.size() || buffer == nullptr || size == 0) {
         return -1;
     }
-    std::snprintf(buffer, size, "%s", call_log[index].c_str());
+    std::size_t at = (log_oldest + static_cast<std::size_t>(index)) % call_log.size();
+    std::snprintf(buffer, size, "%s", call_log[at].c_str());
     return 0;
 }
 
 void simctl_log_clear(void) {
     // The call counts stay: an injected fault counts its calls from the
     // moment it was injected, across a clear of the log.
-    call_log.clear();
+    clear_log();
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize) {

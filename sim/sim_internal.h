@@ -153,7 +153,6 @@ struct Channel {
 enum class TaskState { Created, Armed, Running, Stopped };
 
 struct Task {
-    bool live = false;
     std::string name;
     std::vector<Channel> channels;
     TaskState state = TaskState::Created;

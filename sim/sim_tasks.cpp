@@ -9,19 +9,35 @@
 namespace sim {
 namespace {
 
-// tasks[id - 1], and handles[id - 1] the handle value given out for it. Ids
-// and handle values are never reused, so a cleared handle stays invalid even
-// after the handle base changes.
-std::vector<Task> tasks;
-std::vector<std::uint64_t> handles;
+// The live tasks, each with its id and the handle value given out for it.
+// Ids and handle values are never reused, so a cleared handle stays invalid
+// even after the handle base changes. A cleared task leaves nothing behind
+// but its part of a run of given handle values, so a script that makes and
+// clears tasks for hours keeps the same memory and speed.
+struct Slot {
+    std::uint64_t id;
+    std::uint64_t handle;
+    Task task;
+};
+std::vector<Slot> slots;
+std::uint64_t last_id = 0;
+
+// The handle values given out, as runs first, first + 16, ..., last: one
+// for each handle base, and one more each time a value is moved past.
+struct Run {
+    std::uint64_t first;
+    std::uint64_t last;
+};
+std::vector<Run> given;
+
 std::uint64_t handle_base = 0x10000;
 std::uint64_t unnamed_tasks = 0;
 
 const char *const START_TRIGGER = "/ai/StartTrigger";
 
 bool handle_given(std::uint64_t value) {
-    for (std::uint64_t given : handles) {
-        if (given == value) {
+    for (const Run &run : given) {
+        if (value >= run.first && value <= run.last && (value - run.first) % 16 == 0) {
             return true;
         }
     }
@@ -35,12 +51,17 @@ std::uint64_t new_handle(std::uint64_t id) {
     while (value == 0 || handle_given(value)) {
         value = static_cast<std::uintptr_t>(value + 16);
     }
+    if (!given.empty() && given.back().last + 16 == value) {
+        given.back().last = value;
+    } else {
+        given.push_back({value, value});
+    }
     return value;
 }
 
 bool name_taken(const std::string &name) {
-    for (const Task &task : tasks) {
-        if (task.live && same_name(task.name, name.c_str())) {
+    for (const Slot &slot : slots) {
+        if (same_name(slot.task.name, name.c_str())) {
             return true;
         }
     }
@@ -63,12 +84,13 @@ void run(std::uint64_t id, Task &task, std::uint64_t started_by) {
 // from: the tasks armed on that trigger start with it, and fire their own in
 // turn. Each armed task starts once, so the chain ends.
 void fire_start_triggers(std::uint64_t id) {
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        Task &follower = tasks[i];
-        if (follower.live && follower.state == TaskState::Armed && follower.trigger_device >= 0 &&
-            has_input_on(tasks[id - 1], follower.trigger_device)) {
-            run(i + 1, follower, id);
-            fire_start_triggers(i + 1);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Task &follower = slots[i].task;
+        const Task *leader = task_by_id(id);
+        if (leader != nullptr && follower.state == TaskState::Armed && follower.trigger_device >= 0 &&
+            has_input_on(*leader, follower.trigger_device)) {
+            run(slots[i].id, follower, id);
+            fire_start_triggers(slots[i].id);
         }
     }
 }
@@ -90,8 +112,9 @@ int trigger_device_of(const char *source) {
 }  // namespace
 
 void reset_tasks() {
-    tasks.clear();
-    handles.clear();
+    slots.clear();
+    last_id = 0;
+    given.clear();
     handle_base = 0x10000;
     unnamed_tasks = 0;
 }
@@ -100,23 +123,24 @@ void set_handle_base(std::uint64_t base) { handle_base = base; }
 
 Task *find_task(TaskHandle handle, std::uint64_t *id) {
     std::uint64_t value = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(handle));
-    for (std::size_t i = 0; i < handles.size(); ++i) {
-        if (handles[i] == value) {
-            Task *task = task_by_id(i + 1);
-            if (task != nullptr && id != nullptr) {
-                *id = i + 1;
+    for (Slot &slot : slots) {
+        if (slot.handle == value) {
+            if (id != nullptr) {
+                *id = slot.id;
             }
-            return task;
+            return &slot.task;
         }
     }
     return nullptr;
 }
 
 Task *task_by_id(std::uint64_t id) {
-    if (id == 0 || id > tasks.size() || !tasks[id - 1].live) {
-        return nullptr;
+    for (Slot &slot : slots) {
+        if (slot.id == id) {
+            return &slot.task;
+        }
     }
-    return &tasks[id - 1];
+    return nullptr;
 }
 
 int32 invalid_task(TaskHandle handle) { return fail(ERR_TASK_INVALID, "Task Handle: %s", pointer(handle).c_str()); }
@@ -197,12 +221,10 @@ int32 DAQMX_SIM_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHand
     } else if (name_taken(name)) {
         return leave(gate, fail(ERR_TASK_NAME_CONFLICT, "Task Name: %s", name.c_str()));
     }
-    Task task;
-    task.live = true;
-    task.name = name;
-    tasks.push_back(task);
-    handles.push_back(new_handle(tasks.size()));
-    *taskHandle = reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handles.back()));
+    ++last_id;
+    slots.push_back({last_id, new_handle(last_id), Task()});
+    slots.back().task.name = name;
+    *taskHandle = reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(slots.back().handle));
     return leave(gate, 0);
 }
 
@@ -239,9 +261,16 @@ int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle taskHandle) {
         return leave(gate, 0);
     }
     Task *task;
-    int32 status = lookup(taskHandle, &task);
+    std::uint64_t id = 0;
+    int32 status = lookup(taskHandle, &task, &id);
     if (status == 0) {
-        *task = Task();  // not live: every later call on the handle is an error
+        // Gone: every later call on the handle is an error.
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i].id == id) {
+                slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
     }
     return leave(gate, status);
 }

@@ -32,7 +32,8 @@ void simctl_reset(void);
 void simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode);
 
 /* The log of driver calls since the last reset or clear, one text each,
- * such as DAQmxReserveNetworkDevice("SimNet1", 1). */
+ * such as DAQmxReserveNetworkDevice("SimNet1", 1): the latest 10,000 of
+ * them, oldest first. */
 int32_t simctl_log_count(void);
 int32_t simctl_log_entry(int32_t index, char *buffer, uint32_t size);
 void simctl_log_clear(void);

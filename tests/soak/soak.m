@@ -28,10 +28,8 @@ function soak(build_dir, cycles)
       exit(1);
     end
     if mod(cycle, interval) == 0
-      % The simulated driver logs every call and keeps a record of every
-      % task it made, so that a cleared handle stays invalid; both are the
-      % simulation's bookkeeping, emptied here so they do not count.
-      simctl('reset');
+      % Nothing is reset on the way: the simulated driver's call log and its
+      % record of cleared handles must stay bounded too.
       kb = resident_kb();
       if cycle == warm_up
         start_kb = kb;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "../../sim/sim_internal.h"
 #include "../../src/gateway/arguments.h"
@@ -306,6 +308,41 @@ TEST_F(SimTaskTest, AHandleKeepsItsTaskWhenTheHandleBaseChanges) {
     EXPECT_NE(after, before);
     EXPECT_EQ(name_of(before), "before");
     EXPECT_EQ(name_of(after), "after");
+}
+
+TEST_F(SimTaskTest, ClearedHandlesAreNotGivenAgainWhenTheBaseMovesBackOverThem) {
+    std::vector<TaskHandle> cleared;
+    for (const char *name : {"a", "b", "c"}) {
+        cleared.push_back(create(name));
+        ASSERT_EQ(DAQmxClearTask(cleared.back()), 0);
+    }
+    // The fourth task's base + 64 is the second's value, and the third's follows it.
+    simctl_set_handle_base(0x10000 - 32);
+    TaskHandle fresh = create("fresh");
+    EXPECT_EQ(logged(fresh), "0x10040");
+    uInt32 count = 0;
+    for (TaskHandle handle : cleared) {
+        EXPECT_EQ(DAQmxGetTaskNumChans(handle, &count), sim::ERR_TASK_INVALID) << logged(handle);
+    }
+    EXPECT_EQ(name_of(fresh), "fresh");
+}
+
+// A script may run for hours against the simulation: the log keeps the
+// latest calls, and tasks made and cleared leave nothing to search through.
+TEST_F(SimTaskTest, TheLogKeepsTheLatestTenThousandCalls) {
+    simctl_log_clear();
+    for (int i = 0; i < 10005; ++i) {
+        TaskHandle handle = create("");
+        ASSERT_EQ(DAQmxClearTask(handle), 0);
+    }
+    std::vector<std::string> log = driver_log();
+    ASSERT_EQ(log.size(), 10000u);
+    // 20010 calls: the oldest kept is the 10011th, the 5006th task's creation.
+    EXPECT_EQ(log[0].rfind("DAQmxCreateTask(", 0), 0u) << log[0];
+    EXPECT_EQ(log[1], "DAQmxClearTask(" + logged(static_cast<std::uint64_t>(0x10000 + 16 * 5006)) + ")");
+    EXPECT_EQ(log.back(), "DAQmxClearTask(" + logged(static_cast<std::uint64_t>(0x10000 + 16 * 10005)) + ")");
+    simctl_log_clear();
+    EXPECT_TRUE(driver_log().empty());
 }
 
 TEST_F(SimTaskTest, StartNeedsChannelsAndStopIsAlwaysFine) {
