@@ -15,14 +15,14 @@ namespace {
 
 struct Fault {
     std::string function;
-    int32 nth;  // the call count at which it fires; 0: every call
+    std::int64_t nth;  // the call count at which it fires; 0: every call
     int32 status;
     int32 mode;
 };
 
 struct CallCount {
     std::string function;
-    int32 calls;
+    std::int64_t calls;  // wide enough never to wrap
 };
 
 // The call log keeps the latest LOG_LIMIT calls, so that a script running
@@ -43,7 +43,7 @@ void clear_log() {
     log_oldest = 0;
 }
 
-int32 calls_so_far(const std::string &function) {
+std::int64_t calls_so_far(const std::string &function) {
     for (const CallCount &entry : call_counts) {
         if (entry.function == function) {
             return entry.calls;
@@ -52,7 +52,7 @@ int32 calls_so_far(const std::string &function) {
     return 0;
 }
 
-int32 count_call(const char *function) {
+std::int64_t count_call(const char *function) {
     for (CallCount &entry : call_counts) {
         if (entry.function == function) {
             return ++entry.calls;
@@ -230,7 +230,7 @@ Gate enter(const char *function, const char *format, ...) {
     }
 
     Gate gate{function, false, 0, SIM_FAULT_INSTEAD, false};
-    int32 call = count_call(function);
+    std::int64_t call = count_call(function);
     // With a bad rig every call fails, but the error texts stay readable.
     if (rig_error_status != 0 && std::strcmp(function, "DAQmxGetErrorString") != 0 &&
         std::strcmp(function, "DAQmxGetExtendedErrorInfo") != 0) {
@@ -365,7 +365,7 @@ void simctl_reset(void) {
 void simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode) {
     ready();
     // nth counts from now: 1 is the next call.
-    int32 fires_at = nth > 0 ? calls_so_far(function) + nth : 0;
+    std::int64_t fires_at = nth > 0 ? calls_so_far(function) + nth : 0;
     faults.push_back({function, fires_at, status, mode});
 }
 
