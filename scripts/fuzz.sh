@@ -21,9 +21,10 @@ log="$dir/fuzz.log"
 status=$?
 runs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$')"
 reached="$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -o 'cov: [0-9]* ft: [0-9]*')"
+took="$(grep -o 'Done [0-9]* runs in [0-9]*' "$log" | grep -o '[0-9]*$')"
 if [ "$status" -ne 0 ]; then
     grep -E -A 30 "ERROR|runtime error|==[0-9]+==|deadly signal" "$log" | head -60
     echo "fuzz: FAILED after ${runs:-?} runs, $reached; the input is in $dir/finding-*"
     exit 1
 fi
-echo "fuzz: ${runs:-?} runs in ${seconds} s, $reached, no finding"
+echo "fuzz: ${runs:-?} runs in ${took:-$seconds} s, $reached, no finding"
