@@ -84,10 +84,13 @@ void run(std::uint64_t id, Task &task, std::uint64_t started_by) {
 // from: the tasks armed on that trigger start with it, and fire their own in
 // turn. Each armed task starts once, so the chain ends.
 void fire_start_triggers(std::uint64_t id) {
+    const Task *leader = task_by_id(id);
+    if (leader == nullptr) {
+        return;
+    }
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Task &follower = slots[i].task;
-        const Task *leader = task_by_id(id);
-        if (leader != nullptr && follower.state == TaskState::Armed && follower.trigger_device >= 0 &&
+        if (follower.state == TaskState::Armed && follower.trigger_device >= 0 &&
             has_input_on(*leader, follower.trigger_device)) {
             run(slots[i].id, follower, id);
             fire_start_triggers(slots[i].id);
