@@ -12,6 +12,9 @@ int mxGetString(const mxArray *array, char *buffer, std::int64_t capacity);
 mxArray *mxCreateNumericMatrix(std::int64_t rows, std::int64_t columns, int class_id, int complexity);
 mxArray *mxCreateStructMatrix(std::int64_t rows, std::int64_t columns, int field_count, const char **field_names);
 void mxSetField(mxArray *array, std::int64_t index, const char *field_name, mxArray *value);
+mxArray *mxCreateCellMatrix(std::int64_t rows, std::int64_t columns);
+void mxSetCell(mxArray *array, std::int64_t index, mxArray *value);
+mxArray *mxCreateLogicalMatrix(std::int64_t rows, std::int64_t columns);
 
 int mxGetString_700(const mxArray *array, char *buffer, int capacity) { return mxGetString(array, buffer, capacity); }
 
@@ -26,5 +29,11 @@ mxArray *mxCreateStructMatrix_700(int rows, int columns, int field_count, const 
 void mxSetField_700(mxArray *array, int index, const char *field_name, mxArray *value) {
     mxSetField(array, index, field_name, value);
 }
+
+mxArray *mxCreateCellMatrix_700(int rows, int columns) { return mxCreateCellMatrix(rows, columns); }
+
+void mxSetCell_700(mxArray *array, int index, mxArray *value) { mxSetCell(array, index, value); }
+
+mxArray *mxCreateLogicalMatrix_700(int rows, int columns) { return mxCreateLogicalMatrix(rows, columns); }
 
 }  // extern "C"

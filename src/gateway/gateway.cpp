@@ -12,24 +12,24 @@ namespace {
 
 // The seventeen commands, then the row whose null handler ends the table.
 const CommandEntry CommandTable[] = {
-    {"get_device_names", get_device_names, 1, 0},
-    {"create_task", create_task, 1, 1},
-    {"start_task", start_task, 0, 1},
-    {"stop_task", stop_task, 0, 1},
-    {"clear_task", clear_task, 0, 1},
-    {"get_task_name", get_task_name, 1, 1},
-    {"get_task_channels", get_task_channels, 1, 1},
-    {"get_task_num_channels", get_task_num_channels, 1, 1},
-    {"reserve_network_device", reserve_network_device, 0, 1},
-    {"unreserve_network_device", unreserve_network_device, 0, 1},
-    {"get_device_properties", get_device_properties, 1, 1},
-    {"get_chassis_properties", get_chassis_properties, 1, 1},
-    {"create_input_channel", create_input_channel, 0, 4},
-    {"create_output_channel", create_output_channel, 0, 3},
-    {"configure_timing", configure_timing, 0, 4},
-    {"read", read, 2, 2},
-    {"write", write, 1, 2},
-    {"", nullptr, 0, 0},
+    {"get_device_names", get_device_names, 1, 0, 0},
+    {"create_task", create_task, 1, 1, 0},
+    {"start_task", start_task, 0, 1, 0},
+    {"stop_task", stop_task, 0, 1, 0},
+    {"clear_task", clear_task, 0, 1, 0},
+    {"get_task_name", get_task_name, 1, 1, 0},
+    {"get_task_channels", get_task_channels, 1, 1, 0},
+    {"get_task_num_channels", get_task_num_channels, 1, 1, 0},
+    {"reserve_network_device", reserve_network_device, 0, 1, 0},
+    {"unreserve_network_device", unreserve_network_device, 0, 1, 0},
+    {"get_device_properties", get_device_properties, 1, 1, 0},
+    {"get_chassis_properties", get_chassis_properties, 1, 1, 0},
+    {"create_input_channel", create_input_channel, 0, 4, 0},
+    {"create_output_channel", create_output_channel, 0, 3, 0},
+    {"configure_timing", configure_timing, 0, 4, 0},
+    {"read", read, 2, 2, 0},
+    {"write", write, 1, 2, 0},
+    {"", nullptr, 0, 0, 0},
 };
 
 const CommandEntry *find_command(const char *option) {
@@ -60,10 +60,21 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
                           row->nlhs);
         return;
     }
-    if (nrhs != row->nrhs + 1) {
-        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of rhs parameters: %s, %d, should be %d", option, nrhs - 1,
+    int given = nrhs - 1;
+    if (row->optional == 0 && given != row->nrhs) {
+        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of rhs parameters: %s, %d, should be %d", option, given,
                           row->nrhs);
         return;
     }
-    row->handler(plhs, prhs + 1);
+    if (given < row->nrhs || given > row->nrhs + row->optional) {
+        mexErrMsgIdAndTxt("QatoDAQmx:param", "Invalid number of rhs parameters: %s, %d, should be %d to %d", option,
+                          given, row->nrhs, row->nrhs + row->optional);
+        return;
+    }
+    // The arguments given, then a null pointer for each optional one left out.
+    const mxArray *arguments[MAX_ARGUMENTS] = {};
+    for (int i = 0; i < given; ++i) {
+        arguments[i] = prhs[i + 1];
+    }
+    row->handler(plhs, arguments);
 }

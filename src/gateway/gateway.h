@@ -8,14 +8,20 @@
 // Size of every text buffer, terminating NUL included.
 enum { TEXT_CAPACITY = 1024 };
 
-// plhs as MATLAB gave it, and the arguments that follow the option string.
+// The most arguments a command takes after the option string.
+enum { MAX_ARGUMENTS = 8 };
+
+// plhs as MATLAB gave it, and the arguments that follow the option string:
+// the row's nrhs of them, then its optional ones, each a null pointer when
+// the caller left it out.
 typedef void (*CommandHandler)(mxArray *plhs[], const mxArray *prhs[]);
 
 struct CommandEntry {
     const char *name;
     CommandHandler handler;
     int nlhs;
-    int nrhs;
+    int nrhs;      // the arguments every call gives
+    int optional;  // the arguments a call may give after them
 };
 
 // The one exported symbol; everything else is built hidden.

@@ -22,6 +22,9 @@ struct mxArray_tag {
 namespace {
 
 std::vector<std::unique_ptr<mxArray_tag>> arrays;
+// What mxMalloc gave and mxFree has not freed; freed when a call ends, as the
+// host frees a MEX call's allocations, and by host_reset.
+std::vector<void *> allocations;
 std::vector<HostMessage> warnings;
 std::size_t data_limit = static_cast<std::size_t>(-1);
 
@@ -66,7 +69,19 @@ std::size_t host_element_size(int class_id) {
     }
 }
 
+namespace {
+
+void free_allocations() {
+    for (void *pointer : allocations) {
+        std::free(pointer);
+    }
+    allocations.clear();
+}
+
+}  // namespace
+
 void host_reset() {
+    free_allocations();
     arrays.clear();
     warnings.clear();
 }
@@ -144,6 +159,10 @@ const mxArray *host_field(const mxArray *array, int index, const char *name) {
     return nullptr;
 }
 
+const mxArray *host_cell_at(const mxArray *array, std::size_t index) {
+    return index < array->fields.size() ? array->fields[index] : nullptr;
+}
+
 std::uint64_t host_uint64_value(const mxArray *array) {
     std::uint64_t value;
     std::memcpy(&value, array->storage.data(), 8);
@@ -191,7 +210,9 @@ void host_warn(const char *identifier, const char *text) { warnings.push_back({i
 
 HostMessage host_call_raw(MexEntry entry, int nlhs, mxArray **plhs, int nrhs, const mxArray **prhs) {
     current = {entry, nlhs, plhs, nrhs, prhs};
-    if (!run_current_call()) {
+    bool returned = run_current_call();
+    free_allocations();
+    if (!returned) {
         return {error_identifier, error_text};
     }
     return {};
@@ -237,6 +258,7 @@ bool mxIsComplex(const mxArray *array) { return array->complex; }
 bool mxIsSparse(const mxArray *array) { return array->sparse; }
 bool mxIsLogical(const mxArray *array) { return array->class_id == HOST_CLASS_LOGICAL; }
 bool mxIsChar(const mxArray *array) { return array->class_id == HOST_CLASS_CHAR; }
+int mxGetClassID(const mxArray *array) { return array->class_id; }
 bool mxIsNumeric(const mxArray *array) {
     return array->class_id >= MX_CLASS_DOUBLE && array->class_id <= MX_CLASS_UINT64;
 }
@@ -271,6 +293,42 @@ void mxSetField_700(mxArray *array, int index, const char *field_name, mxArray *
     for (std::size_t j = 0; j < array->field_names.size(); ++j) {
         if (array->field_names[j] == field_name) {
             array->fields.at(index * array->field_names.size() + j) = value;
+            return;
+        }
+    }
+}
+
+mxArray *mxCreateCellMatrix_700(int rows, int columns) {
+    mxArray *array = make(HOST_CLASS_CELL, rows, columns, 8);
+    array->fields.assign(static_cast<std::size_t>(rows) * columns, nullptr);
+    return array;
+}
+
+void mxSetCell_700(mxArray *array, int index, mxArray *value) { array->fields.at(index) = value; }
+
+mxArray *mxCreateLogicalMatrix_700(int rows, int columns) {
+    return mxCreateNumericMatrix_700(rows, columns, HOST_CLASS_LOGICAL, MX_REAL);
+}
+
+mxArray *mxCreateLogicalScalar(bool value) { return host_logical(value); }
+
+void *mxMalloc(std::size_t bytes) {
+    if (bytes > data_limit) {
+        host_raise("MATLAB:nomem", "Out of memory");
+    }
+    void *pointer = std::malloc(bytes == 0 ? 1 : bytes);
+    if (pointer == nullptr) {
+        host_raise("MATLAB:nomem", "Out of memory");
+    }
+    allocations.push_back(pointer);
+    return pointer;
+}
+
+void mxFree(void *pointer) {
+    for (std::size_t i = 0; i < allocations.size(); ++i) {
+        if (allocations[i] == pointer) {
+            allocations.erase(allocations.begin() + static_cast<std::ptrdiff_t>(i));
+            std::free(pointer);
             return;
         }
     }

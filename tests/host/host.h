@@ -57,6 +57,7 @@ std::size_t host_element_size(int class_id);
 std::string host_string(const mxArray *array);  // a char array's text
 std::vector<std::string> host_field_names(const mxArray *array);
 const mxArray *host_field(const mxArray *array, int index, const char *name);
+const mxArray *host_cell_at(const mxArray *array, std::size_t index);  // a cell array's element
 std::uint64_t host_uint64_value(const mxArray *array);
 
 // What mexErrMsgIdAndTxt and mexWarnMsgIdAndTxt do with their formatted

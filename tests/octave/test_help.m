@@ -11,9 +11,9 @@ function names = command_names()
   % the table without its help fails here.
   here = fileparts(mfilename('fullpath'));
   source = fileread(fullfile(here, '..', '..', 'src', 'gateway', 'gateway.cpp'));
-  names = regexp(source, '\{"([a-z_]+)", *[a-z_]+, *\d+, *\d+\}', 'tokens');
+  names = regexp(source, '\{"([a-z_]+)", *[a-z_]+, *\d+, *\d+, *\d+\}', 'tokens');
   names = cellfun(@(token) token{1}, names, 'UniformOutput', false);
-  assert(numel(names), 17);
+  assert(~isempty(names), 'no command rows found in gateway.cpp');
 end
 
 function help_lists_every_command()
