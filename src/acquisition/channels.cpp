@@ -31,7 +31,7 @@ void create_input_channel(mxArray *[], const mxArray *prhs[]) {
     float64 minimum;
     float64 maximum;
     read_channel_arguments(prhs, &task, channel, &minimum, &maximum);
-    bool set_up = read_flag(prhs[3], "Invalid set-up flag: give a logical scalar");
+    bool set_up = read_flag(prhs[3], "Invalid set-up flag: give true or false");
 
     report(DAQmxCreateAIVoltageChan(task, channel, nullptr, DAQmx_Val_Cfg_Default, minimum, maximum, DAQmx_Val_Volts,
                                     nullptr));

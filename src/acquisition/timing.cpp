@@ -1,5 +1,5 @@
 // One sample clock timing for every task of a TaskHandleArray.
-#include <cstring>
+#include <cstdint>
 
 #include "../bindings/driver.h"
 #include "../gateway/arguments.h"
@@ -24,11 +24,11 @@ void configure_timing(mxArray *[], const mxArray *prhs[]) {
         handles = mxGetData(prhs[0]);
     }
     float64 rate = read_doubles(prhs[1], 1, "Invalid sample rate: give a real double scalar")[0];
-    bool continuous = read_flag(prhs[2], "Invalid sample mode flag: give a logical scalar");
-    uInt64 samples_per_channel;
-    std::memcpy(&samples_per_channel,
-                read_scalar(prhs[3], sizeof samples_per_channel, "Invalid samples per channel: give a uint64 scalar"),
-                sizeof samples_per_channel);
+    bool continuous =
+        read_flag(prhs[2], "Invalid sample mode flag: give true for a continuous task or false for a finite one");
+    uInt64 samples_per_channel = read_whole_number(
+        prhs[3], UINT64_MAX,
+        "Invalid samples per channel: give a whole number from 0 to 18446744073709551615, such as 1000");
     if (count <= 0) {
         return;
     }

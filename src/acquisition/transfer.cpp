@@ -24,11 +24,8 @@ int32 *count_output(mxArray **slot) {
 
 void read(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
-    int32 count;
-    std::memcpy(&count, read_scalar(prhs[1], sizeof count, "Invalid sample count: give an int32 scalar"), sizeof count);
-    if (count < 0) {
-        refuse_argument("Invalid sample count: the count is negative");
-    }
+    int32 count =
+        read_sample_count(prhs[1], false, "Invalid sample count: give a whole number from 0 to 2147483647, such as 1000");
     // Zero unless the driver stores a count, so that a warning without one
     // reads no channel at all.
     uInt32 channels = 0;

@@ -1,7 +1,96 @@
 #include "arguments.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+
+namespace {
+
+// The largest element count of an array a command walks or hands on: the
+// driver's counts are 32-bit signed.
+const std::size_t MAX_ELEMENTS = 0x7FFFFFFFu;
+
+// 2^64 as a double: the first double no uInt64 holds.
+const double TWO_TO_THE_64 = 18446744073709551616.0;
+
+// The first element of a numeric or logical argument, by value: integers and
+// logicals exactly, as a sign and a magnitude; doubles and singles as a
+// double.
+struct Number {
+    bool whole_class;  // an integer or logical class: negative and magnitude hold it
+    bool negative;
+    uInt64 magnitude;
+    double real;  // a double or single class's value
+};
+
+template <typename Signed>
+Number signed_number(const void *data) {
+    Signed value;
+    std::memcpy(&value, data, sizeof value);
+    Number number = {true, value < 0, 0, 0.0};
+    // The magnitude of the most negative value too, without overflow.
+    number.magnitude = value < 0 ? static_cast<uInt64>(-(value + 1)) + 1 : static_cast<uInt64>(value);
+    return number;
+}
+
+template <typename Unsigned>
+Number unsigned_number(const void *data) {
+    Unsigned value;
+    std::memcpy(&value, data, sizeof value);
+    return {true, false, static_cast<uInt64>(value), 0.0};
+}
+
+// Refuses anything but a real, full (not sparse) numeric or logical array
+// with at least one element; otherwise its first element's value.
+Number read_number(const mxArray *argument, const char *refusal) {
+    if (!(mxIsNumeric(argument) || mxIsLogical(argument)) || mxIsComplex(argument) || mxIsSparse(argument) ||
+        mxGetM(argument) * mxGetN(argument) < 1) {
+        refuse_argument(refusal);
+    }
+    const void *data = mxGetData(argument);
+    if (data == nullptr) {
+        refuse_argument(refusal);
+    }
+    switch (mxGetClassID(argument)) {
+        case MX_CLASS_DOUBLE: {
+            double value;
+            std::memcpy(&value, data, sizeof value);
+            return {false, false, 0, value};
+        }
+        case MX_CLASS_SINGLE: {
+            float value;
+            std::memcpy(&value, data, sizeof value);
+            return {false, false, 0, static_cast<double>(value)};
+        }
+        case MX_CLASS_LOGICAL:
+        case MX_CLASS_UINT8:
+            return unsigned_number<std::uint8_t>(data);
+        case MX_CLASS_INT8:
+            return signed_number<std::int8_t>(data);
+        case MX_CLASS_INT16:
+            return signed_number<std::int16_t>(data);
+        case MX_CLASS_UINT16:
+            return unsigned_number<std::uint16_t>(data);
+        case MX_CLASS_INT32:
+            return signed_number<std::int32_t>(data);
+        case MX_CLASS_UINT32:
+            return unsigned_number<std::uint32_t>(data);
+        case MX_CLASS_INT64:
+            return signed_number<std::int64_t>(data);
+        case MX_CLASS_UINT64:
+            return unsigned_number<std::uint64_t>(data);
+        default:
+            refuse_argument(refusal);
+    }
+    return {};
+}
+
+// True when number is exactly -1.
+bool is_minus_one(const Number &number) {
+    return number.whole_class ? number.negative && number.magnitude == 1 : number.real == -1.0;
+}
+
+}  // namespace
 
 void refuse_argument(const char *text) { mexErrMsgIdAndTxt("QatoDAQmx:param", "%s", text); }
 
@@ -11,16 +100,27 @@ void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], con
     }
 }
 
-int32 handle_count(const mxArray *argument) { return static_cast<int32>(mxGetM(argument) * mxGetN(argument)); }
+int32 handle_count(const mxArray *argument) {
+    std::size_t count = mxGetM(argument) * mxGetN(argument);
+    if (count > MAX_ELEMENTS) {
+        refuse_argument("Invalid task handle: the task handle array has 2^31 or more elements");
+    }
+    return static_cast<int32>(count);
+}
 
 void require_handles(const mxArray *argument, int32 needed) {
-    // Only a full numeric array holds M times N elements side by side in its
-    // data: a sparse one holds its non-zero values alone, and a struct or cell
-    // array holds pointers, none at all for a struct without fields.
-    if (!mxIsNumeric(argument) || mxIsSparse(argument) || mxGetElementSize(argument) < sizeof(uInt64)) {
-        refuse_argument("Invalid task handle: a task handle array is uint64");
+    // Only a full uint64 or int64 array holds handles: create_task makes
+    // uint64 ones, and int64 holds the same 8 bytes. A double's bytes name no
+    // task, and a sparse array holds its non-zero values alone.
+    int class_id = mxGetClassID(argument);
+    if ((class_id != MX_CLASS_UINT64 && class_id != MX_CLASS_INT64) || mxIsSparse(argument) || mxIsComplex(argument) ||
+        mxGetElementSize(argument) != sizeof(uInt64)) {
+        refuse_argument("Invalid task handle: give the uint64 handle array that create_task returned");
     }
-    if (mxGetM(argument) * mxGetN(argument) < static_cast<std::size_t>(needed)) {
+    if (static_cast<std::size_t>(handle_count(argument)) < static_cast<std::size_t>(needed)) {
+        refuse_argument("Invalid task handle: the task handle array is empty");
+    }
+    if (mxGetData(argument) == nullptr) {
         refuse_argument("Invalid task handle: the task handle array is empty");
     }
 }
@@ -59,27 +159,76 @@ const double *read_doubles(const mxArray *argument, std::size_t needed, const ch
 }
 
 bool read_flag(const mxArray *argument, const char *refusal) {
-    return *static_cast<const unsigned char *>(read_scalar(argument, 1, refusal)) != 0;
+    Number number = read_number(argument, refusal);
+    if (number.whole_class) {
+        return number.magnitude != 0;
+    }
+    if (std::isnan(number.real)) {
+        refuse_argument(refusal);
+    }
+    return number.real != 0.0;
+}
+
+uInt64 read_whole_number(const mxArray *argument, uInt64 maximum, const char *refusal) {
+    Number number = read_number(argument, refusal);
+    uInt64 value = number.magnitude;
+    if (number.whole_class) {
+        if (number.negative && value != 0) {
+            refuse_argument(refusal);
+        }
+    } else {
+        // NaN fails every comparison, so it is refused with the fractions.
+        if (!(number.real >= 0.0 && number.real < TWO_TO_THE_64) || std::floor(number.real) != number.real) {
+            refuse_argument(refusal);
+        }
+        value = static_cast<uInt64>(number.real);
+    }
+    if (value > maximum) {
+        refuse_argument(refusal);
+    }
+    return value;
+}
+
+int32 read_sample_count(const mxArray *argument, bool every_available, const char *refusal) {
+    if (every_available && is_minus_one(read_number(argument, refusal))) {
+        return READ_ALL_AVAILABLE;
+    }
+    return static_cast<int32>(read_whole_number(argument, MAX_ELEMENTS, refusal));
+}
+
+float64 read_real(const mxArray *argument, const char *refusal) {
+    Number number = read_number(argument, refusal);
+    double value = number.real;
+    if (number.whole_class) {
+        value = static_cast<double>(number.magnitude);
+        value = number.negative ? -value : value;
+    }
+    if (!std::isfinite(value)) {
+        refuse_argument(refusal);
+    }
+    return value;
+}
+
+float64 read_timeout(const mxArray *argument, const char *refusal) {
+    if (argument == nullptr) {
+        return DAQmx_Val_WaitInfinitely;
+    }
+    Number number = read_number(argument, refusal);
+    if (!number.whole_class && number.real == INFINITY) {
+        return DAQmx_Val_WaitInfinitely;
+    }
+    if (is_minus_one(number)) {
+        return DAQmx_Val_WaitInfinitely;
+    }
+    float64 seconds = read_real(argument, refusal);
+    if (seconds < 0.0) {
+        refuse_argument(refusal);
+    }
+    return seconds;
 }
 
 mxArray *uint64_scalar(uInt64 value) {
     mxArray *array = mxCreateNumericMatrix_700(1, 1, MX_CLASS_UINT64, MX_REAL);
     std::memcpy(mxGetData(array), &value, sizeof value);
     return array;
-}
-
-const void *read_scalar(const mxArray *argument, std::size_t width, const char *refusal) {
-    // Only numeric, logical and char arrays hold their values in their data:
-    // the elements of a struct or cell array are pointers, and a struct
-    // without fields has no elements at all, whatever its element size says.
-    bool holds_values = mxIsNumeric(argument) || mxIsLogical(argument) || mxIsChar(argument);
-    if (!holds_values || mxIsSparse(argument) || mxGetElementSize(argument) < width ||
-        mxGetM(argument) * mxGetN(argument) < 1) {
-        refuse_argument(refusal);
-    }
-    const void *data = mxGetData(argument);
-    if (data == nullptr) {
-        refuse_argument(refusal);
-    }
-    return data;
 }

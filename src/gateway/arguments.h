@@ -14,11 +14,12 @@ void refuse_argument(const char *text);
 // refuses it with the given text.
 void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], const char *refusal);
 
-// Elements of a TaskHandleArray: M times N, each 8 bytes wide.
+// Elements of a TaskHandleArray: M times N, each 8 bytes wide. An array of
+// 2^31 or more elements is refused.
 int32 handle_count(const mxArray *argument);
 
-// Refuses a TaskHandleArray that has fewer than `needed` elements, whose
-// elements are narrower than 8 bytes, or that is no full numeric array.
+// Refuses a TaskHandleArray that has fewer than `needed` elements, or that is
+// no full, real uint64 or int64 array.
 void require_handles(const mxArray *argument, int32 needed);
 
 // The handle held in element `index` of a TaskHandleArray's data: the
@@ -36,18 +37,35 @@ TaskHandle read_task_handle(const mxArray *argument);
 // `needed` elements; any other argument is refused with the given text.
 const double *read_doubles(const mxArray *argument, std::size_t needed, const char *refusal);
 
-// A flag taken as the first byte of the argument's data, with no conversion:
-// a logical true is true, a double 1, whose first byte is zero, is false.
-// An empty argument is refused with the given text.
+// The readers of numbers take the value of the argument's first element,
+// whatever its numeric or logical class: a real, full (not sparse) array of
+// at least one element. Anything else (char, cell, struct, function handle,
+// complex, sparse, empty) is refused with the given text, and so is a value
+// the reader does not take.
+
+// A flag: true when the value is non-zero. NaN is refused.
 bool read_flag(const mxArray *argument, const char *refusal);
+
+// A whole number from 0 to maximum. Integer classes and logicals are taken
+// exactly, so a uint64 holds every value to 2^64 - 1; NaN, infinities,
+// fractions and negative values are refused.
+uInt64 read_whole_number(const mxArray *argument, uInt64 maximum, const char *refusal);
+
+// What a read's count of -1 means: every sample available now.
+enum : int32 { READ_ALL_AVAILABLE = -1 };
+
+// A read's samples per channel: a whole number from 0 to 2^31 - 1, or, where
+// every_available is true, -1 (READ_ALL_AVAILABLE).
+int32 read_sample_count(const mxArray *argument, bool every_available, const char *refusal);
+
+// A finite real value (a level, a frequency), of any numeric class.
+float64 read_real(const mxArray *argument, const char *refusal);
+
+// A timeout in seconds: 0 or more, or -1 (or Inf) to wait without a limit,
+// which is also what an absent argument (a null pointer) gives.
+float64 read_timeout(const mxArray *argument, const char *refusal);
 
 // A new real 1-by-1 uint64 array holding value.
 mxArray *uint64_scalar(uInt64 value);
-
-// The raw data of a full numeric, logical or char argument whose first
-// element is at least `width` bytes wide, so that its first `width` bytes can
-// be read; an empty argument, one of narrower elements, and a struct, cell,
-// function handle or sparse argument are refused with the given text.
-const void *read_scalar(const mxArray *argument, std::size_t width, const char *refusal);
 
 #endif
