@@ -13,6 +13,10 @@ namespace {
 // The largest array size, in samples, the driver's read takes.
 const uInt64 MAX_ARRAY_SIZE = 0xFFFFFFFFu;
 
+// The most rows a written matrix may have: the driver's count of samples per
+// channel is 32-bit signed.
+const std::size_t MAX_ROWS = 0x7FFFFFFFu;
+
 // A new 1-by-1 int32 matrix, stored in its output slot, whose storage the
 // driver fills with its count of samples per channel.
 int32 *count_output(mxArray **slot) {
@@ -45,6 +49,10 @@ void write(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     const double *samples =
         read_doubles(prhs[1], 0, "Invalid samples: give a real double matrix, one column per channel");
+    // The driver's count of samples per channel is 32-bit signed.
+    if (mxGetM(prhs[1]) > MAX_ROWS) {
+        refuse_argument("Invalid samples: the matrix has 2^31 or more rows");
+    }
     int32 samples_per_channel = static_cast<int32>(mxGetM(prhs[1]));
     // The driver takes one column per channel of the task: a matrix with
     // fewer columns would have it read past the matrix's end.
@@ -52,6 +60,14 @@ void write(mxArray *plhs[], const mxArray *prhs[]) {
     report(DAQmxGetTaskNumChans(task, &channels));
     if (mxGetN(prhs[1]) < channels) {
         refuse_argument("Invalid samples: the matrix has fewer columns than the task has channels");
+    }
+    if (mxGetN(prhs[1]) > channels) {
+        // Most often a row vector given for a one-channel task: only its
+        // first sample would be written.
+        mexWarnMsgIdAndTxt("QatoDAQmx:columns",
+                           "The matrix has %.0f columns but the task has %u channels: samples go in rows and "
+                           "channels in columns, so the columns past the task's channels are not written",
+                           static_cast<double>(mxGetN(prhs[1])), static_cast<unsigned>(channels));
     }
 
     int32 *samples_written = count_output(&plhs[0]);

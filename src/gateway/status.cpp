@@ -1,27 +1,27 @@
 #include "status.h"
 
-#include "gateway.h"
-
-void check_status(int32 status) {
+void fetch_status_texts(int32 status, StatusTexts *texts) {
     // Start both texts empty and cap them after the query, so a query that
     // writes nothing, or writes no NUL, never puts stack bytes or a read past
     // the buffer into the message.
-    char error_text[TEXT_CAPACITY];
-    char extended_text[TEXT_CAPACITY];
-    error_text[0] = '\0';
-    extended_text[0] = '\0';
+    texts->error_text[0] = '\0';
+    texts->extended_text[0] = '\0';
+    DAQmxGetExtendedErrorInfo(texts->extended_text, TEXT_CAPACITY);
+    texts->extended_text[TEXT_CAPACITY - 1] = '\0';
+    DAQmxGetErrorString(status, texts->error_text, TEXT_CAPACITY);
+    texts->error_text[TEXT_CAPACITY - 1] = '\0';
+}
 
-    DAQmxGetExtendedErrorInfo(extended_text, TEXT_CAPACITY);
-    extended_text[TEXT_CAPACITY - 1] = '\0';
-    DAQmxGetErrorString(status, error_text, TEXT_CAPACITY);
-    error_text[TEXT_CAPACITY - 1] = '\0';
+void check_status(int32 status) {
+    StatusTexts texts;
+    fetch_status_texts(status, &texts);
 
     if (status < 0) {
-        mexErrMsgIdAndTxt("QatoDAQmx:DAQerror", "DAQmx: %d: %s\n%s", static_cast<int>(status), error_text,
-                          extended_text);
+        mexErrMsgIdAndTxt("QatoDAQmx:DAQerror", "DAQmx: %d: %s\n%s", static_cast<int>(status), texts.error_text,
+                          texts.extended_text);
     } else if (status > 0) {
-        mexWarnMsgIdAndTxt("QatoDAQmx:DAQwarning", "DAQmx: %d: %s\n%s", static_cast<int>(status), error_text,
-                           extended_text);
+        mexWarnMsgIdAndTxt("QatoDAQmx:DAQwarning", "DAQmx: %d: %s\n%s", static_cast<int>(status), texts.error_text,
+                           texts.extended_text);
     }
 }
 
@@ -29,4 +29,9 @@ void report(int32 status) {
     if (status != 0) {
         check_status(status);
     }
+}
+
+void raise_walk_error(int32 status, const StatusTexts &texts, int32 failed, int32 count) {
+    mexErrMsgIdAndTxt("QatoDAQmx:DAQerror", "DAQmx: %d: %s\n%s\n%d of %d elements failed", static_cast<int>(status),
+                      texts.error_text, texts.extended_text, static_cast<int>(failed), static_cast<int>(count));
 }

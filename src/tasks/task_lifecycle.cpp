@@ -12,8 +12,10 @@ const char START_TRIGGER[] = "/ai/StartTrigger";
 
 typedef int32(DAQMX_CALL *TaskOperation)(TaskHandle);
 
-// Calls the operation on every element in storage order; an error ends the
-// walk at its element, a warning does not.
+// Calls the operation on every element in storage order, after an error
+// too, so that one stale handle leaves no live task behind it running or
+// reserved. Warnings are shown as they come; the first error, with its own
+// texts, ends the command once every element had its call.
 void for_each_task(const mxArray *handles, TaskOperation operation) {
     int32 count = handle_count(handles);
     if (count <= 0) {
@@ -21,8 +23,24 @@ void for_each_task(const mxArray *handles, TaskOperation operation) {
     }
     require_handles(handles, count);
     const void *data = mxGetData(handles);
+    int32 failed = 0;
+    int32 first_error = 0;
+    StatusTexts first_texts;
     for (int32 i = 0; i < count; ++i) {
-        report(operation(handle_at(data, i)));
+        int32 status = operation(handle_at(data, i));
+        if (status >= 0) {
+            report(status);
+            continue;
+        }
+        if (failed == 0) {
+            // The texts describe the call just made: fetch them before the next.
+            first_error = status;
+            fetch_status_texts(status, &first_texts);
+        }
+        ++failed;
+    }
+    if (failed > 0) {
+        raise_walk_error(first_error, first_texts, failed, count);
     }
 }
 
