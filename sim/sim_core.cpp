@@ -161,7 +161,42 @@ const StatusText status_texts[] = {
     {ERR_WRITE_TOO_LONG, "Samples written exceed the buffer the task holds."},
     {ERR_NO_SAMPLES_WRITTEN, "No samples have been written to the output buffer before the start."},
     {ERR_CHANNEL_NOT_IN_TASK, "Specified channel is not in the task."},
+    {ERR_RESOURCE_RESERVED, "The specified resource is reserved. The operation could not be completed as specified."},
     {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
+};
+
+// The driver functions the simulation exports, as sim_driver.h declares
+// them: the names a fault may be injected into.
+const char *const DRIVER_FUNCTIONS[] = {
+    "DAQmxCreateTask",
+    "DAQmxStartTask",
+    "DAQmxStopTask",
+    "DAQmxClearTask",
+    "DAQmxGetNthTaskDevice",
+    "DAQmxCfgDigEdgeStartTrig",
+    "DAQmxGetTaskName",
+    "DAQmxGetTaskChannels",
+    "DAQmxGetTaskNumChans",
+    "DAQmxCreateAIVoltageChan",
+    "DAQmxCreateAOVoltageChan",
+    "DAQmxSetAICoupling",
+    "DAQmxSetAIExcitVoltageOrCurrent",
+    "DAQmxSetAIExcitSrc",
+    "DAQmxSetAIExcitVal",
+    "DAQmxCfgSampClkTiming",
+    "DAQmxReadAnalogF64",
+    "DAQmxWriteAnalogF64",
+    "DAQmxGetDevProductNum",
+    "DAQmxGetDevProductType",
+    "DAQmxGetDevProductCategory",
+    "DAQmxGetDevSerialNum",
+    "DAQmxGetDevChassisModuleDevNames",
+    "DAQmxGetSysDevNames",
+    "DAQmxReserveNetworkDevice",
+    "DAQmxUnreserveNetworkDevice",
+    "DAQmxGetErrorString",
+    "DAQmxGetExtendedErrorInfo",
+    nullptr,
 };
 
 std::string injected_text(const Gate &gate) {
@@ -362,11 +397,35 @@ void simctl_reset(void) {
     reset_all();
 }
 
-void simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode) {
+int32_t simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode) {
     ready();
+    bool exported = false;
+    for (const char *const *name = DRIVER_FUNCTIONS; *name != nullptr && function != nullptr; ++name) {
+        exported = exported || std::strcmp(*name, function) == 0;
+    }
+    if (!exported) {
+        return -1;
+    }
     // nth counts from now: 1 is the next call.
     std::int64_t fires_at = nth > 0 ? calls_so_far(function) + nth : 0;
     faults.push_back({function, fires_at, status, mode});
+    return 0;
+}
+
+const char *simctl_driver_function(int32_t index) {
+    int32_t count = 0;
+    while (DRIVER_FUNCTIONS[count] != nullptr) {
+        ++count;
+    }
+    return index >= 0 && index < count ? DRIVER_FUNCTIONS[index] : nullptr;
+}
+
+int32_t simctl_rig_error(char *text, uint32_t size) {
+    ready();
+    if (text != nullptr && size > 0) {
+        std::snprintf(text, size, "%s", rig_error_text.c_str());
+    }
+    return rig_error_status;
 }
 
 int32_t simctl_log_count(void) { return static_cast<int32_t>(call_log.size()); }

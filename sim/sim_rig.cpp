@@ -178,7 +178,13 @@ bool category_field(Problem *p, const json &object, const std::string &path, int
             }
         }
         if (item->get_ref<const std::string &>().rfind("0x", 0) != 0) {
-            return problem(p, path + "/category", "unknown product category \"" + item->get<std::string>() + "\"");
+            std::string accepted;
+            for (const CategoryName *entry = CATEGORIES; entry->name != nullptr; ++entry) {
+                accepted += (accepted.empty() ? "" : ", ") + std::string(entry->name);
+            }
+            return problem(p, path + "/category",
+                           "unknown product category \"" + item->get<std::string>() +
+                               "\"; give a number or one of " + accepted);
         }
     }
     std::uint64_t number = 0;

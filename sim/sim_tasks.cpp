@@ -112,6 +112,39 @@ int trigger_device_of(const char *source) {
     return found == nullptr ? -1 : device_index(found);
 }
 
+// The running or armed task, other than the one of the given id, that holds
+// the device's analog-input (output false) or analog-output timing engine:
+// one that has channels of that direction on the device. Taken from the
+// tasks' own states, so whatever stops or clears a task frees its engines.
+const Task *engine_holder(std::uint64_t id, int device, bool output) {
+    for (const Slot &slot : slots) {
+        if (slot.id == id || !is_running(slot.task)) {
+            continue;
+        }
+        for (const Channel &channel : slot.task.channels) {
+            if (channel.device == device && channel.output == output) {
+                return &slot.task;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A device's analog-input engine, and its analog-output one, serve one
+// running task at a time: 0, or the reserved-resource error.
+int32 check_engines(std::uint64_t id, const Task &task) {
+    for (const Channel &channel : task.channels) {
+        const Task *holder = engine_holder(id, channel.device, channel.output);
+        if (holder != nullptr) {
+            return fail(ERR_RESOURCE_RESERVED,
+                        "Device: %s\nResource: analog %s timing engine\nReserved By Task: %s\nTask Name: %s",
+                        device_at(channel.device)->name.c_str(), channel.output ? "output" : "input",
+                        holder->name.c_str(), task.name.c_str());
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 void reset_tasks() {
@@ -156,6 +189,9 @@ int32 start_task(std::uint64_t id, Task &task) {
         return 0;
     }
     int32 status = check_start(task);
+    if (status == 0) {
+        status = check_engines(id, task);
+    }
     if (status != 0) {
         return status;
     }

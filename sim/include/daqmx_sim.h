@@ -28,8 +28,14 @@ enum { SIM_DEVICE_MULTIFUNCTION = 0, SIM_DEVICE_CHASSIS = 1, SIM_DEVICE_MODULE =
 void simctl_reset(void);
 
 /* Makes the nth call (1 = the next one) of the named driver function, or
- * every call when nth is 0, end with the given status in the given mode. */
-void simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode);
+ * every call when nth is 0, end with the given status in the given mode.
+ * Returns 0, or -1, injecting nothing, for a name that the simulated driver
+ * does not export. */
+int32_t simctl_inject(const char *function, int32_t nth, int32_t status, int32_t mode);
+
+/* The names of the driver functions the simulation exports, from index 0;
+ * NULL past the last. */
+const char *simctl_driver_function(int32_t index);
 
 /* The log of driver calls since the last reset or clear, one text each,
  * such as DAQmxReserveNetworkDevice("SimNet1", 1): the latest 10,000 of
@@ -92,6 +98,11 @@ int32_t simctl_timing_state(uint64_t handle, SimTimingState *state);
  * 0, or the error that every driver call then returns for a bad rig file;
  * the extended error information says where the file is wrong. */
 int32_t simctl_use_rig(const char *path);
+
+/* The error of the rig file that failed to load at the last reset (0 for
+ * a good rig), with the extended text that names the file and the place;
+ * text may be NULL. */
+int32_t simctl_rig_error(char *text, uint32_t size);
 
 /* The text of the built-in rig, which sim/rigs/builtin.json holds too. */
 const char *simctl_builtin_rig(void);

@@ -18,8 +18,11 @@
 //       coupling, excitation_kind, excitation_source, excitation_value
 //   state = simctl('timing', handle)            % struct: timed, rate, active_edge, sample_mode,
 //       samples_per_channel (uint64), clock_source, samples_held
-//   status = simctl('rig', file)            % loads a rig file until the next reset; 0 or the error
+//   status = simctl('rig', file)            % loads a rig file until the next reset; 0, or a simctl:rig
+//                                           % error for a bad file (driver calls then fail with -200999)
 //   status = simctl('rig')                  % back to the rig QATODAQMX_SIM_RIG names, or the built-in one
+//   simctl('reset'), and the first simctl call after loading, report a bad QATODAQMX_SIM_RIG file so too
+//   simctl('inject', ...) refuses a function the simulated driver does not export, listing those it does
 //   text = simctl('builtin_rig')            % the built-in rig file's text
 //   simctl('realtime', on)                  % real-time pacing on or off (logical)
 //   on = simctl('realtime')
@@ -114,14 +117,38 @@ const Word KINDS[] = {{"multifunction", SIM_DEVICE_MULTIFUNCTION},
                       {"network", SIM_DEVICE_NETWORK},
                       {nullptr, 0}};
 
-void reset(const Call &) { simctl_reset(); }
+// A rig file that failed to load is a simctl error at once, naming the file,
+// the place and the problem; every driver call fails with -200999 after it
+// all the same.
+void report_rig() {
+    static char text[TEXT];
+    if (simctl_rig_error(text, TEXT) != 0) {
+        mexErrMsgIdAndTxt("simctl:rig", "simctl: the rig file could not be loaded:\n%s", text);
+    }
+}
+
+void reset(const Call &) {
+    simctl_reset();
+    report_rig();
+}
 
 void inject(const Call &call) {
     need(call, 3);
     char function[TEXT];
     text_of(call.prhs[0], function);
     int32_t mode = call.nrhs > 3 ? word_of(call.prhs[3], FAULT_MODES) : SIM_FAULT_INSTEAD;
-    simctl_inject(function, int_of(call.prhs[1]), int_of(call.prhs[2]), mode);
+    if (simctl_inject(function, int_of(call.prhs[1]), int_of(call.prhs[2]), mode) != 0) {
+        static char names[TEXT * 2];
+        names[0] = '\0';
+        for (int32_t i = 0; simctl_driver_function(i) != nullptr; ++i) {
+            if (i > 0) {
+                std::strncat(names, ", ", sizeof names - std::strlen(names) - 1);
+            }
+            std::strncat(names, simctl_driver_function(i), sizeof names - std::strlen(names) - 1);
+        }
+        mexErrMsgIdAndTxt("simctl:usage", "simctl: the simulated driver exports no function %s; it exports %s",
+                          function, names);
+    }
 }
 
 void log(const Call &call) {
@@ -253,6 +280,7 @@ void rig(const Call &call) {
         text_of(call.prhs[0], file);
     }
     int32_t status = simctl_use_rig(file);
+    report_rig();
     if (call.nlhs > 0) {
         call.plhs[0] = mxCreateDoubleScalar(status);
     }
@@ -325,6 +353,15 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     }
     char name[TEXT];
     text_of(prhs[0], name);
+    // The first call after loading reports a bad rig file that
+    // QATODAQMX_SIM_RIG names, whatever the command.
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        if (std::strcmp(name, "rig") != 0) {
+            report_rig();
+        }
+    }
     for (const Command *command = COMMANDS; command->name != nullptr; ++command) {
         if (std::strcmp(command->name, name) == 0) {
             if (nlhs > command->outputs || (command->outputs > 0 && nlhs < 0)) {

@@ -1,4 +1,4 @@
-function sites = check_faults(setup, call, outputs, calls, warning_ends_queries)
+function sites = check_faults(setup, call, outputs, calls, warning_ends_queries, walk)
   % Sweeps the fault sites of one command. On a fresh simulation made by
   % setup(), call(state) runs the command on what setup() returned, with this
   % many outputs; the driver calls it makes, read from the call log, are its
@@ -15,6 +15,9 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries)
   %    read past the buffer's end: no text output is longer than 1023 bytes;
   %  - an error at k whose report finds both driver texts so filled shows
   %    each cut at 1023 bytes.
+  % With walk true, as for stop_task and clear_task, which give every element
+  % its call, an error at k is reported after the calls of the elements
+  % after it, its message extended by the count of elements that failed.
   % Returns the sites, so a new driver call is swept without a new test.
   report = {'DAQmxGetExtendedErrorInfo', 'DAQmxGetErrorString'};
   state = fresh(setup);
@@ -22,6 +25,14 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries)
   sites = driver_calls();
   if nargin < 5
     warning_ends_queries = false;
+  end
+  if nargin < 6
+    walk = false;
+  end
+  % What an error's message ends with, and the calls after its report.
+  tail = '';
+  if walk
+    tail = sprintf('\n1 of %d elements failed', numel(sites));
   end
   if nargin > 3 && ~isempty(calls) && ~isequal(sites(:), calls(:))
     error('test:calls', 'driver calls were {%s}, expected {%s}', strjoin(sites, ', '), strjoin(calls, ', '));
@@ -39,7 +50,12 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries)
       assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200077: ', 27), 'message "%s"', err.message);
       assert(any(err.message == "\n") && ~isempty(strfind(err.message, site)), ...
              'the driver''s texts are missing: "%s"', err.message);
-      expect_calls(sites{1:k}, report{:});
+      if walk
+        expect_calls(sites{1:k}, report{:}, sites{k+1:end});
+        assert(strcmp(err.message(end-numel(tail)+1:end), tail), 'message "%s"', err.message);
+      else
+        expect_calls(sites{1:k}, report{:});
+      end
 
       step = 'warning';
       state = fresh(setup);
@@ -75,7 +91,7 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries)
       simctl('inject', 'DAQmxGetErrorString', 1, 0, 'garble');
       err = fails(call, state, outputs);
       % Octave drops the message's one trailing line feed, not the text's.
-      assert(err.message, ['QatoDAQmx: DAQmx: -200077: ' garbled "\n" garbled]);
+      assert(err.message, ['QatoDAQmx: DAQmx: -200077: ' garbled "\n" garbled tail]);
     catch err
       error('test:faults', '%s at call %d (%s): %s', step, k, site, err.message);
     end

@@ -34,7 +34,8 @@ function every_driver_call_of_every_command()
   for k = 1:rows(paths)
     [name, outputs, setup, call] = paths{k, :};
     stops = any(strcmp(name, {'get_device_properties', 'get_chassis_properties'}));
-    sites = check_faults(setup, call, outputs, {}, stops);
+    walk = any(strcmp(name, {'stop_task', 'clear_task'}));
+    sites = check_faults(setup, call, outputs, {}, stops, walk);
     assert(~isempty(sites), '%s made no driver call', name);
     swept{end + 1} = sprintf('%s %d', name, numel(sites));
   end

@@ -123,6 +123,7 @@ function paced_read_that_can_never_be_satisfied_fails_at_once()
   err = expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200278: ', 27));
   assert(simctl('last_wait'), 0);
+  QatoDAQmx('clear_task', t);  % frees Dev1's analog-input engine
   % A trigger that never comes.
   ai = input_task('Dev1/ai1', 10, true, 10);
   ao = QatoDAQmx('create_task', 'out');
@@ -160,6 +161,7 @@ function continuous_buffer_overflows()
                                'available. The requested sample was previously available, but has since ' ...
                                'been overwritten.'], 140));
   assert(~isempty(strfind(err.message, 'Buffer Size: 10000')));
+  QatoDAQmx('clear_task', t);  % frees Dev1's analog-input engine
   % A finite task holds all its samples, however late it is read.
   f = input_task('Dev1/ai1', 1000, false, 20000);
   QatoDAQmx('start_task', f);

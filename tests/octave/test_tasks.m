@@ -6,8 +6,10 @@ function tests = test_tasks()
            @pair_calls_and_trigger_text, @pair_uses_elements_0_and_1_of_any_shape, ...
            @pair_error_stops_at_its_step, @pair_warning_goes_on, @device_query_warning_composes_from_buffer, ...
            @device_name_that_just_fits_the_trigger, @device_name_too_long_for_trigger_refused, ...
-           @garbled_device_name_refused, @walk_in_column_order, @walk_error_ends_warning_does_not, ...
-           @walk_over_empty_makes_no_call, @handle_arguments_refused};
+           @garbled_device_name_refused, @walk_in_column_order, @walk_goes_on_past_errors, ...
+           @stale_handle_leaves_no_live_task_behind, @lost_task_reserves_its_device_until_released, ...
+           @output_engine_serves_one_task, @walk_over_empty_makes_no_call, @handle_arguments_refused, ...
+           @int64_handles_accepted};
 end
 
 % ---- Helpers ------------------------------------------------------------------
@@ -67,7 +69,7 @@ function cleared_handle_reports_driver_error()
                      'Task specified is invalid or does not exist.\nTask Handle: 0x10010\nStatus Code: -200088']);
   expect_error(@() one_output('get_task_name', h), 'QatoDAQmx:DAQerror', message);
   expect_error(@() QatoDAQmx('start_task', h), 'QatoDAQmx:DAQerror', message);
-  expect_error(@() QatoDAQmx('clear_task', h), 'QatoDAQmx:DAQerror', message);
+  expect_error(@() QatoDAQmx('clear_task', h), 'QatoDAQmx:DAQerror', [message sprintf('\n1 of 1 elements failed')]);
   % A new task never gets the cleared one's handle.
   assert(QatoDAQmx('create_task', 'job') ~= h);
 end
@@ -276,18 +278,26 @@ function walk_in_column_order()
   end
 end
 
-function walk_error_ends_warning_does_not()
+function walk_goes_on_past_errors()
+  % Every element gets its call: an error is reported once the walk is
+  % done, with the first error's own texts and the count of elements that
+  % failed; a warning is issued as it comes.
   for command = {'stop_task', 'DAQmxStopTask'; 'clear_task', 'DAQmxClearTask'}'
     f = command{2};
     simctl('reset');
-    t = [QatoDAQmx('create_task', 'a'), QatoDAQmx('create_task', 'b'), QatoDAQmx('create_task', 'c')];
+    t = [QatoDAQmx('create_task', 'a'), QatoDAQmx('create_task', 'b'), QatoDAQmx('create_task', 'c'), ...
+         QatoDAQmx('create_task', 'd')];
     simctl('clear_log');
     simctl('inject', f, 2, -200088);
-    expect_error(@() QatoDAQmx(command{1}, t), 'QatoDAQmx:DAQerror');
+    simctl('inject', f, 3, -200077);
+    err = expect_error(@() QatoDAQmx(command{1}, t), 'QatoDAQmx:DAQerror');
+    assert(err.message, sprintf(['QatoDAQmx: DAQmx: -200088: Task specified is invalid or does not exist.\n' ...
+                                 'Injected status in %s.\nStatus Code: -200088\n2 of 4 elements failed'], f));
+    % The texts of the first error are fetched right after its call.
     report = reported(-200088);
-    expect_log([f '(0x10010)'], [f '(0x10020)'], report{:});
-    % The element after the error was not touched.
-    assert(QatoDAQmx('get_task_name', t(3)), 'c');
+    expected = {[f '(0x10010)'], [f '(0x10020)'], report{:}, [f '(0x10030)'], [f '(0x10040)']};
+    assert(numel(simctl('log')) == numel(expected), 'log: %s', strjoin(simctl('log')', ' | '));
+    expect_log(expected{:});
 
     simctl('reset');
     lastwarn('', '');
@@ -297,10 +307,107 @@ function walk_error_ends_warning_does_not()
     QatoDAQmx(command{1}, t);
     expect_warning('QatoDAQmx:DAQwarning');
     report = reported(50);
-    expect_log([f '(0x10010)'], [f '(0x10020)'], report{:}, [f '(0x10030)']);
+    expected = {[f '(0x10010)'], [f '(0x10020)'], report{:}, [f '(0x10030)']};
+    assert(numel(simctl('log')) == numel(expected), 'log: %s', strjoin(simctl('log')', ' | '));
+    expect_log(expected{:});
   end
   % The walk past a warning did clear the last task.
   expect_error(@() one_output('get_task_name', t(3)), 'QatoDAQmx:DAQerror');
+end
+
+function stale_handle_leaves_no_live_task_behind()
+  % A stale handle first in the array: the live task after it is cleared
+  % all the same, and its output line and engine are free again.
+  stale = QatoDAQmx('create_task', 'stale');
+  QatoDAQmx('clear_task', stale);
+  live = QatoDAQmx('create_task', 'live');
+  QatoDAQmx('create_input_channel', live, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('configure_timing', live, 1000, true, 1000);
+  QatoDAQmx('start_task', live);
+  err = expect_error(@() QatoDAQmx('clear_task', [stale live]), 'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, sprintf('\n1 of 2 elements failed'))), err.message);
+  expect_error(@() one_output('get_task_name', live), 'QatoDAQmx:DAQerror');
+  again = QatoDAQmx('create_task', 'again');
+  QatoDAQmx('create_input_channel', again, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('configure_timing', again, 1000, true, 1000);
+  QatoDAQmx('start_task', again);
+end
+
+function lost_task_reserves_its_device_until_released()
+  % A script that errors after starting an input task loses it: the
+  % device's analog-input engine stays reserved, as on hardware, until the
+  % lost task is stopped or cleared.
+  for release = {'stop_task', 'clear_task'}
+    simctl('reset');
+    lost = [];
+    try
+      lost = failing_script();
+    catch
+      lost = evalin('base', 'qatodaqmx_lost_task');
+      evalin('base', 'clear qatodaqmx_lost_task');
+    end
+    next = QatoDAQmx('create_task', 'next run');
+    QatoDAQmx('create_input_channel', next, 'Dev1/ai0:1', [-10 10], false);
+    QatoDAQmx('configure_timing', next, 1000, true, 1000);
+    err = expect_error(@() QatoDAQmx('start_task', next), 'QatoDAQmx:DAQerror');
+    assert(strncmp(err.message, ['QatoDAQmx: DAQmx: -50103: The specified resource is reserved. ' ...
+                                 'The operation could not be completed as specified.'], 105), err.message);
+    assert(~isempty(strfind(err.message, 'Reserved By Task: script')), err.message);
+    % A read that would start it is refused the same way.
+    expect_error(@() read_two(next, 10), 'QatoDAQmx:DAQerror');
+    QatoDAQmx(release{1}, lost);
+    QatoDAQmx('start_task', next);
+    [data, n] = QatoDAQmx('read', next, 10);
+    assert(n, int32(10));
+    assert(size(data), [10 2]);
+    % The output engine is a resource of its own.
+    if strcmp(release{1}, 'stop_task')
+      QatoDAQmx('clear_task', lost);
+    end
+  end
+end
+
+function read_two(t, count)
+  [~, ~] = QatoDAQmx('read', t, count);
+end
+
+function t = failing_script()
+  % A user's script: it starts an acquisition, then fails before it gets
+  % to clear_task. The handle survives only in the base workspace, as it
+  % would in a variable the user still has.
+  t = QatoDAQmx('create_task', 'script');
+  assignin('base', 'qatodaqmx_lost_task', t);
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, true, 1000);
+  QatoDAQmx('start_task', t);
+  error('script:failed', 'the script failed after starting its task');
+end
+
+function output_engine_serves_one_task()
+  % Two generations on one device: the second start is refused until the
+  % first is stopped; an input task on the same device is not affected.
+  first = QatoDAQmx('create_task', 'wave1');
+  QatoDAQmx('create_output_channel', first, 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('configure_timing', first, 1000, true, 100);
+  one_output('write', first, zeros(100, 1));
+  second = QatoDAQmx('create_task', 'wave2');
+  QatoDAQmx('create_output_channel', second, 'Dev1/ao1', [-10 10]);
+  QatoDAQmx('configure_timing', second, 1000, true, 100);
+  one_output('write', second, zeros(100, 1));
+  input = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', input, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('configure_timing', input, 1000, true, 100);
+  QatoDAQmx('start_task', first);
+  QatoDAQmx('start_task', input);
+  err = expect_error(@() QatoDAQmx('start_task', second), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -50103: ', 26), err.message);
+  assert(~isempty(strfind(err.message, 'Resource: analog output timing engine')), err.message);
+  % Another device's engines are its own.
+  other = QatoDAQmx('create_task', 'other');
+  QatoDAQmx('create_input_channel', other, 'SimChassis1Mod1/ai0', [-10 10], false);
+  QatoDAQmx('start_task', other);
+  QatoDAQmx('stop_task', first);
+  QatoDAQmx('start_task', second);
 end
 
 function walk_over_empty_makes_no_call()
@@ -319,9 +426,10 @@ end
 function handle_arguments_refused()
   h = QatoDAQmx('create_task', 'job');
   simctl('clear_log');
-  not_uint64 = 'Invalid task handle: a task handle array is uint64';
-  bad = {uint32(h), int32([h h]), uint8(1:16), 'abcdefgh', true(1, 8), single([1 2]), ...
-         sparse([1 0 0 0]), struct(), repmat(struct(), 1, 4), {h}, @sin};
+  not_uint64 = 'Invalid task handle: give the uint64 handle array that create_task returned';
+  % A double's bytes name no task, whatever its value.
+  bad = {double(h), typecast(h, 'double'), uint32(h), int32([h h]), uint8(1:16), 'abcdefgh', true(1, 8), ...
+         single([1 2]), complex(1, 2), sparse([1 0 0 0]), struct(), repmat(struct(), 1, 4), {h}, @sin};
   commands = {'start_task', 0; 'stop_task', 0; 'clear_task', 0; ...
               'get_task_name', 1; 'get_task_channels', 1; 'get_task_num_channels', 1};
   for c = 1:rows(commands)
@@ -341,4 +449,17 @@ function handle_arguments_refused()
     end
   end
   expect_calls();
+end
+
+function int64_handles_accepted()
+  % int64 holds the same 8 bytes as the uint64 handle create_task returns.
+  h = QatoDAQmx('create_task', 'job');
+  QatoDAQmx('create_input_channel', typecast(h, 'int64'), 'Dev1/ai0', [-10 10], false);
+  assert(QatoDAQmx('get_task_name', typecast(h, 'int64')), 'job');
+  QatoDAQmx('configure_timing', typecast(h, 'int64'), 1000, false, 10);
+  QatoDAQmx('start_task', typecast(h, 'int64'));
+  [data, n] = QatoDAQmx('read', typecast(h, 'int64'), 10);
+  assert(n, int32(10));
+  QatoDAQmx('clear_task', typecast(h, 'int64'));
+  expect_error(@() one_output('get_task_name', h), 'QatoDAQmx:DAQerror');
 end
