@@ -61,9 +61,9 @@ void write(mxArray *plhs[], const mxArray *prhs[]) {
     if (mxGetN(prhs[1]) < channels) {
         refuse_argument("Invalid samples: the matrix has fewer columns than the task has channels");
     }
-    if (mxGetN(prhs[1]) > channels) {
+    if (channels > 0 && mxGetN(prhs[1]) > channels) {
         // Most often a row vector given for a one-channel task: only its
-        // first sample would be written.
+        // first sample would be written. (A count of 0 is no count at all.)
         mexWarnMsgIdAndTxt("QatoDAQmx:columns",
                            "The matrix has %.0f columns but the task has %u channels: samples go in rows and "
                            "channels in columns, so the columns past the task's channels are not written",

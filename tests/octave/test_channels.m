@@ -1,5 +1,5 @@
 function tests = test_channels()
-  tests = {@input_channel_arguments, @set_up_flag_is_first_byte, @set_up_calls_in_order, ...
+  tests = {@input_channel_arguments, @set_up_flag_by_value, @set_up_calls_in_order, ...
            @range_and_list_name_several_channels, @output_channel_arguments, @driver_checks_channels, ...
            @only_first_two_range_elements, @channel_name_length, @argument_refusals, ...
            @faults_at_each_call};
@@ -16,10 +16,11 @@ function input_channel_arguments()
   assert([state.coupling state.excitation_kind state.excitation_source], [10050 10230 10230]);
 end
 
-function set_up_flag_is_first_byte()
-  % flag, whether the set-up is applied: a logical true is true, a double 1
-  % (first byte zero) is false, and an int16 256 too.
-  cases = {true, true; false, false; 1, false; uint8(1), true; uint8(7), true; int16(256), false; int16(1), true};
+function set_up_flag_by_value()
+  % flag, whether the set-up is applied: the value of the first element,
+  % true when non-zero, in any numeric or logical class.
+  cases = {true, true; false, false; 1, true; 0, false; -1, true; 0.5, true; uint8(1), true; int16(256), true;
+           int32(0), false; single(2), true; int64(-5), true; uint64(0), false; [0 1], false; [1 0], true};
   for k = 1:rows(cases)
     simctl('reset');
     t = QatoDAQmx('create_task', 'in');
@@ -142,12 +143,13 @@ function argument_refusals()
   t = QatoDAQmx('create_task', 'task');
   simctl('clear_log');
   empty_handles = 'Invalid task handle: the task handle array is empty';
-  narrow_handles = 'Invalid task handle: a task handle array is uint64';
+  narrow_handles = 'Invalid task handle: give the uint64 handle array that create_task returned';
   range = 'Invalid voltage range: give the minimum and maximum as a real double array of two elements';
-  flag = 'Invalid set-up flag: give a logical scalar';
+  flag = 'Invalid set-up flag: give true or false';
   % handle, range, flag, the refusal
   cases = {uint64([]), [-1 1], true, empty_handles;
            uint32(16), [-1 1], true, narrow_handles;
+           double(t), [-1 1], true, narrow_handles;
            zeros(1, 0, 'uint64'), 'ab', [], empty_handles;
            t, 1, true, range;
            t, [], true, range;
@@ -161,7 +163,12 @@ function argument_refusals()
            t, [-1 1], logical([]), flag;
            t, [-1 1], sparse(true), flag;
            t, [-1 1], {true}, flag;
-           t, [-1 1], struct('on', true), flag};
+           t, [-1 1], struct('on', true), flag;
+           t, [-1 1], NaN, flag;
+           t, [-1 1], single(NaN), flag;
+           t, [-1 1], 1 + 1i, flag;
+           t, [-1 1], 'y', flag;
+           t, [-1 1], @true, flag};
   for k = 1:rows(cases)
     [handle, bounds, set_up, text] = cases{k, :};
     expect_error(@() QatoDAQmx('create_input_channel', handle, 'Dev1/ai0', bounds, set_up), ...

@@ -7,7 +7,8 @@ function tests = test_simulated_rig()
            @paced_read_that_can_never_be_satisfied_fails_at_once, @paced_read_takes_wall_clock_time, ...
            @continuous_buffer_overflows, @buffer_size_follows_the_rate, @pacing_switches, ...
            @builtin_rig_is_its_file, @example_rigs_load, @rig_file_describes_devices_and_wiring, ...
-           @rig_file_named_by_the_environment, @bad_rig_files};
+           @rig_file_named_by_the_environment, @bad_rig_files, @inject_refuses_unknown_functions, ...
+           @auto_start_read_takes_the_engine};
 end
 
 function t = input_task(channel, rate, continuous, samples)
@@ -313,13 +314,22 @@ function bad_rig_files()
            ['{"devices": [{"name": "A", ' device ', "ai_range": [10, -10]}]}'], '/devices/0/ai_range', 'minimum below maximum';
            ['{"devices": [{"name": "A", ' device ', "serial": "0xZZ"}]}'], '/devices/0/serial', 'no number';
            '{"realtime": 1, "devices": []}', '/realtime', 'true or false';
-           '[1, 2]', '/', 'an object'};
+           '[1, 2]', '/', 'an object';
+           ['{"devices": [{"name": "A", "product_type": "T", "product_number": 1, "category": "XSeries", ' ...
+            '"serial": 1}]}'], '/devices/0/category', ...
+             ['unknown product category "XSeries"; give a number or one of MSeriesDAQ, XSeriesDAQ, ESeriesDAQ, ' ...
+              'SSeriesDAQ, USBDAQ, AOSeries, CompactDAQChassis, CSeriesModule, NetworkDAQ, FieldDAQ, Unknown']};
   for k = 1:rows(cases)
     [text, place, what] = cases{k, :};
     file = write_rig(text);
-    status = simctl('rig', file);
+    % The bad file is a simctl error at once, naming the file, the place
+    % and the problem ...
+    err = bad_rig(@() simctl('rig', file));
     delete(file);
-    assert(status, -200999, text);
+    assert(~isempty(strfind(err.message, ['Rig File: ' file])), err.message);
+    assert(~isempty(strfind(err.message, ['Place: ' place])), err.message);
+    assert(~isempty(strfind(err.message, what)), err.message);
+    % ... and every driver call fails after it.
     % Every driver call fails, and nothing of the rig is loaded.
     for attempt = 1:2
       err = expect_error(@() one_output('get_device_names'), 'QatoDAQmx:DAQerror');
@@ -330,11 +340,78 @@ function bad_rig_files()
     expect_error(@() one_output('get_device_properties', 'Dev1'), 'QatoDAQmx:DAQerror');
   end
   missing = [tempname() '.json'];
-  assert(simctl('rig', missing), -200999);
+  err = bad_rig(@() simctl('rig', missing));
+  assert(~isempty(strfind(err.message, 'cannot be read')), err.message);
   err = expect_error(@() one_output('create_task', 'x'), 'QatoDAQmx:DAQerror');
   assert(~isempty(strfind(err.message, ['Rig File: ' missing])));
   assert(~isempty(strfind(err.message, 'cannot be read')));
   % Back to the built-in rig.
-  assert(simctl('rig'), 0);
+  assert(simctl('rig') == 0);
   assert(strncmp(QatoDAQmx('get_device_names'), 'Dev1, ', 6));
+  % A bad file named by the environment is reported by the reset that
+  % loads it, and by the reset that leaves it.
+  file = write_rig('{"devices": [{"name": "A"}]}');
+  setenv('QATODAQMX_SIM_RIG', file);
+  err = bad_rig(@() simctl('reset'));
+  unsetenv('QATODAQMX_SIM_RIG');
+  delete(file);
+  assert(~isempty(strfind(err.message, ['Rig File: ' file])), err.message);
+  expect_error(@() one_output('get_device_names'), 'QatoDAQmx:DAQerror');
+  simctl('reset');
+  assert(strncmp(QatoDAQmx('get_device_names'), 'Dev1, ', 6));
+end
+
+function err = bad_rig(call)
+  try
+    call();
+  catch err
+    assert(strcmp(err.identifier, 'simctl:rig'), err.identifier);
+    assert(~isempty(strfind(err.message, 'the rig file could not be loaded')), err.message);
+    assert(~isempty(strfind(err.message, 'Status Code: -200999')), err.message);
+    return;
+  end
+  error('test:noError', 'a bad rig file was loaded without an error');
+end
+
+function inject_refuses_unknown_functions()
+  % The error lists every function the simulated driver exports: exactly
+  % those that sim/sim_driver.h declares.
+  try
+    simctl('inject', 'DAQmxStartTaks', 1, -200077);
+    error('test:noError', 'an unknown function was injected');
+  catch err
+    assert(strcmp(err.identifier, 'simctl:usage'), err.identifier);
+  end
+  listed = regexp(err.message, 'it exports (.*)$', 'tokens', 'once');
+  assert(~isempty(listed), err.message);
+  listed = sort(strsplit(listed{1}, ', '));
+  header = fileread(fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'sim', 'sim_driver.h'));
+  declared = regexp(header, '\<(DAQmx\w+)\(', 'tokens');
+  declared = unique(cellfun(@(c) c{1}, declared, 'UniformOutput', false));
+  assert(isequal(listed(:), declared(:)), 'listed: %s', strjoin(listed, ', '));
+  assert(~isempty(strfind(err.message, 'no function DAQmxStartTaks')), err.message);
+  % Nothing was injected: the next start works.
+  t = QatoDAQmx('create_task', 't');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('start_task', t);
+end
+
+function auto_start_read_takes_the_engine()
+  % A read that starts a continuous task holds Dev1's analog-input engine
+  % as a start does; an on-demand read gives it back after its samples.
+  t = QatoDAQmx('create_task', 'reader');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, true, 1000);
+  [~, ~] = QatoDAQmx('read', t, 10);
+  other = QatoDAQmx('create_task', 'other');
+  QatoDAQmx('create_input_channel', other, 'Dev1/ai1', [-10 10], false);
+  err = expect_error(@() QatoDAQmx('start_task', other), 'QatoDAQmx:DAQerror');
+  assert(startsWith(err.message, 'QatoDAQmx: DAQmx: -50103: The specified resource is reserved.'), err.message);
+  assert(~isempty(strfind(err.message, 'Reserved By Task: reader')), err.message);
+  QatoDAQmx('clear_task', t);
+  [~, n] = QatoDAQmx('read', other, 5);  % on demand, started and stopped by the read
+  assert(n, int32(5));
+  again = QatoDAQmx('create_task', 'again');
+  QatoDAQmx('create_input_channel', again, 'Dev1/ai2', [-10 10], false);
+  QatoDAQmx('start_task', again);
 end

@@ -350,8 +350,8 @@ function lost_task_reserves_its_device_until_released()
     QatoDAQmx('create_input_channel', next, 'Dev1/ai0:1', [-10 10], false);
     QatoDAQmx('configure_timing', next, 1000, true, 1000);
     err = expect_error(@() QatoDAQmx('start_task', next), 'QatoDAQmx:DAQerror');
-    assert(strncmp(err.message, ['QatoDAQmx: DAQmx: -50103: The specified resource is reserved. ' ...
-                                 'The operation could not be completed as specified.'], 105), err.message);
+    assert(startsWith(err.message, ['QatoDAQmx: DAQmx: -50103: The specified resource is reserved. ' ...
+                                    'The operation could not be completed as specified.']), err.message);
     assert(~isempty(strfind(err.message, 'Reserved By Task: script')), err.message);
     % A read that would start it is refused the same way.
     expect_error(@() read_two(next, 10), 'QatoDAQmx:DAQerror');

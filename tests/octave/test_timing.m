@@ -1,6 +1,6 @@
 function tests = test_timing()
   tests = {@single_task, @pair_as_row_or_column, @grid_in_storage_order, @relative_terminal_on_own_device, ...
-           @empty_array_still_reads_arguments, @mode_flag_is_first_byte, @samples_taken_by_their_bits, ...
+           @empty_array_still_reads_arguments, @mode_flag_by_value, @samples_taken_by_value, @finite_task_of_a_double_count, ...
            @driver_checks_rate, @faults_at_each_task, @argument_refusals};
 end
 
@@ -76,36 +76,51 @@ function empty_array_still_reads_arguments()
   expect_error(@() QatoDAQmx('configure_timing', uint64([]), [], false, uint64(1)), 'QatoDAQmx:param', ...
                'Invalid sample rate: give a real double scalar');
   expect_error(@() QatoDAQmx('configure_timing', uint64([]), 1000, [], uint64(1)), 'QatoDAQmx:param', ...
-               'Invalid sample mode flag: give a logical scalar');
-  expect_error(@() QatoDAQmx('configure_timing', uint64([]), 1000, true, uint32(1)), 'QatoDAQmx:param', ...
-               'Invalid samples per channel: give a uint64 scalar');
+               'Invalid sample mode flag: give true for a continuous task or false for a finite one');
+  expect_error(@() QatoDAQmx('configure_timing', uint64([]), 1000, true, -1), 'QatoDAQmx:param', ...
+               'Invalid samples per channel: give a whole number from 0 to 18446744073709551615, such as 1000');
   expect_calls();
 end
 
-function mode_flag_is_first_byte()
-  % flag, the sample mode: a logical true is continuous, a double 1 finite.
-  cases = {true, 10123; false, 10178; 1, 10178; uint8(7), 10123; int16(256), 10178};
+function mode_flag_by_value()
+  % flag, the sample mode: continuous when the first element is non-zero.
+  cases = {true, 10123; false, 10178; 1, 10123; 0, 10178; uint8(7), 10123; int16(256), 10123; ...
+           single(0), 10178; -2, 10123; [0 1], 10178};
   t = input_task('in', 'Dev1/ai0');
   for k = 1:rows(cases)
     QatoDAQmx('configure_timing', t, 1000, cases{k, 1}, uint64(100));
-    assert(simctl('timing', t).sample_mode, cases{k, 2});
+    assert(simctl('timing', t).sample_mode == cases{k, 2}, 'case %d: sample mode %d', k, ...
+           simctl('timing', t).sample_mode);
   end
 end
 
-function samples_taken_by_their_bits()
-  % value, samples per channel: the first 8 bytes, unconverted; a double
-  % 1000 is its bit pattern.
-  cases = {uint64(1000), '1000'; 1000, '4652007308841189376'; int64(1000), '1000'; ...
-           uint64([7 8]), '7'; intmax('uint64'), '18446744073709551615'};
+function samples_taken_by_value()
+  % value, samples per channel: the first element's value in any numeric
+  % or logical class; uint64 takes every value up to 2^64 - 1.
+  cases = {uint64(1000), '1000'; 1000, '1000'; int64(1000), '1000'; int32(1000), '1000'; single(1000), '1000';
+           uint64([7 8]), '7'; [5 6], '5'; uint8(255), '255'; true, '1'; 0, '0';
+           intmax('uint64'), '18446744073709551615'; intmax('int64'), '9223372036854775807';
+           2^53, '9007199254740992'; 1e19, '10000000000000000000'};
   for k = 1:rows(cases)
     simctl('reset');
     t = input_task('in', 'Dev1/ai0');
     simctl('clear_log');
     QatoDAQmx('configure_timing', t, 1000, true, cases{k, 1});
     entries = simctl('log');
-    assert(entries{1}, ['DAQmxCfgSampClkTiming(' handle_text(t) ', NULL, 1000, 10280, 10123, ' cases{k, 2} ')']);
+    expected = ['DAQmxCfgSampClkTiming(' handle_text(t) ', NULL, 1000, 10280, 10123, ' cases{k, 2} ')'];
+    assert(strcmp(entries{1}, expected), 'case %d: %s', k, entries{1});
   end
-  assert(simctl('timing', t).samples_per_channel, intmax('uint64'));
+end
+
+function finite_task_of_a_double_count()
+  % The call MATLAB users write: a finite task of 1000 samples, read whole.
+  t = input_task('in', 'Dev1/ai0:1');
+  QatoDAQmx('configure_timing', t, 1000, false, 1000);
+  assert(simctl('timing', t).samples_per_channel, uint64(1000));
+  QatoDAQmx('start_task', t);
+  [data, n] = QatoDAQmx('read', t, 1000);
+  assert(n, int32(1000));
+  assert(size(data), [1000 2]);
 end
 
 function driver_checks_rate()
@@ -143,11 +158,13 @@ function argument_refusals()
   t = input_task('in', 'Dev1/ai0');
   simctl('clear_log');
   rate = 'Invalid sample rate: give a real double scalar';
-  mode = 'Invalid sample mode flag: give a logical scalar';
-  samples = 'Invalid samples per channel: give a uint64 scalar';
+  mode = 'Invalid sample mode flag: give true for a continuous task or false for a finite one';
+  samples = 'Invalid samples per channel: give a whole number from 0 to 18446744073709551615, such as 1000';
+  handles = 'Invalid task handle: give the uint64 handle array that create_task returned';
   % handles, rate, mode flag, samples per channel, the refusal
-  cases = {uint32([16 32]), 1000, true, uint64(1), 'Invalid task handle: a task handle array is uint64';
-           uint32(16), 1000, true, uint64(1), 'Invalid task handle: a task handle array is uint64';
+  cases = {uint32([16 32]), 1000, true, uint64(1), handles;
+           uint32(16), 1000, true, uint64(1), handles;
+           double(t), 1000, true, uint64(1), handles;
            t, [], true, uint64(1), rate;
            t, single(1000), true, uint64(1), rate;
            t, int32(1000), true, uint64(1), rate;
@@ -155,15 +172,28 @@ function argument_refusals()
            t, sparse(1000), true, uint64(1), rate;
            t, 1000, [], uint64(1), mode;
            t, 1000, sparse(true), uint64(1), mode;
+           t, 1000, NaN, uint64(1), mode;
+           t, 1000, 'y', uint64(1), mode;
+           t, 1000, 1i, uint64(1), mode;
+           t, 1000, @true, uint64(1), mode;
+           t, 1000, struct(), uint64(1), mode;
+           t, 1000, {true}, uint64(1), mode;
            t, 1000, true, uint64([]), samples;
-           t, 1000, true, uint32(1000), samples;
-           t, 1000, true, int32([1000 0]), samples;
-           t, 1000, true, uint8(1:8), samples;
+           t, 1000, true, [], samples;
+           t, 1000, true, -1, samples;
+           t, 1000, true, int8(-1), samples;
+           t, 1000, true, intmin('int64'), samples;
+           t, 1000, true, 1.5, samples;
+           t, 1000, true, NaN, samples;
+           t, 1000, true, Inf, samples;
+           t, 1000, true, -Inf, samples;
+           t, 1000, true, 2^64, samples;
+           t, 1000, true, 1000 + 1i, samples;
+           t, 1000, true, 'a', samples;
+           t, 1000, true, @sin, samples;
            t, 1000, true, sparse(1000), samples;
            t, 1000, true, struct(), samples;
-           t, 1000, true, {uint64(1000)}, samples;
-           t, 1000, struct(), uint64(1), mode;
-           t, 1000, {true}, uint64(1), mode};
+           t, 1000, true, {uint64(1000)}, samples};
   for k = 1:rows(cases)
     [handles, r, m, s, text] = cases{k, :};
     expect_error(@() QatoDAQmx('configure_timing', handles, r, m, s), 'QatoDAQmx:param', text);

@@ -1,6 +1,6 @@
 function tests = test_transfer()
   tests = {@finite_two_channel_acquisition, @columns_follow_channel_order, @finite_chunks_then_past_end, ...
-           @continuous_chunks_without_gap, @read_count_zero, @read_count_taken_by_its_bytes, @generation, ...
+           @continuous_chunks_without_gap, @read_count_zero, @read_count_by_value, @generation, ...
            @write_buffers_until_the_task_is_full, @write_takes_rows_as_samples, @synchronised_pair, ...
            @synchronised_pair_of_two_channels, @continuous_output_loops_its_buffer, ...
            @no_loopback_without_the_pair, @reads_never_wait, @read_refusals, @write_refusals, ...
@@ -89,14 +89,16 @@ function read_count_zero()
                                       '0x[0-9a-f]+, NULL\)$'], 'once')), entries{2});
 end
 
-function read_count_taken_by_its_bytes()
-  % The first 4 bytes, unconverted: a double 1000 asks for 0 samples.
-  cases = {int32(7), 7; 1000, 0; uint32(5), 5; int64(3), 3; int32([2 9]), 2};
+function read_count_by_value()
+  % The value of the first element, in any numeric or logical class: a
+  % double 1000 reads 1000 samples.
+  cases = {int32(7), 7; 1000, 1000; uint32(5), 5; int64(3), 3; int32([2 9]), 2; single(4), 4; true, 1;
+           uint64(6), 6; 0, 0; uint8(255), 255};
   for k = 1:rows(cases)
     simctl('reset');
     t = input_task('Dev1/ai0:1', true, 100);
     [data, count] = QatoDAQmx('read', t, cases{k, 1});
-    assert(size(data), [cases{k, 2} 2]);
+    assert(isequal(size(data), [cases{k, 2} 2]), 'case %d', k);
     assert(count, int32(cases{k, 2}));
   end
 end
@@ -144,12 +146,28 @@ end
 function write_takes_rows_as_samples()
   % A row vector is one sample of each column; columns past the task's
   % channels are not written.
+  % channels past the task's are not written, with a warning that says
+  % how many columns were given, how many channels the task has, and that
+  % samples go in rows and channels in columns.
   t = output_task('Dev1/ao0', true, 10);
   assert(QatoDAQmx('write', t, [1 2 3 4 5]), int32(1));
+  expect_warning('QatoDAQmx:columns', ['The matrix has 5 columns but the task has 1 channels: samples go in ' ...
+                                       'rows and channels in columns, so the columns past the task''s ' ...
+                                       'channels are not written']);
   assert(simctl('timing', t).samples_held, 1);
+  lastwarn('', '');
   assert(QatoDAQmx('write', t, zeros(0, 1)), int32(0));
+  expect_warning('');
   assert(QatoDAQmx('write', t, rand(10, 3)), int32(10));
+  [text, id] = lastwarn();
+  assert(strcmp(id, 'QatoDAQmx:columns') && ~isempty(strfind(text, '3 columns but the task has 1 channels')), text);
   assert(simctl('timing', t).samples_held, 11);
+  % As many columns as channels: no warning.
+  QatoDAQmx('clear_task', t);
+  two = output_task('Dev1/ao0:1', true, 10);
+  lastwarn('', '');
+  assert(QatoDAQmx('write', two, zeros(4, 2)), int32(4));
+  expect_warning('');
 end
 
 function [ai, ao] = pair(input, output, continuous, samples, waveform)
@@ -229,16 +247,26 @@ end
 function read_refusals()
   t = input_task('Dev1/ai0:2', true, 100);
   simctl('clear_log');
-  count = 'Invalid sample count: give an int32 scalar';
+  count = 'Invalid sample count: give a whole number from 0 to 2147483647, such as 1000';
+  handles = 'Invalid task handle: give the uint64 handle array that create_task returned';
   % handle, count, the refusal, the driver calls before it
   cases = {uint64([]), int32(1), 'Invalid task handle: the task handle array is empty', {};
-           int32(16), int32(1), 'Invalid task handle: a task handle array is uint64', {};
-           t, int32(-1), 'Invalid sample count: the count is negative', {};
-           t, intmin('int32'), 'Invalid sample count: the count is negative', {};
+           int32(16), int32(1), handles, {};
+           double(t), 1, handles, {};
+           t, int32(-1), count, {};
+           t, intmin('int32'), count, {};
+           t, -5, count, {};
+           t, 2.5, count, {};
+           t, NaN, count, {};
+           t, Inf, count, {};
+           t, -Inf, count, {};
+           t, 2^31, count, {};
+           t, uint64(2^32 + 10), count, {};
+           t, intmax('uint64'), count, {};
+           t, 5 + 1i, count, {};
            t, int32([]), count, {};
-           t, int16(5), count, {};
-           t, uint8([1 0 0 0]), count, {};
-           t, true, count, {};
+           t, [], count, {};
+           t, 'a', count, {};
            t, sparse(5), count, {};
            t, struct(), count, {};
            t, struct('n', int32(5)), count, {};
@@ -267,7 +295,9 @@ function write_refusals()
   columns = 'Invalid samples: the matrix has fewer columns than the task has channels';
   % handle, samples, the refusal, the driver calls before it
   cases = {uint64([]), zeros(5, 2), 'Invalid task handle: the task handle array is empty', {};
-           uint32([16 0]), zeros(5, 2), 'Invalid task handle: a task handle array is uint64', {};
+           uint32([16 0]), zeros(5, 2), 'Invalid task handle: give the uint64 handle array that create_task returned', {};
+           double(t), zeros(5, 2), 'Invalid task handle: give the uint64 handle array that create_task returned', {};
+           t, zeros(2^31, 0), 'Invalid samples: the matrix has 2^31 or more rows', {};
            t, int32(zeros(5, 2)), samples, {};
            t, single(zeros(5, 2)), samples, {};
            t, complex(zeros(5, 2)), samples, {};
