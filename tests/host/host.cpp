@@ -139,6 +139,52 @@ mxArray *host_cells(std::size_t rows, std::size_t columns) { return make(HOST_CL
 
 void host_set_data_limit(std::size_t bytes) { data_limit = bytes; }
 
+void host_claim_size(mxArray *array, std::size_t rows, std::size_t columns) {
+    array->rows = rows;
+    array->columns = columns;
+}
+
+namespace {
+
+template <typename T>
+mxArray *scalar_of(int class_id, T value) {
+    mxArray *array = host_numeric(class_id, 1, 1);
+    std::memcpy(array->storage.data(), &value, sizeof value);
+    return array;
+}
+
+}  // namespace
+
+mxArray *host_scalar(int class_id, double value) {
+    switch (class_id) {
+        case MX_CLASS_DOUBLE:
+            return scalar_of(class_id, value);
+        case MX_CLASS_SINGLE:
+            return scalar_of(class_id, static_cast<float>(value));
+        case MX_CLASS_INT8:
+            return scalar_of(class_id, static_cast<std::int8_t>(value));
+        case MX_CLASS_UINT8:
+        case MX_CLASS_LOGICAL:
+            return scalar_of(class_id, static_cast<std::uint8_t>(value));
+        case MX_CLASS_INT16:
+            return scalar_of(class_id, static_cast<std::int16_t>(value));
+        case MX_CLASS_UINT16:
+            return scalar_of(class_id, static_cast<std::uint16_t>(value));
+        case MX_CLASS_INT32:
+            return scalar_of(class_id, static_cast<std::int32_t>(value));
+        case MX_CLASS_UINT32:
+            return scalar_of(class_id, static_cast<std::uint32_t>(value));
+        case MX_CLASS_INT64:
+            return scalar_of(class_id, static_cast<std::int64_t>(value));
+        case MX_CLASS_UINT64:
+            return scalar_of(class_id, static_cast<std::uint64_t>(value));
+        default:
+            return host_numeric(class_id, 1, 1);
+    }
+}
+
+mxArray *host_int64(std::int64_t value) { return scalar_of(MX_CLASS_INT64, value); }
+
 void host_set_complex(mxArray *array) { array->complex = true; }
 void host_set_sparse(mxArray *array) { array->sparse = true; }
 

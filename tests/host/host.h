@@ -48,6 +48,14 @@ mxArray *host_cells(std::size_t rows, std::size_t columns);  // elements left em
 // past it the call raises the host's out-of-memory error, as MATLAB does when
 // memory runs out. No limit until one is set; host_reset keeps it.
 void host_set_data_limit(std::size_t bytes);
+// An array that claims rows by columns elements while keeping the storage
+// it has: a size no test machine could hold, for the readers' limits.
+void host_claim_size(mxArray *array, std::size_t rows, std::size_t columns);
+// A real 1-by-1 array of a numeric or logical class holding value, converted
+// to the class as MATLAB's constructors convert it (an integer class takes
+// value as its own integer type).
+mxArray *host_scalar(int class_id, double value);
+mxArray *host_int64(std::int64_t value);
 void host_set_complex(mxArray *array);
 void host_set_sparse(mxArray *array);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "support.h"
 
@@ -179,9 +180,13 @@ TEST_P(AcquisitionRefusalTest, RefusesBeforeTheDriverUsesTheArgument) {
 }
 
 const char EMPTY_HANDLES[] = "Invalid task handle: the task handle array is empty";
-const char NARROW_HANDLES[] = "Invalid task handle: a task handle array is uint64";
+const char NARROW_HANDLES[] = "Invalid task handle: give the uint64 handle array that create_task returned";
 const char RANGE[] = "Invalid voltage range: give the minimum and maximum as a real double array of two elements";
-const char COUNT[] = "Invalid sample count: give an int32 scalar";
+const char COUNT[] = "Invalid sample count: give a whole number from 0 to 2147483647, such as 1000";
+const char SET_UP[] = "Invalid set-up flag: give true or false";
+const char MODE[] = "Invalid sample mode flag: give true for a continuous task or false for a finite one";
+const char PER_CHANNEL[] =
+    "Invalid samples per channel: give a whole number from 0 to 18446744073709551615, such as 1000";
 const char SAMPLES[] = "Invalid samples: give a real double matrix, one column per channel";
 
 mxArray *range() { return host_doubles(1, 2, {-1, 1}); }
@@ -250,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                     return {host_uint64(in), host_text("Dev1/ai3"), range(), host_numeric(HOST_CLASS_LOGICAL, 0, 0)};
                 },
-                "Invalid set-up flag: give a logical scalar",
+                SET_UP,
                 {}},
             AcquisitionRefusalCase{
                 "rateEmpty",
@@ -268,15 +273,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                     return {host_uint64(in), host_double(10), host_numeric(HOST_CLASS_LOGICAL, 1, 0), host_uint64(1)};
                 },
-                "Invalid sample mode flag: give a logical scalar",
+                MODE,
                 {}},
-            AcquisitionRefusalCase{"samplesOf4Bytes",
+            AcquisitionRefusalCase{"samplesNegative",
                                    "configure_timing",
                                    0,
                                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                                       return {host_uint64(in), host_double(10), host_logical(true), host_int32(1000)};
+                                       return {host_uint64(in), host_double(10), host_logical(true), host_int32(-1)};
                                    },
-                                   "Invalid samples per channel: give a uint64 scalar",
+                                   PER_CHANNEL,
                                    {}},
             AcquisitionRefusalCase{
                 "timingNarrowHandles",
@@ -301,16 +306,53 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                                        return {host_uint64(in), host_int32(-5)};
                                    },
-                                   "Invalid sample count: the count is negative",
+                                   COUNT,
                                    {}},
-            AcquisitionRefusalCase{"readCountOf2Bytes",
+            AcquisitionRefusalCase{"readCountPast32Bits",
                                    "read",
                                    2,
                                    [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                                       return {host_uint64(in), host_numeric(11, 1, 2)};
+                                       return {host_uint64(in), host_uint64((1ull << 32) + 10)};
                                    },
                                    COUNT,
                                    {}},
+            AcquisitionRefusalCase{"writeRowsPast31Bits",
+                                   "write",
+                                   1,
+                                   [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
+                                       mxArray *rows = host_numeric(MX_CLASS_DOUBLE, 0, 2);
+                                       host_claim_size(rows, 0x80000000u, 2);  // no storage behind it
+                                       return {host_uint64(out), rows};
+                                   },
+                                   "Invalid samples: the matrix has 2^31 or more rows",
+                                   {}},
+            AcquisitionRefusalCase{"writeDoubleHandle",
+                                   "write",
+                                   1,
+                                   [](std::uint64_t, std::uint64_t out) -> std::vector<const mxArray *> {
+                                       return {host_double(static_cast<double>(out)), host_doubles(4, 2, {})};
+                                   },
+                                   NARROW_HANDLES,
+                                   {}},
+            AcquisitionRefusalCase{"readDoubleHandle",
+                                   "read",
+                                   2,
+                                   [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                       return {host_double(static_cast<double>(in)), host_int32(1)};
+                                   },
+                                   NARROW_HANDLES,
+                                   {}},
+            AcquisitionRefusalCase{
+                "timingHugeHandleArray",
+                "configure_timing",
+                0,
+                [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                    mxArray *handles = host_uint64(in);
+                    host_claim_size(handles, 0x10000, 0x8000);  // 2^31 elements
+                    return {handles, host_double(10), host_logical(true), host_uint64(1)};
+                },
+                "Invalid task handle: the task handle array has 2^31 or more elements",
+                {}},
             AcquisitionRefusalCase{"readCountEmpty",
                                    "read",
                                    2,
@@ -375,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                                    return {host_uint64(in), host_text("Dev1/ai3"), range(), host_cell()};
                                },
-                               "Invalid set-up flag: give a logical scalar",
+                               SET_UP,
                                {}},
         AcquisitionRefusalCase{
             "modeFlagStruct",
@@ -384,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
                 return {host_uint64(in), host_double(10), mxCreateStructMatrix_700(1, 1, 0, nullptr), host_uint64(1)};
             },
-            "Invalid sample mode flag: give a logical scalar",
+            MODE,
             {}},
         AcquisitionRefusalCase{"samplesStructWithoutFields",
                                "configure_timing",
@@ -393,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return {host_uint64(in), host_double(10), host_logical(true),
                                            mxCreateStructMatrix_700(1, 1, 0, nullptr)};
                                },
-                               "Invalid samples per channel: give a uint64 scalar",
+                               PER_CHANNEL,
                                {}},
         AcquisitionRefusalCase{"readCountCell",
                                "read",
@@ -404,5 +446,241 @@ INSTANTIATE_TEST_SUITE_P(
                                COUNT,
                                {}}),
     [](const ::testing::TestParamInfo<AcquisitionRefusalCase> &param) { return param.param.label; });
+
+// ---- Numbers by their value --------------------------------------------------
+// Each reader takes the value of the argument's first element in any numeric
+// or logical class; what reaches the driver shows it.
+
+// A real array of the class whose first element holds value, and a second
+// element that must not be read as part of it.
+mxArray *pair_of(int class_id, double first) {
+    mxArray *array = host_scalar(class_id, first);
+    mxArray *two = host_numeric(class_id, 1, 2);
+    std::memcpy(mxGetData(two), mxGetData(array), host_element_size(class_id));
+    std::memset(static_cast<unsigned char *>(mxGetData(two)) + host_element_size(class_id), 0x7F,
+                host_element_size(class_id));
+    return two;
+}
+
+mxArray *uint64_pair(std::uint64_t first) { return host_uint64s(1, 2, {first, 99}); }
+
+struct ValueCase {
+    const char *label;
+    std::function<mxArray *()> argument;
+    std::string reaches;  // the value the driver receives, as its log shows it
+};
+
+class SamplesPerChannelTest : public AcquisitionTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(SamplesPerChannelTest, ReachDaqmxCfgSampClkTimingByValue) {
+    std::uint64_t handle = task("in", "Dev1/ai0", false);
+    simctl_log_clear();
+    ASSERT_EQ(host_call("configure_timing",
+                        {host_uint64(handle), host_double(1000), host_logical(false), GetParam().argument()}, 0,
+                        nullptr)
+                  .identifier,
+              "");
+    EXPECT_THAT(driver_log(), ElementsAre("DAQmxCfgSampClkTiming(0x10010, NULL, 1000, 10280, 10178, " +
+                                          GetParam().reaches + ")"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acquisition, SamplesPerChannelTest,
+    ::testing::Values(ValueCase{"double1000", [] { return host_double(1000); }, "1000"},
+                      ValueCase{"doublePairFirst", [] { return pair_of(MX_CLASS_DOUBLE, 1000); }, "1000"},
+                      ValueCase{"double2To53", [] { return host_double(9007199254740992.0); }, "9007199254740992"},
+                      ValueCase{"single", [] { return host_scalar(MX_CLASS_SINGLE, 250); }, "250"},
+                      ValueCase{"int8", [] { return pair_of(MX_CLASS_INT8, 127); }, "127"},
+                      ValueCase{"uint16", [] { return pair_of(MX_CLASS_UINT16, 65535); }, "65535"},
+                      ValueCase{"int32", [] { return host_int32(1000); }, "1000"},
+                      ValueCase{"uint32", [] { return pair_of(MX_CLASS_UINT32, 4294967295.0); }, "4294967295"},
+                      ValueCase{"int64Max", [] { return host_int64(INT64_MAX); }, "9223372036854775807"},
+                      ValueCase{"uint64Max", [] { return uint64_pair(UINT64_MAX); }, "18446744073709551615"},
+                      ValueCase{"uint64HighWord", [] { return host_uint64(0x0000000100000003ull); }, "4294967299"},
+                      ValueCase{"logical", [] { return host_logical(true); }, "1"}),
+    [](const ::testing::TestParamInfo<ValueCase> &param) { return param.param.label; });
+
+class ReadCountTest : public AcquisitionTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(ReadCountTest, ReachesDaqmxReadAnalogF64ByValue) {
+    std::uint64_t handle = running_input("Dev1/ai0", 100000);
+    mxArray *plhs[2] = {};
+    ASSERT_EQ(host_call("read", {host_uint64(handle), GetParam().argument()}, 2, plhs).identifier, "");
+    std::vector<std::string> log = driver_log();
+    ASSERT_EQ(log.size(), 2u);
+    const std::string &count = GetParam().reaches;
+    EXPECT_EQ(log[1], "DAQmxReadAnalogF64(0x10010, " + count + ", -1, 0, " + logged(mxGetPr(plhs[0])) + ", " + count +
+                          ", " + logged(mxGetData(plhs[1])) + ", NULL)");
+    EXPECT_EQ(std::to_string(mxGetM(plhs[0])), count);
+    EXPECT_EQ(std::to_string(*static_cast<std::int32_t *>(mxGetData(plhs[1]))), count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acquisition, ReadCountTest,
+    ::testing::Values(ValueCase{"double1000", [] { return host_double(1000); }, "1000"},
+                      ValueCase{"doublePairFirst", [] { return pair_of(MX_CLASS_DOUBLE, 7); }, "7"},
+                      ValueCase{"doubleNegativeZero", [] { return host_double(-0.0); }, "0"},
+                      ValueCase{"single", [] { return host_scalar(MX_CLASS_SINGLE, 12); }, "12"},
+                      ValueCase{"int16", [] { return pair_of(MX_CLASS_INT16, 300); }, "300"},
+                      ValueCase{"int32", [] { return host_int32(1000); }, "1000"},
+                      ValueCase{"uint64", [] { return uint64_pair(5); }, "5"},
+                      ValueCase{"int64", [] { return host_int64(64); }, "64"},
+                      ValueCase{"logical", [] { return host_logical(true); }, "1"}),
+    [](const ::testing::TestParamInfo<ValueCase> &param) { return param.param.label; });
+
+class SetUpFlagTest : public AcquisitionTest, public ::testing::WithParamInterface<ValueCase> {};
+
+// reaches: "set up" when the coupling and excitation calls are made.
+TEST_P(SetUpFlagTest, MakesTheCouplingAndExcitationCallsWhenNonZero) {
+    std::uint64_t handle = task("in", "Dev1/ai0", false);
+    simctl_log_clear();
+    ASSERT_EQ(host_call("create_input_channel",
+                        {host_uint64(handle), host_text("Dev1/ai1"), range(), GetParam().argument()}, 0, nullptr)
+                  .identifier,
+              "");
+    if (GetParam().reaches == "set up") {
+        EXPECT_THAT(driver_calls(), ElementsAre("DAQmxCreateAIVoltageChan", "DAQmxSetAICoupling",
+                                                "DAQmxSetAIExcitVoltageOrCurrent", "DAQmxSetAIExcitSrc",
+                                                "DAQmxSetAIExcitVal"));
+    } else {
+        EXPECT_THAT(driver_calls(), ElementsAre("DAQmxCreateAIVoltageChan"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acquisition, SetUpFlagTest,
+    ::testing::Values(ValueCase{"double1", [] { return host_double(1); }, "set up"},
+                      ValueCase{"double0", [] { return host_double(0); }, "plain"},
+                      ValueCase{"doubleNegative", [] { return host_double(-1); }, "set up"},
+                      ValueCase{"doubleFraction", [] { return host_double(0.25); }, "set up"},
+                      ValueCase{"doubleNegativeZero", [] { return host_double(-0.0); }, "plain"},
+                      ValueCase{"doubleInfinity", [] { return host_double(INFINITY); }, "set up"},
+                      ValueCase{"doublePairFirstZero", [] { return pair_of(MX_CLASS_DOUBLE, 0); }, "plain"},
+                      ValueCase{"int16Of256", [] { return host_scalar(MX_CLASS_INT16, 256); }, "set up"},
+                      ValueCase{"uint64HighBitsOnly", [] { return host_uint64(1ull << 40); }, "set up"},
+                      ValueCase{"int32Zero", [] { return host_int32(0); }, "plain"},
+                      ValueCase{"singleOne", [] { return host_scalar(MX_CLASS_SINGLE, 1); }, "set up"},
+                      ValueCase{"logicalTrue", [] { return host_logical(true); }, "set up"},
+                      ValueCase{"logicalFalse", [] { return host_logical(false); }, "plain"}),
+    [](const ::testing::TestParamInfo<ValueCase> &param) { return param.param.label; });
+
+TEST_F(AcquisitionTest, TheModeFlagIsContinuousWhenNonZero) {
+    std::uint64_t handle = task("in", "Dev1/ai0", false);
+    const std::pair<std::function<mxArray *()>, const char *> cases[] = {
+        {[] { return host_double(1); }, "10123"},          {[] { return host_double(0); }, "10178"},
+        {[] { return host_scalar(MX_CLASS_INT16, 256); }, "10123"}, {[] { return pair_of(MX_CLASS_SINGLE, 0); }, "10178"},
+        {[] { return host_logical(true); }, "10123"},
+    };
+    for (const auto &c : cases) {
+        simctl_log_clear();
+        ASSERT_EQ(host_call("configure_timing", {host_uint64(handle), host_double(10), c.first(), host_uint64(5)}, 0,
+                            nullptr)
+                      .identifier,
+                  "");
+        EXPECT_THAT(driver_log(), ElementsAre(std::string("DAQmxCfgSampClkTiming(0x10010, NULL, 10, 10280, ") +
+                                              c.second + ", 5)"));
+    }
+}
+
+// Every value a reader does not take, for each of the four arguments read
+// by value: refused with its own text before any driver call.
+struct BadValue {
+    const char *label;
+    std::function<mxArray *()> make;
+    bool flag_takes_it;  // a flag takes every real non-NaN value
+};
+
+mxArray *complex_scalar() {
+    mxArray *array = host_double(1);
+    host_set_complex(array);
+    return array;
+}
+mxArray *sparse_scalar() {
+    mxArray *array = host_double(1);
+    host_set_sparse(array);
+    return array;
+}
+
+const BadValue BAD_VALUES[] = {
+    {"nan", [] { return host_double(NAN); }, false},
+    {"singleNan", [] { return host_scalar(MX_CLASS_SINGLE, NAN); }, false},
+    {"infinity", [] { return host_double(INFINITY); }, true},
+    {"minusInfinity", [] { return host_double(-INFINITY); }, true},
+    {"fraction", [] { return host_double(2.5); }, true},
+    {"negative", [] { return host_double(-1); }, true},
+    {"negativeInt8", [] { return host_scalar(MX_CLASS_INT8, -1); }, true},
+    {"mostNegativeInt64", [] { return host_int64(INT64_MIN); }, true},
+    {"complex", complex_scalar, false},
+    {"sparse", sparse_scalar, false},
+    {"emptyDouble", [] { return host_numeric(MX_CLASS_DOUBLE, 0, 0); }, false},
+    {"emptyLogical", [] { return host_numeric(HOST_CLASS_LOGICAL, 1, 0); }, false},
+    {"char", [] { return host_text("1"); }, false},
+    {"cell", [] { return host_cell(); }, false},
+    {"struct", [] { return mxCreateStructMatrix_700(1, 1, 0, nullptr); }, false},
+    {"functionHandle", [] { return host_numeric(MX_CLASS_FUNCTION, 1, 1); }, false},
+};
+
+TEST_F(AcquisitionTest, ValuesTheReadersDoNotTakeAreRefusedBeforeAnyDriverCall) {
+    std::uint64_t input = task("in", "Dev1/ai0", false);
+    for (const BadValue &bad : BAD_VALUES) {
+        SCOPED_TRACE(bad.label);
+        simctl_log_clear();
+        mxArray *plhs[2] = {};
+        HostMessage error = host_call("read", {host_uint64(input), bad.make()}, 2, plhs);
+        EXPECT_EQ(error.text, COUNT);
+        EXPECT_EQ(plhs[0], nullptr);
+        error = host_call("configure_timing", {host_uint64(input), host_double(10), host_logical(true), bad.make()}, 0,
+                          nullptr);
+        EXPECT_EQ(error.text, PER_CHANNEL);
+        error = host_call("configure_timing", {host_uint64(input), host_double(10), bad.make(), host_uint64(1)}, 0,
+                          nullptr);
+        EXPECT_EQ(error.text, bad.flag_takes_it ? "" : MODE);
+        error = host_call("create_input_channel", {host_uint64(input), host_text("Dev1/ai1"), range(), bad.make()},
+                          0, nullptr);
+        EXPECT_EQ(error.text, bad.flag_takes_it ? "" : SET_UP);
+        if (!bad.flag_takes_it) {
+            EXPECT_EQ(simctl_log_count(), 0);
+            EXPECT_EQ(error.identifier, "QatoDAQmx:param");
+        } else {
+            EXPECT_EQ(host_call("clear_task", {host_uint64(input)}, 0, nullptr).identifier, "");
+            input = task("in", "Dev1/ai0", false);
+        }
+    }
+    // Out of range for the count, not for the samples per channel.
+    const std::function<mxArray *()> past_count[] = {
+        [] { return host_double(2147483648.0); }, [] { return host_uint64((1ull << 32) + 10); },
+        [] { return host_scalar(MX_CLASS_UINT32, 4294967295.0); }};
+    for (const auto &make : past_count) {
+        simctl_log_clear();
+        mxArray *plhs[2] = {};
+        EXPECT_EQ(host_call("read", {host_uint64(input), make()}, 2, plhs).text, COUNT);
+        EXPECT_EQ(simctl_log_count(), 0);
+    }
+    // 2^64 as a double is the first value no uInt64 holds.
+    EXPECT_EQ(host_call("configure_timing",
+                        {host_uint64(input), host_double(10), host_logical(true), host_double(18446744073709551616.0)},
+                        0, nullptr)
+                  .text,
+              PER_CHANNEL);
+}
+
+// ---- write's columns -------------------------------------------------------------
+
+TEST_F(AcquisitionTest, MoreColumnsThanChannelsWarnsAndWritesTheTasksChannels) {
+    std::uint64_t handle = task("out", "Dev1/ao0", true);
+    simctl_log_clear();
+    mxArray *row = host_doubles(1, 1000, std::vector<double>(1000, 0.5));
+    mxArray *plhs[1] = {};
+    ASSERT_EQ(host_call("write", {host_uint64(handle), row}, 1, plhs).identifier, "");
+    ASSERT_EQ(host_warnings().size(), 1u);
+    EXPECT_EQ(host_warnings()[0].identifier, "QatoDAQmx:columns");
+    EXPECT_EQ(host_warnings()[0].text,
+              "The matrix has 1000 columns but the task has 1 channels: samples go in rows and channels in "
+              "columns, so the columns past the task's channels are not written");
+    EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(plhs[0])), 1);
+    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetTaskNumChans", "DAQmxWriteAnalogF64"));
+    EXPECT_EQ(driver_log()[1], "DAQmxWriteAnalogF64(0x10010, 1, 0, -1, 0, " + logged(mxGetPr(row)) + ", " +
+                                   logged(mxGetData(plhs[0])) + ", NULL)");
+}
 
 }  // namespace

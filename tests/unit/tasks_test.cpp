@@ -188,8 +188,9 @@ struct TaskRefusalCase {
     const char *text;
 };
 
-const char *const NOT_UINT64 = "Invalid task handle: a task handle array is uint64";
+const char *const NOT_UINT64 = "Invalid task handle: give the uint64 handle array that create_task returned";
 const char *const EMPTY = "Invalid task handle: the task handle array is empty";
+const char *const HUGE_ARRAY = "Invalid task handle: the task handle array has 2^31 or more elements";
 
 mxArray *empty_uint64() { return host_numeric(MX_CLASS_UINT64, 0, 2); }
 mxArray *three_uint32() { return host_numeric(HOST_CLASS_UINT32, 1, 3); }
@@ -202,6 +203,27 @@ mxArray *sparse_uint64() {
 }
 mxArray *fieldless_struct() { return mxCreateStructMatrix_700(1, 3, 0, nullptr); }
 mxArray *cell() { return host_cell(); }
+// The first handle create_task gives, as a double: its value, and its bytes.
+mxArray *double_value() { return host_double(65552.0); }
+mxArray *double_bytes() {
+    mxArray *array = host_numeric(MX_CLASS_DOUBLE, 1, 2);
+    const std::uint64_t elements[] = {0x10010, 0x10020};
+    std::memcpy(mxGetData(array), elements, sizeof elements);
+    return array;
+}
+mxArray *complex_uint64() {
+    mxArray *array = host_uint64(0x10010);
+    host_set_complex(array);
+    return array;
+}
+mxArray *logicals() { return host_numeric(HOST_CLASS_LOGICAL, 1, 8); }
+// An array that claims 2^31 elements: its count is refused before its data
+// is looked at.
+mxArray *huge_uint64() {
+    mxArray *array = host_uint64(0x10010);
+    host_claim_size(array, 0x8000, 0x10000);
+    return array;
+}
 
 class TaskRefusalTest : public HostTest, public ::testing::WithParamInterface<TaskRefusalCase> {};
 
@@ -229,8 +251,121 @@ INSTANTIATE_TEST_SUITE_P(
                       TaskRefusalCase{"nameUint32", "get_task_name", 1, one_uint32, NOT_UINT64},
                       TaskRefusalCase{"channelsCell", "get_task_channels", 1, cell, NOT_UINT64},
                       TaskRefusalCase{"countEmpty", "get_task_num_channels", 1, empty_uint64, EMPTY},
-                      TaskRefusalCase{"countBytes", "get_task_num_channels", 1, bytes, NOT_UINT64}),
+                      TaskRefusalCase{"countBytes", "get_task_num_channels", 1, bytes, NOT_UINT64},
+                      TaskRefusalCase{"startDouble", "start_task", 0, double_value, NOT_UINT64},
+                      TaskRefusalCase{"startDoubleBytes", "start_task", 0, double_bytes, NOT_UINT64},
+                      TaskRefusalCase{"stopDouble", "stop_task", 0, double_value, NOT_UINT64},
+                      TaskRefusalCase{"clearDoubleBytes", "clear_task", 0, double_bytes, NOT_UINT64},
+                      TaskRefusalCase{"clearComplex", "clear_task", 0, complex_uint64, NOT_UINT64},
+                      TaskRefusalCase{"clearLogical", "clear_task", 0, logicals, NOT_UINT64},
+                      TaskRefusalCase{"nameDouble", "get_task_name", 1, double_value, NOT_UINT64},
+                      TaskRefusalCase{"channelsDoubleBytes", "get_task_channels", 1, double_bytes, NOT_UINT64},
+                      TaskRefusalCase{"countDouble", "get_task_num_channels", 1, double_value, NOT_UINT64},
+                      TaskRefusalCase{"startHuge", "start_task", 0, huge_uint64, HUGE_ARRAY},
+                      TaskRefusalCase{"stopHuge", "stop_task", 0, huge_uint64, HUGE_ARRAY},
+                      TaskRefusalCase{"clearHuge", "clear_task", 0, huge_uint64, HUGE_ARRAY}),
     [](const ::testing::TestParamInfo<TaskRefusalCase> &param) { return param.param.label; });
+
+// ---- Accepted handle classes ---------------------------------------------------
+
+TEST_F(HostTest, Int64HandlesHoldTheSameEightBytesAsUint64Ones) {
+    mxArray *out[1] = {};
+    ASSERT_EQ(host_call("create_task", {host_text("job")}, 1, out).identifier, "");
+    const std::uint64_t handle = host_uint64_value(out[0]);
+    ASSERT_EQ(simctl_add_channel(handle, "Dev1/ai0", 0), 0);
+    simctl_log_clear();
+    mxArray *as_int64 = host_int64(static_cast<std::int64_t>(handle));
+    EXPECT_EQ(host_call("get_task_name", {as_int64}, 1, out).identifier, "");
+    EXPECT_EQ(host_string(out[0]), "job");
+    EXPECT_EQ(host_call("start_task", {as_int64}, 0, nullptr).identifier, "");
+    EXPECT_EQ(host_call("stop_task", {as_int64}, 0, nullptr).identifier, "");
+    EXPECT_EQ(host_call("clear_task", {as_int64}, 0, nullptr).identifier, "");
+    const std::string h = logged_handle(handle);
+    EXPECT_THAT(driver_log(),
+                ElementsAre(::testing::StartsWith("DAQmxGetTaskName(" + h + ", 0x"), "DAQmxStartTask(" + h + ")",
+                            "DAQmxStopTask(" + h + ")", "DAQmxClearTask(" + h + ")"));
+}
+
+// ---- stop_task and clear_task walk every element --------------------------------
+
+class WalkTest : public HostTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    const char *command() const { return GetParam(); }
+    std::string function() const {
+        return std::string(GetParam()) == "stop_task" ? "DAQmxStopTask" : "DAQmxClearTask";
+    }
+    // Four tasks, 0x10010 to 0x10040, each with an input channel of its own.
+    mxArray *four_tasks() {
+        std::vector<std::uint64_t> handles;
+        for (const char *name : {"a", "b", "c", "d"}) {
+            mxArray *out[1] = {};
+            EXPECT_EQ(host_call("create_task", {host_text(name)}, 1, out).identifier, "");
+            handles.push_back(host_uint64_value(out[0]));
+        }
+        simctl_log_clear();
+        return host_uint64s(2, 2, handles);
+    }
+};
+
+TEST_P(WalkTest, EveryElementGetsItsCallAndTheFirstErrorIsRaisedAfterTheLast) {
+    mxArray *tasks = four_tasks();
+    simctl_inject(function().c_str(), 2, -200088, SIM_FAULT_INSTEAD);
+    simctl_inject(function().c_str(), 3, 200010, SIM_FAULT_INSTEAD);
+    simctl_inject(function().c_str(), 4, -200077, SIM_FAULT_INSTEAD);
+    HostMessage error = host_call(command(), {tasks}, 0, nullptr);
+    EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
+    EXPECT_EQ(error.text, "DAQmx: -200088: Task specified is invalid or does not exist.\nInjected status in " +
+                              function() + ".\nStatus Code: -200088\n2 of 4 elements failed");
+    // The first error's texts right after its call; the warning as it came.
+    const std::string f = function();
+    std::vector<std::string> log = driver_log();
+    ASSERT_EQ(log.size(), 8u) << ::testing::PrintToString(log);
+    EXPECT_EQ(log[0], f + "(0x10010)");
+    EXPECT_EQ(log[1], f + "(0x10020)");
+    EXPECT_THAT(log[2], ::testing::StartsWith("DAQmxGetExtendedErrorInfo("));
+    EXPECT_THAT(log[3], ::testing::StartsWith("DAQmxGetErrorString(-200088, "));
+    EXPECT_EQ(log[4], f + "(0x10030)");
+    EXPECT_THAT(log[5], ::testing::StartsWith("DAQmxGetExtendedErrorInfo("));
+    EXPECT_THAT(log[6], ::testing::StartsWith("DAQmxGetErrorString(200010, "));
+    EXPECT_EQ(log[7], f + "(0x10040)");
+    ASSERT_EQ(host_warnings().size(), 1u);
+    EXPECT_EQ(host_warnings()[0].identifier, "QatoDAQmx:DAQwarning");
+    EXPECT_EQ(host_warnings()[0].text.rfind("DAQmx: 200010: ", 0), 0u);
+}
+
+TEST_P(WalkTest, AStaleHandleFirstLeavesNoLiveTaskBehind) {
+    mxArray *out[1] = {};
+    ASSERT_EQ(host_call("create_task", {host_text("stale")}, 1, out).identifier, "");
+    const std::uint64_t stale = host_uint64_value(out[0]);
+    ASSERT_EQ(host_call("clear_task", {out[0]}, 0, nullptr).identifier, "");
+    ASSERT_EQ(host_call("create_task", {host_text("live")}, 1, out).identifier, "");
+    const std::uint64_t live = host_uint64_value(out[0]);
+    ASSERT_EQ(simctl_add_channel(live, "Dev1/ai0", 0), 0);
+    ASSERT_EQ(host_call("start_task", {out[0]}, 0, nullptr).identifier, "");
+    HostMessage error = host_call(command(), {host_uint64s(1, 2, {stale, live})}, 0, nullptr);
+    EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
+    EXPECT_THAT(error.text, ::testing::StartsWith("DAQmx: -200088: "));
+    EXPECT_THAT(error.text, ::testing::EndsWith("\nTask Handle: 0x10010\nStatus Code: -200088\n1 of 2 elements failed"));
+    // The live task no longer holds Dev1's input engine.
+    TaskHandle next = nullptr;
+    ASSERT_EQ(DAQmxCreateTask("next", &next), 0);
+    ASSERT_EQ(simctl_add_channel(bits_of(next), "Dev1/ai1", 0), 0);
+    EXPECT_EQ(DAQmxStartTask(next), 0);
+}
+
+TEST_P(WalkTest, AnEmptyArrayMakesNoCall) {
+    for (mxArray *empty : {host_numeric(MX_CLASS_UINT64, 0, 0), host_numeric(MX_CLASS_UINT64, 3, 0),
+                           host_numeric(MX_CLASS_DOUBLE, 0, 0)}) {
+        EXPECT_EQ(host_call(command(), {empty}, 0, nullptr).identifier, "");
+    }
+    EXPECT_EQ(simctl_log_count(), 0);
+    EXPECT_TRUE(host_warnings().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, WalkTest, ::testing::Values("stop_task", "clear_task"),
+                         [](const ::testing::TestParamInfo<const char *> &param) {
+                             return std::string(param.param) == "stop_task" ? "stop" : "clear";
+                         });
 
 // ---- The simulated driver's tasks --------------------------------------------
 
@@ -355,6 +490,52 @@ TEST_F(SimTaskTest, StartNeedsChannelsAndStopIsAlwaysFine) {
     EXPECT_EQ(DAQmxStopTask(task), 0);
     EXPECT_EQ(DAQmxStopTask(task), 0);
     EXPECT_EQ(state_of(task), sim::TaskState::Stopped);
+}
+
+TEST_F(SimTaskTest, EachTimingEngineServesOneRunningTask) {
+    TaskHandle first = create_with("first", "Dev1/ai0", 0);
+    TaskHandle second = create_with("second", "Dev1/ai1:2", 0);
+    TaskHandle output = create_with("output", "Dev1/ao0", 1);
+    TaskHandle elsewhere = create_with("elsewhere", "SimChassis1Mod1/ai0", 0);
+    ASSERT_EQ(DAQmxStartTask(first), 0);
+    EXPECT_EQ(DAQmxStartTask(second), sim::ERR_RESOURCE_RESERVED);
+    EXPECT_EQ(extended_text(),
+              "The specified resource is reserved. The operation could not be completed as specified.\n"
+              "Device: Dev1\nResource: analog input timing engine\nReserved By Task: first\nTask Name: second\n"
+              "Status Code: -50103");
+    EXPECT_EQ(state_of(second), sim::TaskState::Created);
+    // The output engine and another device's engines are their own; starting
+    // a running task again takes nothing more.
+    EXPECT_EQ(DAQmxStartTask(output), 0);
+    EXPECT_EQ(DAQmxStartTask(elsewhere), 0);
+    EXPECT_EQ(DAQmxStartTask(first), 0);
+    // Stopping frees the engine; so does clearing.
+    ASSERT_EQ(DAQmxStopTask(first), 0);
+    ASSERT_EQ(DAQmxStartTask(second), 0);
+    EXPECT_EQ(DAQmxStartTask(first), sim::ERR_RESOURCE_RESERVED);
+    ASSERT_EQ(DAQmxClearTask(second), 0);
+    EXPECT_EQ(DAQmxStartTask(first), 0);
+}
+
+TEST_F(SimTaskTest, AnArmedFollowerHoldsItsEngineAndAnAutoStartedReadTakesOne) {
+    TaskHandle follower = create_with("follower", "Dev1/ao0", 1);
+    ASSERT_EQ(DAQmxCfgDigEdgeStartTrig(follower, "/SimChassis1Mod1/ai/StartTrigger", DAQmx_Val_Rising), 0);
+    ASSERT_EQ(DAQmxStartTask(follower), 0);
+    ASSERT_EQ(state_of(follower), sim::TaskState::Armed);
+    EXPECT_EQ(DAQmxStartTask(create_with("second output", "Dev1/ao1", 1)), sim::ERR_RESOURCE_RESERVED);
+
+    TaskHandle reader = create_with("reader", "Dev1/ai0", 0);
+    ASSERT_EQ(DAQmxCfgSampClkTiming(reader, nullptr, 1000, DAQmx_Val_Rising, DAQmx_Val_ContSamps, 1000), 0);
+    double samples[10];
+    int32 read = 0;
+    ASSERT_EQ(DAQmxReadAnalogF64(reader, 10, 0, DAQmx_Val_GroupByChannel, samples, 10, &read, nullptr), 0);
+    TaskHandle other = create_with("other", "Dev1/ai1", 0);
+    EXPECT_EQ(DAQmxStartTask(other), sim::ERR_RESOURCE_RESERVED);
+    // The read of a task that cannot start fails as its start does.
+    EXPECT_EQ(DAQmxReadAnalogF64(other, 1, 0, DAQmx_Val_GroupByChannel, samples, 10, &read, nullptr),
+              sim::ERR_RESOURCE_RESERVED);
+    ASSERT_EQ(DAQmxStopTask(reader), 0);
+    EXPECT_EQ(DAQmxStartTask(other), 0);
 }
 
 TEST_F(SimTaskTest, NthTaskDeviceCountsDistinctDevicesInChannelOrder) {
