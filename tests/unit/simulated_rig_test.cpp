@@ -2,10 +2,16 @@
 // build runs the reading of every kind of bad file too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../../sim/sim_driver.h"
 #include "daqmx_sim.h"
@@ -93,6 +99,100 @@ TEST_F(SimulatedRigTest, FieldOfTheWrongKindIsNamed) {
             EXPECT_NE(error.find(std::string("Place: /devices/0/") + field + "\n"), std::string::npos) << error;
         }
     }
+}
+
+TEST_F(SimulatedRigTest, AnUnknownCategoryNameListsTheAcceptedOnes) {
+    EXPECT_EQ(load("{\"devices\": [{\"name\": \"A\", \"product_type\": \"T\", \"product_number\": 1, "
+                   "\"category\": \"XSeries\", \"serial\": 1}]}"),
+              RIG_INVALID);
+    char text[2048];
+    EXPECT_EQ(simctl_rig_error(text, sizeof text), RIG_INVALID);
+    EXPECT_NE(std::string(text).find(
+                  "Place: /devices/0/category\nProblem: unknown product category \"XSeries\"; give a number or one "
+                  "of MSeriesDAQ, XSeriesDAQ, ESeriesDAQ, SSeriesDAQ, USBDAQ, AOSeries, CompactDAQChassis, "
+                  "CSeriesModule, NetworkDAQ, FieldDAQ, Unknown\n"),
+              std::string::npos)
+        << text;
+    // Each name listed is taken.
+    for (const char *name : {"MSeriesDAQ", "CompactDAQChassis", "Unknown"}) {
+        EXPECT_EQ(load(std::string("{\"devices\": [{\"name\": \"A\", \"product_type\": \"T\", \"product_number\": 1, "
+                                   "\"category\": \"") +
+                       name + "\", \"serial\": 1}]}"),
+                  0)
+            << name;
+        EXPECT_EQ(simctl_rig_error(nullptr, 0), 0);
+    }
+}
+
+// ---- What the simulation's own sources say ------------------------------------
+
+std::string source(const char *relative) {
+    std::ifstream in(std::string(QATODAQMX_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every status the simulation returns is one of its named statuses, and
+// each has the driver's text: DAQmxGetErrorString knows it.
+TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
+    const std::string names = source("sim/sim_internal.h");
+    const std::regex entry("\\b((?:ERR|WARN)_[A-Z_]+) = (-?[0-9]+),");
+    std::set<std::string> named;
+    std::vector<sim::int32> statuses;
+    for (std::sregex_iterator at(names.begin(), names.end(), entry), end; at != end; ++at) {
+        named.insert((*at)[1]);
+        statuses.push_back(std::stoi((*at)[2]));
+    }
+    ASSERT_GE(statuses.size(), 20u);
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), -50103), statuses.end());
+    for (sim::int32 status : statuses) {
+        char text[1024];
+        ASSERT_EQ(sim::DAQmxGetErrorString(status, text, sizeof text), 0);
+        EXPECT_STRNE(text, "Error code could not be found.") << status;
+        EXPECT_STRNE(text, "Warning code could not be found.") << status;
+        EXPECT_GT(std::strlen(text), 10u) << status;
+    }
+    // What the simulation fails with is always a named status.
+    const std::regex failure("\\bfail\\(\\s*([A-Za-z_0-9-]+)[,)]");
+    for (const std::filesystem::directory_entry &file :
+         std::filesystem::directory_iterator(std::string(QATODAQMX_SOURCE_DIR) + "/sim")) {
+        if (file.path().extension() != ".cpp") {
+            continue;
+        }
+        std::ifstream in(file.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator at(code.begin(), code.end(), failure), end; at != end; ++at) {
+            EXPECT_TRUE(named.count((*at)[1]) == 1) << file.path() << ": fail(" << (*at)[1] << ", ...)";
+        }
+    }
+}
+
+// Faults go only into functions the simulation exports: exactly those that
+// sim_driver.h declares.
+TEST(SimulatedStatuses, InjectionTakesOnlyExportedFunctions) {
+    simctl_reset();
+    const std::string header = source("sim/sim_driver.h");
+    const std::regex declaration("\\b(DAQmx[A-Za-z0-9]+)\\(");
+    std::set<std::string> declared;
+    for (std::sregex_iterator at(header.begin(), header.end(), declaration), end; at != end; ++at) {
+        declared.insert((*at)[1]);
+    }
+    std::set<std::string> exported;
+    for (int32_t i = 0; simctl_driver_function(i) != nullptr; ++i) {
+        exported.insert(simctl_driver_function(i));
+    }
+    EXPECT_EQ(exported, declared);
+    for (const std::string &name : declared) {
+        EXPECT_EQ(simctl_inject(name.c_str(), 1, 0, SIM_FAULT_AFTER), 0) << name;
+    }
+    for (const char *name : {"DAQmxStartTaks", "daqmxstarttask", "", "simctl_reset"}) {
+        EXPECT_EQ(simctl_inject(name, 1, -200077, SIM_FAULT_INSTEAD), -1) << name;
+    }
+    EXPECT_EQ(simctl_inject(nullptr, 1, -200077, SIM_FAULT_INSTEAD), -1);
+    simctl_reset();
 }
 
 }  // namespace
