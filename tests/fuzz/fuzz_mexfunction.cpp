@@ -17,6 +17,7 @@
 //     op % 32 == 19  no argument at all
 //     op % 32 == 20  arm a driver fault: name text, nth, status, mode
 //   argument:  kind, then what the kind needs (see make_argument)
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -109,8 +110,13 @@ const bool trace = std::getenv("QATODAQMX_FUZZ_TRACE") != nullptr;
 
 const char *FIELD_NAMES[] = {"a", "DeviceName", "x"};
 
-// One argument. Kinds (byte % 8):
-//   0  uint64 array of returned handles: rows, columns, then an index each
+// Values a value scalar (kind 8) may hold besides -128 to 121: those the
+// readers by value must refuse or take at their limits.
+const double SPECIAL_VALUES[] = {NAN, INFINITY, -INFINITY, 0.5, 2147483648.0, 4294967306.0};
+
+// One argument. Kinds (byte % 9):
+//   0  handle array of returned handles: rows (plus 128 for int64, the same
+//      8 bytes), columns, then an index each
 //   1  numeric, logical or char array: class, rows, columns, flags, data
 //   2  char row from a text
 //   3  struct array: rows, columns, field count
@@ -118,18 +124,36 @@ const char *FIELD_NAMES[] = {"a", "DeviceName", "x"};
 //   5  real double array of rows and columns, data from the input
 //   6  scalar of a class, data from the input
 //   7  function handle
+//   8  scalar of a class holding a value: class, then a value byte, read as
+//      a signed byte below 250 and as one of SPECIAL_VALUES from 250 on;
+//      flags, counts and samples per channel are read by value
 const mxArray *make_argument(Input &in) {
-    std::uint8_t kind = in.byte() % 8;
+    std::uint8_t kind = in.byte() % 9;
     switch (kind) {
         case 0: {
-            std::size_t rows = in.byte() % 4;
+            std::uint8_t shape = in.byte();
+            std::size_t rows = shape % 4;
             std::size_t columns = in.byte() % 4;
             std::vector<std::uint64_t> values(rows * columns);
             for (std::uint64_t &value : values) {
                 std::uint8_t pick = in.byte();
                 value = handles.empty() || pick == 255 ? 0x10010u + 16u * pick : handles[pick % handles.size()];
             }
-            return host_uint64s(rows, columns, values);
+            mxArray *array = host_uint64s(rows, columns, values);
+            if (shape & 0x80) {
+                mxArray *as_int64 = host_numeric(MX_CLASS_INT64, rows, columns);
+                if (!values.empty()) {
+                    std::memcpy(mxGetData(as_int64), values.data(), values.size() * sizeof values[0]);
+                }
+                array = as_int64;
+            }
+            return array;
+        }
+        case 8: {
+            int class_id = 3 + in.byte() % 13;
+            std::uint8_t value = in.byte();
+            return host_scalar(class_id, value < 250 ? static_cast<double>(static_cast<std::int8_t>(value))
+                                                     : SPECIAL_VALUES[value - 250]);
         }
         case 1: {
             int class_id = 3 + in.byte() % 13;  // logical, char, void, then 6 to 15

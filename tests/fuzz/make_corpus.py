@@ -11,7 +11,7 @@ COMMANDS = ["get_device_names", "create_task", "start_task", "stop_task", "clear
             "configure_timing", "read", "write"]
 
 # Class bytes of an argument: the class is 3 plus the byte modulo 13.
-LOGICAL, INT32, UINT64 = 0, 9, 12
+LOGICAL, DOUBLE, INT32, UINT64 = 0, 3, 9, 12
 
 
 def call(command, *arguments):
@@ -46,6 +46,17 @@ def count(value):
 
 def samples(value):
     return scalar(UINT64, struct.pack("<Q", value))
+
+
+def int64_handles(*picks, rows=1):
+    return bytes([0, 128 + rows, len(picks) // rows]) + bytes(picks)
+
+
+
+def value(number, class_byte=DOUBLE):
+    """A scalar read by value: a small whole number of the class."""
+    assert -128 <= number < 122
+    return bytes([8, class_byte, number & 0xFF])
 
 
 def fault(function, nth, status, mode):
@@ -83,6 +94,11 @@ SEEDS = {
                                     fault("DAQmxGetErrorString", 1, 0, 2) + ACQUIRE +
                                     call("read", handles(0), count(10)),
     "unknown_option": bytes([17, 0, 0, 4]) + b"Read",
+    "numbers_by_value": call("create_task", text("in")) +
+                        call("create_input_channel", int64_handles(0), text("Dev1/ai0"), RANGE, value(1)) +
+                        call("configure_timing", handles(0), doubles(1, 1, [1000.0]), value(0), value(100)) +
+                        call("read", int64_handles(0), value(10)) + call("write", handles(0), doubles(1, 3, [1, 2, 3])) +
+                        call("clear_task", int64_handles(0, 0)),
 }
 
 if __name__ == "__main__":

@@ -1,10 +1,12 @@
 #include "host.h"
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 struct mxArray_tag {
@@ -153,6 +155,24 @@ mxArray *scalar_of(int class_id, T value) {
     return array;
 }
 
+// value as an integer class holds it, as MATLAB converts: rounded, held to
+// the class's range, NaN as 0. Converting a double out of range directly
+// would be undefined.
+template <typename T>
+T saturated(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    value = std::round(value);
+    if (value <= static_cast<double>(std::numeric_limits<T>::min())) {
+        return std::numeric_limits<T>::min();
+    }
+    if (value >= static_cast<double>(std::numeric_limits<T>::max())) {
+        return std::numeric_limits<T>::max();
+    }
+    return static_cast<T>(value);
+}
+
 }  // namespace
 
 mxArray *host_scalar(int class_id, double value) {
@@ -162,22 +182,23 @@ mxArray *host_scalar(int class_id, double value) {
         case MX_CLASS_SINGLE:
             return scalar_of(class_id, static_cast<float>(value));
         case MX_CLASS_INT8:
-            return scalar_of(class_id, static_cast<std::int8_t>(value));
+            return scalar_of(class_id, saturated<std::int8_t>(value));
         case MX_CLASS_UINT8:
+            return scalar_of(class_id, saturated<std::uint8_t>(value));
         case MX_CLASS_LOGICAL:
-            return scalar_of(class_id, static_cast<std::uint8_t>(value));
+            return scalar_of(class_id, static_cast<std::uint8_t>(value != 0 ? 1 : 0));
         case MX_CLASS_INT16:
-            return scalar_of(class_id, static_cast<std::int16_t>(value));
+            return scalar_of(class_id, saturated<std::int16_t>(value));
         case MX_CLASS_UINT16:
-            return scalar_of(class_id, static_cast<std::uint16_t>(value));
+            return scalar_of(class_id, saturated<std::uint16_t>(value));
         case MX_CLASS_INT32:
-            return scalar_of(class_id, static_cast<std::int32_t>(value));
+            return scalar_of(class_id, saturated<std::int32_t>(value));
         case MX_CLASS_UINT32:
-            return scalar_of(class_id, static_cast<std::uint32_t>(value));
+            return scalar_of(class_id, saturated<std::uint32_t>(value));
         case MX_CLASS_INT64:
-            return scalar_of(class_id, static_cast<std::int64_t>(value));
+            return scalar_of(class_id, saturated<std::int64_t>(value));
         case MX_CLASS_UINT64:
-            return scalar_of(class_id, static_cast<std::uint64_t>(value));
+            return scalar_of(class_id, saturated<std::uint64_t>(value));
         default:
             return host_numeric(class_id, 1, 1);
     }

@@ -52,8 +52,8 @@ void host_set_data_limit(std::size_t bytes);
 // it has: a size no test machine could hold, for the readers' limits.
 void host_claim_size(mxArray *array, std::size_t rows, std::size_t columns);
 // A real 1-by-1 array of a numeric or logical class holding value, converted
-// to the class as MATLAB's constructors convert it (an integer class takes
-// value as its own integer type).
+// as MATLAB converts: an integer class rounds it and holds it to its range,
+// NaN becoming 0; a logical is true for any non-zero value.
 mxArray *host_scalar(int class_id, double value);
 mxArray *host_int64(std::int64_t value);
 void host_set_complex(mxArray *array);

@@ -98,16 +98,14 @@ function h = task_handle(args)
   end
 end
 
-% Whether read would take the value as a count of more than a million
-% samples that still fits the driver's array size: a large valid request.
+% Whether read would take the value, by the value of its first element, as
+% a count of more than a million samples that still fits the driver's array
+% size: a large valid request.
 function many = asks_for_many(value)
   many = false;
-  if (isnumeric(value) || islogical(value) || ischar(value)) && ~issparse(value) && ~isempty(value)
-    bytes = typecast(real(value(1)), 'uint8');
-    if numel(bytes) >= 4
-      count = double(typecast(bytes(1:4), 'int32'));
-      many = count > 1e6;
-    end
+  if (isnumeric(value) || islogical(value)) && ~issparse(value) && ~isempty(value) && isreal(value)
+    count = double(value(1));
+    many = count > 1e6 && count <= 2^31 - 1 && count == fix(count);
   end
 end
 
@@ -211,5 +209,14 @@ function values = value_table()
             'handle then unknown', @(h) [h uint64(1)];
             'handle as int64', @(h) int64(h);
             'handle as double', @(h) double(h);
-            'handle as uint32', @(h) uint32(h)};
+            'handle as uint32', @(h) uint32(h);
+            'handle as int64 bytes', @(h) typecast(h, 'int64');
+            'handle as single', @(h) single(h);
+            'handle as logical', @(h) logical(h);
+            'double 1000', @(h) 1000;
+            'double 2^31', @(h) 2^31;
+            'double 2^64', @(h) 2^64;
+            'uint64 2^32+10', @(h) uint64(2^32 + 10);
+            'int64 -1', @(h) int64(-1);
+            'single 2.5', @(h) single(2.5)};
 end
