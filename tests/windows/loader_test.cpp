@@ -8,7 +8,9 @@
 // __stdcall would show up as shifted or garbled arguments, or a crash.
 #include <windows.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -213,6 +215,110 @@ TEST_F(LoaderTest, SamplesPerChannelKeepTheirHighWord) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0], "DAQmxCfgSampClkTiming(" + logged_handle(host_uint64_value(task)) +
                           ", NULL, 0.125, 10280, 10123, " + std::to_string(samples) + ")");
+}
+
+// ---- Arguments by their value and handles by their class, as each build reads
+// them: a double's value, not its bytes, and only uint64 or int64 handles.
+
+TEST_F(LoaderTest, NumbersReachTheDriverByTheirValue) {
+    simctl_set_handle_base(0xFFFFFFFF80000000ull);  // top bit set at either width
+    mxArray *task = create("by value");
+    const std::uint64_t handle = host_uint64_value(task);
+    const std::string h = logged_handle(handle);
+    simctl_log_clear();
+    // An int64 holds the same 8 bytes as the uint64 create_task returned.
+    const mxArray *as_int64 = host_int64(static_cast<std::int64_t>(handle));
+    ASSERT_EQ(call("create_input_channel",
+                   {as_int64, host_text("Dev1/ai0"), host_doubles(1, 2, {-1, 1}), host_double(1.0)})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("configure_timing", {task, host_double(1000), host_double(0.0), host_double(1000)}).identifier, "");
+    ASSERT_EQ(call("configure_timing",
+                   {as_int64, host_double(1000), host_scalar(MX_CLASS_INT16, 256), host_int32(7)})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("start_task", {as_int64}).identifier, "");
+    mxArray *out[2] = {};
+    ASSERT_EQ(call("read", {task, host_double(5)}, 2, out).identifier, "");
+    EXPECT_EQ(mxGetM(out[0]), 5u);
+    EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(out[1])), 5);
+    ASSERT_EQ(call("clear_task", {as_int64}).identifier, "");
+    expect_log({
+        "DAQmxCreateAIVoltageChan(" + h + ", \"Dev1/ai0\", NULL, -1, -1, 1, 10348, NULL)",
+        "DAQmxSetAICoupling(" + h + ", \"Dev1/ai0\", 10045)",
+        "DAQmxSetAIExcitVoltageOrCurrent(" + h + ", \"Dev1/ai0\", 10134)",
+        "DAQmxSetAIExcitSrc(" + h + ", \"Dev1/ai0\", 10200)",
+        "DAQmxSetAIExcitVal(" + h + ", \"Dev1/ai0\", 0.002)",
+        "DAQmxCfgSampClkTiming(" + h + ", NULL, 1000, 10280, 10178, 1000)",
+        "DAQmxCfgSampClkTiming(" + h + ", NULL, 1000, 10280, 10123, 7)",
+        "DAQmxStartTask(" + h + ")",
+        "DAQmxGetTaskNumChans(" + h + ", *)",
+        "DAQmxReadAnalogF64(" + h + ", 5, -1, 0, " + logged(mxGetPr(out[0])) + ", 5, " + logged(mxGetData(out[1])) +
+            ", NULL)",
+        "DAQmxClearTask(" + h + ")",
+    });
+}
+
+TEST_F(LoaderTest, ArgumentsOfTheWrongClassOrValueAreRefusedBeforeAnyDriverCall) {
+    mxArray *task = create("refused");
+    ASSERT_EQ(simctl_add_channel(host_uint64_value(task), "Dev1/ai0", 0), 0);
+    simctl_log_clear();
+    const std::string handles = "Invalid task handle: give the uint64 handle array that create_task returned";
+    const std::string count = "Invalid sample count: give a whole number from 0 to 2147483647, such as 1000";
+    const mxArray *as_double = host_double(static_cast<double>(host_uint64_value(task)));
+    mxArray *double_bytes = host_numeric(MX_CLASS_DOUBLE, 1, 1);
+    const std::uint64_t bits = host_uint64_value(task);
+    std::memcpy(mxGetData(double_bytes), &bits, sizeof bits);
+    struct Case {
+        const char *option;
+        std::vector<const mxArray *> arguments;
+        int nlhs;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"start_task", {as_double}, 0, handles},
+        {"stop_task", {double_bytes}, 0, handles},
+        {"clear_task", {host_numeric(HOST_CLASS_UINT32, 1, 2)}, 0, handles},
+        {"get_task_name", {double_bytes}, 1, handles},
+        {"read", {task, host_uint64((1ull << 32) + 10)}, 2, count},
+        {"read", {task, host_double(2.5)}, 2, count},
+        {"read", {task, host_double(-1)}, 2, count},
+        {"read", {task, host_double(NAN)}, 2, count},
+        {"configure_timing",
+         {task, host_double(10), host_double(NAN), host_uint64(1)},
+         0,
+         "Invalid sample mode flag: give true for a continuous task or false for a finite one"},
+        {"configure_timing",
+         {task, host_double(10), host_logical(true), host_double(-1)},
+         0,
+         "Invalid samples per channel: give a whole number from 0 to 18446744073709551615, such as 1000"},
+        {"create_input_channel",
+         {task, host_text("Dev1/ai1"), host_doubles(1, 2, {-1, 1}), host_text("y")},
+         0,
+         "Invalid set-up flag: give true or false"},
+    };
+    for (const Case &c : cases) {
+        mxArray *out[2] = {};
+        HostMessage error = call(c.option, c.arguments, c.nlhs, out);
+        EXPECT_EQ(error.identifier, "QatoDAQmx:param") << c.option;
+        EXPECT_EQ(error.text, c.text) << c.option;
+        EXPECT_EQ(out[0], nullptr) << c.option;
+    }
+    EXPECT_EQ(simctl_log_count(), 0);
+}
+
+TEST_F(LoaderTest, ClearTaskReleasesEveryElementPastAnError) {
+    mxArray *live = create("live");
+    const std::uint64_t stale = 0x0BAD0ull;
+    const std::uint64_t handle = host_uint64_value(live);
+    simctl_log_clear();
+    HostMessage error = call("clear_task", {host_uint64s(1, 3, {stale, handle, stale})});
+    EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
+    EXPECT_EQ(error.text, "DAQmx: -200088: Task specified is invalid or does not exist.\n"
+                          "Task specified is invalid or does not exist.\nTask Handle: 0xbad0\n"
+                          "Status Code: -200088\n2 of 3 elements failed");
+    expect_log({"DAQmxClearTask(0xbad0)", "DAQmxGetExtendedErrorInfo(*, 1024)", "DAQmxGetErrorString(-200088, *, 1024)",
+                "DAQmxClearTask(" + logged_handle(handle) + ")", "DAQmxClearTask(0xbad0)"});
 }
 
 // ---- Devices and network reservation, and every import in use.
