@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../sim/sim_driver.h"
@@ -133,16 +133,41 @@ std::string source(const char *relative) {
     return text.str();
 }
 
+bool identifier_char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Each identifier of text that begins with prefix (at a word's start) and is
+// followed by follow, with what comes after follow.
+std::vector<std::pair<std::string, std::string>> identifiers(const std::string &text, const std::string &prefix,
+                                                             const std::string &follow) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        if (at > 0 && identifier_char(text[at - 1])) {
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && identifier_char(text[end])) {
+            ++end;
+        }
+        if (text.compare(end, follow.size(), follow) == 0) {
+            found.push_back({text.substr(at, end - at), text.substr(end + follow.size(), 64)});
+        }
+    }
+    return found;
+}
+
 // Every status the simulation returns is one of its named statuses, and
 // each has the driver's text: DAQmxGetErrorString knows it.
 TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
     const std::string names = source("sim/sim_internal.h");
-    const std::regex entry("\\b((?:ERR|WARN)_[A-Z_]+) = (-?[0-9]+),");
     std::set<std::string> named;
     std::vector<sim::int32> statuses;
-    for (std::sregex_iterator at(names.begin(), names.end(), entry), end; at != end; ++at) {
-        named.insert((*at)[1]);
-        statuses.push_back(std::stoi((*at)[2]));
+    for (const char *prefix : {"ERR_", "WARN_"}) {
+        for (const auto &entry : identifiers(names, prefix, " = ")) {
+            named.insert(entry.first);
+            statuses.push_back(std::stoi(entry.second));
+        }
     }
     ASSERT_GE(statuses.size(), 20u);
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), -50103), statuses.end());
@@ -154,7 +179,6 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
         EXPECT_GT(std::strlen(text), 10u) << status;
     }
     // What the simulation fails with is always a named status.
-    const std::regex failure("\\bfail\\(\\s*([A-Za-z_0-9-]+)[,)]");
     for (const std::filesystem::directory_entry &file :
          std::filesystem::directory_iterator(std::string(QATODAQMX_SOURCE_DIR) + "/sim")) {
         if (file.path().extension() != ".cpp") {
@@ -164,8 +188,15 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
         std::stringstream text;
         text << in.rdbuf();
         const std::string code = text.str();
-        for (std::sregex_iterator at(code.begin(), code.end(), failure), end; at != end; ++at) {
-            EXPECT_TRUE(named.count((*at)[1]) == 1) << file.path() << ": fail(" << (*at)[1] << ", ...)";
+        for (const auto &call : identifiers(code, "fail", "(")) {
+            if (call.first != "fail") {
+                continue;
+            }
+            std::string status = call.second.substr(0, call.second.find_first_of(",)"));
+            // The definition's own parameter is no status returned.
+            if (status != "int32 status") {
+                EXPECT_TRUE(named.count(status) == 1) << file.path() << ": fail(" << status << ", ...)";
+            }
         }
     }
 }
@@ -175,10 +206,9 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
 TEST(SimulatedStatuses, InjectionTakesOnlyExportedFunctions) {
     simctl_reset();
     const std::string header = source("sim/sim_driver.h");
-    const std::regex declaration("\\b(DAQmx[A-Za-z0-9]+)\\(");
     std::set<std::string> declared;
-    for (std::sregex_iterator at(header.begin(), header.end(), declaration), end; at != end; ++at) {
-        declared.insert((*at)[1]);
+    for (const auto &declaration : identifiers(header, "DAQmx", "(")) {
+        declared.insert(declaration.first);
     }
     std::set<std::string> exported;
     for (int32_t i = 0; simctl_driver_function(i) != nullptr; ++i) {
