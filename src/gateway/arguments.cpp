@@ -101,11 +101,14 @@ void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], con
 }
 
 int32 handle_count(const mxArray *argument) {
-    std::size_t count = mxGetM(argument) * mxGetN(argument);
-    if (count > MAX_ELEMENTS) {
+    // Compared before multiplying, so that no product of sizes can wrap
+    // round to a small count.
+    std::size_t rows = mxGetM(argument);
+    std::size_t columns = mxGetN(argument);
+    if (columns != 0 && rows > MAX_ELEMENTS / columns) {
         refuse_argument("Invalid task handle: the task handle array has 2^31 or more elements");
     }
-    return static_cast<int32>(count);
+    return static_cast<int32>(rows * columns);
 }
 
 void require_handles(const mxArray *argument, int32 needed) {

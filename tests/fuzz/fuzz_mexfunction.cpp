@@ -112,7 +112,7 @@ const char *FIELD_NAMES[] = {"a", "DeviceName", "x"};
 
 // Values a value scalar (kind 8) may hold besides -128 to 121: those the
 // readers by value must refuse or take at their limits.
-const double SPECIAL_VALUES[] = {NAN, INFINITY, -INFINITY, 0.5, 2147483648.0, 4294967306.0};
+const double EDGE_VALUES[] = {NAN, INFINITY, -INFINITY, 0.5, 2147483648.0, 4294967306.0};
 
 // One argument. Kinds (byte % 9):
 //   0  handle array of returned handles: rows (plus 128 for int64, the same
@@ -125,7 +125,7 @@ const double SPECIAL_VALUES[] = {NAN, INFINITY, -INFINITY, 0.5, 2147483648.0, 42
 //   6  scalar of a class, data from the input
 //   7  function handle
 //   8  scalar of a class holding a value: class, then a value byte, read as
-//      a signed byte below 250 and as one of SPECIAL_VALUES from 250 on;
+//      a signed byte below 250 and as one of EDGE_VALUES from 250 on;
 //      flags, counts and samples per channel are read by value
 const mxArray *make_argument(Input &in) {
     std::uint8_t kind = in.byte() % 9;
@@ -153,7 +153,7 @@ const mxArray *make_argument(Input &in) {
             int class_id = 3 + in.byte() % 13;
             std::uint8_t value = in.byte();
             return host_scalar(class_id, value < 250 ? static_cast<double>(static_cast<std::int8_t>(value))
-                                                     : SPECIAL_VALUES[value - 250]);
+                                                     : EDGE_VALUES[value - 250]);
         }
         case 1: {
             int class_id = 3 + in.byte() % 13;  // logical, char, void, then 6 to 15

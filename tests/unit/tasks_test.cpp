@@ -224,6 +224,12 @@ mxArray *huge_uint64() {
     host_claim_size(array, 0x8000, 0x10000);
     return array;
 }
+// Sizes whose product wraps round to 2 elements in 64 bits.
+mxArray *wrapping_uint64() {
+    mxArray *array = host_uint64s(1, 2, {0x10010, 0x10020});
+    host_claim_size(array, (static_cast<std::size_t>(1) << (8 * sizeof(std::size_t) - 1)) + 1, 2);
+    return array;
+}
 
 class TaskRefusalTest : public HostTest, public ::testing::WithParamInterface<TaskRefusalCase> {};
 
@@ -263,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TaskRefusalCase{"countDouble", "get_task_num_channels", 1, double_value, NOT_UINT64},
                       TaskRefusalCase{"startHuge", "start_task", 0, huge_uint64, HUGE_ARRAY},
                       TaskRefusalCase{"stopHuge", "stop_task", 0, huge_uint64, HUGE_ARRAY},
-                      TaskRefusalCase{"clearHuge", "clear_task", 0, huge_uint64, HUGE_ARRAY}),
+                      TaskRefusalCase{"clearHuge", "clear_task", 0, huge_uint64, HUGE_ARRAY},
+                      TaskRefusalCase{"clearWrappingSize", "clear_task", 0, wrapping_uint64, HUGE_ARRAY}),
     [](const ::testing::TestParamInfo<TaskRefusalCase> &param) { return param.param.label; });
 
 // ---- Accepted handle classes ---------------------------------------------------
