@@ -8,7 +8,7 @@ function tests = test_simulated_rig()
            @continuous_buffer_overflows, @buffer_size_follows_the_rate, @pacing_switches, ...
            @builtin_rig_is_its_file, @example_rigs_load, @rig_file_describes_devices_and_wiring, ...
            @rig_file_named_by_the_environment, @bad_rig_files, @inject_refuses_unknown_functions, ...
-           @auto_start_read_takes_the_engine};
+           @auto_start_read_takes_the_engine, @bad_environment_rig_reported_at_load};
 end
 
 function t = input_task(channel, rate, continuous, samples)
@@ -415,3 +415,21 @@ function auto_start_read_takes_the_engine()
   QatoDAQmx('create_input_channel', again, 'Dev1/ai2', [-10 10], false);
   QatoDAQmx('start_task', again);
 end
+
+function bad_environment_rig_reported_at_load()
+  % In an Octave of its own, whose first simctl call loads the simulated
+  % driver with QATODAQMX_SIM_RIG naming a bad file: that call, whatever
+  % its command, is the simctl error, and the driver calls fail after it.
+  file = write_rig('{"devices": [{"name": "A"}]}');
+  octave = fullfile(OCTAVE_HOME(), 'bin', 'octave-cli');
+  script = sprintf(['addpath(''%s''); try, simctl(''log''); disp(''no error''); catch err, disp(err.identifier); ' ...
+                    'end; try, names = QatoDAQmx(''get_device_names''); catch err, disp(err.message(1:25)); end'], ...
+                   fileparts(which('simctl')));
+  [status, out] = system(sprintf('QATODAQMX_SIM_RIG=''%s'' ''%s'' --no-gui --norc --quiet --no-window-system --eval "%s"', ...
+                                 file, octave, script));
+  delete(file);
+  assert(status == 0, out);
+  assert(~isempty(strfind(out, 'simctl:rig')), out);
+  assert(~isempty(strfind(out, 'QatoDAQmx: DAQmx: -200999')), out);
+end
+
