@@ -44,6 +44,7 @@ enum : int32 {
     ERR_WRITE_TOO_LONG = -200292,
     ERR_NO_SAMPLES_WRITTEN = -200462,
     ERR_CHANNEL_NOT_IN_TASK = -200486,
+    ERR_POSITION_INVALID = -200277,
     WARN_SAMPLES_STOPPED = 200010,
 };
 
@@ -124,6 +125,7 @@ struct Loopback {
 // Replaces the inventory and its wiring with a rig's.
 void install_rig(const std::vector<Device> &devices, const std::vector<Loopback> &loopbacks);
 Device *find_device(const char *name);  // nullptr when unknown
+std::string chassis_modules(const Device &chassis);  // a chassis's modules, as the driver lists them
 Device *device_at(int index);           // nullptr past the end
 int device_index(const Device *device);
 int32 unknown_device(const char *name);  // the error for a name the driver does not know
@@ -181,6 +183,14 @@ struct Task {
     // started by its start trigger, since its last start: their channels are
     // looped back to this task's channels of the same device and number.
     std::vector<std::uint64_t> looped_outputs;
+
+    // How reads take their samples, as the read attributes set it
+    // (sim_attributes.cpp): the channels they read (empty: every channel),
+    // where they begin, and whether a full buffer overwrites unread samples.
+    std::string read_channels;
+    int32 read_relative_to = val::CurrReadPos;
+    int32 read_offset = 0;
+    int32 overwrite = val::DoNotOverwriteUnreadSamps;
 };
 
 void reset_tasks();
@@ -225,6 +235,10 @@ int32 named_channels(Task &task, const char *names, std::vector<Channel *> *foun
 // one every stride elements of out.
 void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint64_t first, std::uint64_t count,
                 double *out, std::size_t stride);
+
+// The channels a read of the task takes: those its read attributes name, or
+// every channel; 0, or the driver's error.
+int32 channels_to_read(Task &task, std::vector<Channel *> *found);
 
 // Whether the rig loops the output channel back to the input channel.
 bool loops_back(const Channel &output, const Channel &input);
