@@ -360,7 +360,9 @@ const Attribute attributes[] = {
 
     // Triggers.
     {Scope::Trigger, 0x1393, "DAQmx_StartTrig_Type", Type::Int32,
-     [](const Subject &s, Value *v) { return whole(s.task->trigger_device >= 0 ? DIG_EDGE : static_cast<int32>(val::None), v); },
+     [](const Subject &s, Value *v) {
+         return whole(s.task->trigger_device >= 0 ? DIG_EDGE : static_cast<int32>(val::None), v);
+     },
      nullptr, nullptr},
     {Scope::Trigger, 0x1407, "DAQmx_DigEdge_StartTrig_Src", Type::Text,
      [](const Subject &s, Value *v) {
@@ -416,21 +418,21 @@ int32 store(const Attribute &attribute, const Value &value, void *out, uInt32 si
         return fail(ERR_VALUE_INVALID, "Property: %s\nValue address is NULL.", attribute.name);
     }
     switch (attribute.type) {
-    case Type::Int32:
-        *static_cast<int32 *>(out) = static_cast<int32>(value.whole);
-        break;
-    case Type::UInt32:
-    case Type::Bool32:
-        *static_cast<uInt32 *>(out) = static_cast<uInt32>(value.whole);
-        break;
-    case Type::UInt64:
-        *static_cast<uInt64 *>(out) = static_cast<uInt64>(value.whole);
-        break;
-    case Type::Float64:
-        *static_cast<float64 *>(out) = value.real;
-        break;
-    case Type::Text:
-        break;
+        case Type::Int32:
+            *static_cast<int32 *>(out) = static_cast<int32>(value.whole);
+            break;
+        case Type::UInt32:
+        case Type::Bool32:
+            *static_cast<uInt32 *>(out) = static_cast<uInt32>(value.whole);
+            break;
+        case Type::UInt64:
+            *static_cast<uInt64 *>(out) = static_cast<uInt64>(value.whole);
+            break;
+        case Type::Float64:
+            *static_cast<float64 *>(out) = value.real;
+            break;
+        case Type::Text:
+            break;
     }
     return 0;
 }
@@ -446,10 +448,11 @@ int32 channel_value(const Attribute &attribute, Subject subject, const char *nam
         subject.channel = found[i];
         Value each;
         status = attribute.get(subject, &each);
-        if (status == 0 && i > 0 && (each.whole != value->whole || each.real != value->real || each.text != value->text)) {
-            status = fail(ERR_VALUE_INVALID,
-                          "Property: %s\nThe channels named hold different values.\nChannel Names: %s", attribute.name,
-                          names == nullptr ? "" : names);
+        if (status == 0 && i > 0 &&
+            (each.whole != value->whole || each.real != value->real || each.text != value->text)) {
+            status =
+                fail(ERR_VALUE_INVALID, "Property: %s\nThe channels named hold different values.\nChannel Names: %s",
+                     attribute.name, names == nullptr ? "" : names);
         }
         if (status == 0 && i == 0) {
             *value = each;
@@ -495,14 +498,14 @@ int32 get_attribute(const Gate &gate, const Attribute *attribute, int32 number, 
 }
 
 // The size argument that follows the value of a text attribute's getter.
-#define SIZE_ARGUMENT(attribute, last, size)                  \
-    do {                                                      \
+#define SIZE_ARGUMENT(attribute, last, size)                             \
+    do {                                                                 \
         if ((attribute) != nullptr && (attribute)->type == Type::Text) { \
-            va_list rest;                                     \
-            va_start(rest, last);                             \
-            size = va_arg(rest, uInt32);                      \
-            va_end(rest);                                     \
-        }                                                     \
+            va_list rest;                                                \
+            va_start(rest, last);                                        \
+            size = va_arg(rest, uInt32);                                 \
+            va_end(rest);                                                \
+        }                                                                \
     } while (0)
 
 std::string size_text(const Attribute *attribute, uInt32 size) {
@@ -512,8 +515,8 @@ std::string size_text(const Attribute *attribute, uInt32 size) {
 // The generic getters of a task's attributes, one per scope.
 int32 task_getter(const char *function, Scope scope, TaskHandle handle, int32 number, void *value, uInt32 size,
                   const Attribute *attribute) {
-    Gate gate = enter(function, "%s, %s, %s%s", pointer(handle).c_str(), hex(number).c_str(),
-                      pointer(value).c_str(), size_text(attribute, size).c_str());
+    Gate gate = enter(function, "%s, %s, %s%s", pointer(handle).c_str(), hex(number).c_str(), pointer(value).c_str(),
+                      size_text(attribute, size).c_str());
     return get_attribute(gate, attribute, number, scope, nullptr, handle, nullptr, value, size);
 }
 
@@ -534,12 +537,12 @@ using namespace sim;
 // Each generic getter logs its arguments as the named getters do, the
 // attribute in hexadecimal, and a text attribute's buffer size after the
 // value.
-#define TASK_GETTER(function, scope)                                                      \
-    int32 function(TaskHandle taskHandle, int32 attribute, void *value, ...) {            \
-        const Attribute *found = find_attribute(scope, attribute);                        \
-        uInt32 size = 0;                                                                  \
-        SIZE_ARGUMENT(found, value, size);                                                \
-        return task_getter(#function, scope, taskHandle, attribute, value, size, found);  \
+#define TASK_GETTER(function, scope)                                                     \
+    int32 function(TaskHandle taskHandle, int32 attribute, void *value, ...) {           \
+        const Attribute *found = find_attribute(scope, attribute);                       \
+        uInt32 size = 0;                                                                 \
+        SIZE_ARGUMENT(found, value, size);                                               \
+        return task_getter(#function, scope, taskHandle, attribute, value, size, found); \
     }
 
 extern "C" {
@@ -566,9 +569,8 @@ int32 DAQmxGetChanAttribute(TaskHandle taskHandle, const char channel[], int32 a
     const Attribute *found = find_attribute(Scope::Channel, attribute);
     uInt32 size = 0;
     SIZE_ARGUMENT(found, value, size);
-    Gate gate = enter("DAQmxGetChanAttribute", "%s, %s, %s, %s%s", pointer(taskHandle).c_str(),
-                      quoted(channel).c_str(), hex(attribute).c_str(), pointer(value).c_str(),
-                      size_text(found, size).c_str());
+    Gate gate = enter("DAQmxGetChanAttribute", "%s, %s, %s, %s%s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
+                      hex(attribute).c_str(), pointer(value).c_str(), size_text(found, size).c_str());
     return get_attribute(gate, found, attribute, Scope::Channel, nullptr, taskHandle, channel, value, size);
 }
 
@@ -589,32 +591,32 @@ int32 DAQmxSetReadAttribute(TaskHandle taskHandle, int32 attribute, ...) {
         va_list rest;
         va_start(rest, attribute);
         switch (found->type) {
-        case Type::Int32:
-            value.whole = va_arg(rest, int32);
-            shown = std::to_string(value.whole);
-            break;
-        case Type::UInt32:
-        case Type::Bool32:
-            value.whole = va_arg(rest, uInt32);
-            shown = std::to_string(value.whole);
-            break;
-        case Type::UInt64:
-            value.whole = static_cast<std::int64_t>(va_arg(rest, uInt64));
-            shown = std::to_string(value.whole);
-            break;
-        case Type::Float64: {
-            value.real = va_arg(rest, float64);
-            char text[32];
-            std::snprintf(text, sizeof text, "%.17g", value.real);
-            shown = text;
-            break;
-        }
-        case Type::Text: {
-            const char *text = va_arg(rest, const char *);
-            value.text = text == nullptr ? "" : text;
-            shown = quoted(text);
-            break;
-        }
+            case Type::Int32:
+                value.whole = va_arg(rest, int32);
+                shown = std::to_string(value.whole);
+                break;
+            case Type::UInt32:
+            case Type::Bool32:
+                value.whole = va_arg(rest, uInt32);
+                shown = std::to_string(value.whole);
+                break;
+            case Type::UInt64:
+                value.whole = static_cast<std::int64_t>(va_arg(rest, uInt64));
+                shown = std::to_string(value.whole);
+                break;
+            case Type::Float64: {
+                value.real = va_arg(rest, float64);
+                char text[32];
+                std::snprintf(text, sizeof text, "%.17g", value.real);
+                shown = text;
+                break;
+            }
+            case Type::Text: {
+                const char *text = va_arg(rest, const char *);
+                value.text = text == nullptr ? "" : text;
+                shown = quoted(text);
+                break;
+            }
         }
         va_end(rest);
     }

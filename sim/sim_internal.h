@@ -125,10 +125,11 @@ struct Loopback {
 // Replaces the inventory and its wiring with a rig's.
 void install_rig(const std::vector<Device> &devices, const std::vector<Loopback> &loopbacks);
 Device *find_device(const char *name);  // nullptr when unknown
-std::string chassis_modules(const Device &chassis);  // a chassis's modules, as the driver lists them
 Device *device_at(int index);           // nullptr past the end
 int device_index(const Device *device);
 int32 unknown_device(const char *name);  // the error for a name the driver does not know
+// A chassis's modules, as the driver lists them.
+std::string chassis_modules(const Device &chassis);
 
 // ---- Tasks ------------------------------------------------------------
 struct Channel {

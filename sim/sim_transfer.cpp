@@ -99,12 +99,16 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
     if (status != 0) {
         return status;
     }
+    // The channels the read attributes choose; none chosen, every channel
+    // (the common case, which costs the read nothing).
     std::vector<Channel *> selected;
-    status = channels_to_read(task, &selected);
-    if (status != 0) {
-        return status;
+    if (!task.read_channels.empty()) {
+        status = channels_to_read(task, &selected);
+        if (status != 0) {
+            return status;
+        }
     }
-    std::uint64_t channels = selected.size();
+    std::uint64_t channels = selected.empty() ? task.channels.size() : selected.size();
     std::uint64_t needed = static_cast<std::uint64_t>(count) * channels;
     if (needed > array_size) {
         return fail(ERR_VALUE_INVALID,
@@ -136,8 +140,9 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
     }
     for (std::uint64_t c = 0; c < channels; ++c) {
         bool by_channel = fill_mode == val::GroupByChannel;
-        fill_input(id, task, *selected[c], task.read_position, static_cast<std::uint64_t>(count),
-                   array + (by_channel ? c * static_cast<std::uint64_t>(count) : c), by_channel ? 1 : channels);
+        fill_input(id, task, selected.empty() ? task.channels[c] : *selected[c], task.read_position,
+                   static_cast<std::uint64_t>(count), array + (by_channel ? c * static_cast<std::uint64_t>(count) : c),
+                   by_channel ? 1 : channels);
     }
     task.read_position += count;
     if (samples_read != nullptr) {
@@ -166,8 +171,8 @@ std::uint64_t buffer_capacity(const Task &task) {
     return MAX_BUFFER;
 }
 
-int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start, bool32 layout,
-                    const float64 *array, int32 *samples_written) {
+int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start, bool32 layout, const float64 *array,
+                    int32 *samples_written) {
     int32 status = check_transfer(task, true, count, layout, "dataLayout");
     if (status != 0) {
         return status;
@@ -320,8 +325,8 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogScalarF64(TaskHandle taskHandle, float64 tim
     return leave(gate, status);
 }
 
-int32 DAQMX_SIM_CALL DAQmxWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoStart, float64 timeout,
-                                               float64 value, bool32 *reserved) {
+int32 DAQMX_SIM_CALL DAQmxWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoStart, float64 timeout, float64 value,
+                                               bool32 *reserved) {
     Gate gate = enter("DAQmxWriteAnalogScalarF64", "%s, %u, %.17g, %.17g, %s", pointer(taskHandle).c_str(), autoStart,
                       timeout, value, pointer(reserved).c_str());
     if (skip(gate)) {
