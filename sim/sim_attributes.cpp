@@ -1,7 +1,7 @@
 // The driver's generic attribute functions, through which clients such as
-// the vendor's Python package read every property in place of the named
-// getters: one table of attributes, each row answered from the state the
-// named getters and the transfers use. An attribute without a row, or one
+// the vendor's Python package read and set properties in place of the named
+// getters and setters: one table of attributes, each row answered from the
+// state the named functions and the transfers use. An attribute without a row, or one
 // that does not apply to its device or task, gets the driver's "attribute
 // not supported" error, never a made-up value.
 //
@@ -55,6 +55,8 @@ struct Subject {
     std::uint64_t id = 0;
     Task *task = nullptr;
     Channel *channel = nullptr;
+    TaskHandle handle = nullptr;     // for a setter
+    const char *channels = nullptr;  // the channel text a channel attribute's setter names
 };
 
 // 0 and the value; or the driver's error.
@@ -254,30 +256,44 @@ const Attribute attributes[] = {
          return status != 0 ? status : whole(s.channel->terminal_config, v);
      },
      nullptr, nullptr},
+    // Coupling and excitation are set through the named setters, which check
+    // the value and log their own call after the generic one.
     {Scope::Channel, 0x0064, "DAQmx_AI_Coupling", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_Coupling");
          return status != 0 ? status : whole(s.channel->coupling, v);
      },
-     nullptr, nullptr},
+     [](const Subject &s, const Value &v) {
+         return DAQmxSetAICoupling(s.handle, s.channels, static_cast<int32>(v.whole));
+     },
+     nullptr},
     {Scope::Channel, 0x17F6, "DAQmx_AI_Excit_VoltageOrCurrent", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_Excit_VoltageOrCurrent");
          return status != 0 ? status : whole(s.channel->excitation_kind, v);
      },
-     nullptr, nullptr},
+     [](const Subject &s, const Value &v) {
+         return DAQmxSetAIExcitVoltageOrCurrent(s.handle, s.channels, static_cast<int32>(v.whole));
+     },
+     nullptr},
     {Scope::Channel, 0x17F4, "DAQmx_AI_Excit_Src", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_Excit_Src");
          return status != 0 ? status : whole(s.channel->excitation_source, v);
      },
-     nullptr, nullptr},
+     [](const Subject &s, const Value &v) {
+         return DAQmxSetAIExcitSrc(s.handle, s.channels, static_cast<int32>(v.whole));
+     },
+     nullptr},
     {Scope::Channel, 0x17F5, "DAQmx_AI_Excit_Val", Type::Float64,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_Excit_Val");
          return status != 0 ? status : real(s.channel->excitation_value, v);
      },
-     nullptr, nullptr},
+     [](const Subject &s, const Value &v) {
+         return DAQmxSetAIExcitVal(s.handle, s.channels, v.real);
+     },
+     nullptr},
     {Scope::Channel, 0x1108, "DAQmx_AO_OutputType", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = output_only(s, "DAQmx_AO_OutputType");
@@ -520,6 +536,59 @@ int32 task_getter(const char *function, Scope scope, TaskHandle handle, int32 nu
     return get_attribute(gate, attribute, number, scope, nullptr, handle, nullptr, value, size);
 }
 
+// A setter's value, from the variadic part as the type of an attribute
+// that can be set (nothing is read for any other); the value as logged.
+std::string take_value(const Attribute *attribute, va_list rest, Value *value) {
+    if (attribute == nullptr || attribute->set == nullptr) {
+        return "?";
+    }
+    char text[32];
+    switch (attribute->type) {
+        case Type::Int32:
+            value->whole = va_arg(rest, int32);
+            return std::to_string(value->whole);
+        case Type::UInt32:
+        case Type::Bool32:
+            value->whole = va_arg(rest, uInt32);
+            return std::to_string(value->whole);
+        case Type::UInt64:
+            value->whole = static_cast<std::int64_t>(va_arg(rest, uInt64));
+            return std::to_string(value->whole);
+        case Type::Float64:
+            value->real = va_arg(rest, float64);
+            std::snprintf(text, sizeof text, "%.17g", value->real);
+            return text;
+        case Type::Text: {
+            const char *given = va_arg(rest, const char *);
+            value->text = given == nullptr ? "" : given;
+            return quoted(given);
+        }
+    }
+    return "?";
+}
+
+// The shape of every generic setter once its call is logged.
+int32 set_attribute(const Gate &gate, const Attribute *attribute, int32 number, TaskHandle handle, const char *channels,
+                    const Value &value) {
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Subject subject;
+    subject.handle = handle;
+    subject.channels = channels;
+    subject.task = find_task(handle, &subject.id);
+    if (subject.task == nullptr) {
+        return leave(gate, invalid_task(handle));
+    }
+    if (attribute == nullptr) {
+        return leave(gate, unknown_attribute(number));
+    }
+    if (attribute->set == nullptr) {
+        return leave(gate, not_applicable(attribute->name, "The property is read-only."));
+    }
+    return leave(gate, attribute->set(subject, value));
+}
+
 }  // namespace
 
 int32 channels_to_read(Task &task, std::vector<Channel *> *found) {
@@ -583,60 +652,26 @@ TASK_GETTER(DAQmxGetBufferAttribute, Scope::Buffer)
 
 int32 DAQmxSetReadAttribute(TaskHandle taskHandle, int32 attribute, ...) {
     const Attribute *found = find_attribute(Scope::Read, attribute);
-    bool settable = found != nullptr && found->set != nullptr;
-    // The value is read only as the type of an attribute that can be set.
+    va_list rest;
+    va_start(rest, attribute);
     Value value;
-    std::string shown = "?";
-    if (settable) {
-        va_list rest;
-        va_start(rest, attribute);
-        switch (found->type) {
-            case Type::Int32:
-                value.whole = va_arg(rest, int32);
-                shown = std::to_string(value.whole);
-                break;
-            case Type::UInt32:
-            case Type::Bool32:
-                value.whole = va_arg(rest, uInt32);
-                shown = std::to_string(value.whole);
-                break;
-            case Type::UInt64:
-                value.whole = static_cast<std::int64_t>(va_arg(rest, uInt64));
-                shown = std::to_string(value.whole);
-                break;
-            case Type::Float64: {
-                value.real = va_arg(rest, float64);
-                char text[32];
-                std::snprintf(text, sizeof text, "%.17g", value.real);
-                shown = text;
-                break;
-            }
-            case Type::Text: {
-                const char *text = va_arg(rest, const char *);
-                value.text = text == nullptr ? "" : text;
-                shown = quoted(text);
-                break;
-            }
-        }
-        va_end(rest);
-    }
+    std::string shown = take_value(found, rest, &value);
+    va_end(rest);
     Gate gate = enter("DAQmxSetReadAttribute", "%s, %s, %s", pointer(taskHandle).c_str(), hex(attribute).c_str(),
                       shown.c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    Subject subject;
-    subject.task = find_task(taskHandle, &subject.id);
-    if (subject.task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    if (found == nullptr) {
-        return leave(gate, unknown_attribute(attribute));
-    }
-    if (!settable) {
-        return leave(gate, not_applicable(found->name, "The property is read-only."));
-    }
-    return leave(gate, found->set(subject, value));
+    return set_attribute(gate, found, attribute, taskHandle, nullptr, value);
+}
+
+int32 DAQmxSetChanAttribute(TaskHandle taskHandle, const char channel[], int32 attribute, ...) {
+    const Attribute *found = find_attribute(Scope::Channel, attribute);
+    va_list rest;
+    va_start(rest, attribute);
+    Value value;
+    std::string shown = take_value(found, rest, &value);
+    va_end(rest);
+    Gate gate = enter("DAQmxSetChanAttribute", "%s, %s, %s, %s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
+                      hex(attribute).c_str(), shown.c_str());
+    return set_attribute(gate, found, attribute, taskHandle, channel, value);
 }
 
 int32 DAQMX_SIM_CALL DAQmxResetReadAttribute(TaskHandle taskHandle, int32 attribute) {

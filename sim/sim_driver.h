@@ -75,6 +75,7 @@ int32 DAQmxGetSystemInfoAttribute(int32 attribute, void *value, ...);
 int32 DAQmxGetDeviceAttribute(const char deviceName[], int32 attribute, void *value, ...);
 int32 DAQmxGetTaskAttribute(TaskHandle taskHandle, int32 attribute, void *value, ...);
 int32 DAQmxGetChanAttribute(TaskHandle taskHandle, const char channel[], int32 attribute, void *value, ...);
+int32 DAQmxSetChanAttribute(TaskHandle taskHandle, const char channel[], int32 attribute, ...);
 int32 DAQmxGetReadAttribute(TaskHandle taskHandle, int32 attribute, void *value, ...);
 int32 DAQmxSetReadAttribute(TaskHandle taskHandle, int32 attribute, ...);
 int32 DAQMX_SIM_CALL DAQmxResetReadAttribute(TaskHandle taskHandle, int32 attribute);

@@ -11,6 +11,7 @@ from simulation import SimTestCase
 
 import nidaqmx
 from nidaqmx.constants import AcquisitionType, ChannelType, Edge, OverwriteMode, ReadRelativeTo, SampleTimingType
+from nidaqmx.constants import Coupling, ExcitationSource, ExcitationVoltageOrCurrent
 from nidaqmx.constants import TerminalConfiguration, TriggerType, UsageTypeAI, UsageTypeAO
 from nidaqmx.stream_readers import AnalogMultiChannelReader, AnalogSingleChannelReader
 from nidaqmx.stream_writers import AnalogMultiChannelWriter, AnalogSingleChannelWriter
@@ -136,6 +137,27 @@ class TaskProperties(SimTestCase):
         self.assertEqual(task.timing.samp_quant_samp_mode, AcquisitionType.CONTINUOUS)
         self.assertEqual(task.timing.samp_quant_samp_per_chan, 400)
         self.assertEqual(task.in_stream.input_buf_size, 10000)
+
+    def test_coupling_and_excitation_set_on_one_channel(self):
+        # As the extension's create_input_channel sets them for an IEPE sensor.
+        task = self.task()
+        task.ai_channels.add_ai_voltage_chan("Dev1/ai0:1")
+        channel = task.ai_channels["Dev1/ai1"]
+        channel.ai_coupling = Coupling.AC
+        channel.ai_excit_voltage_or_current = ExcitationVoltageOrCurrent.USE_CURRENT
+        channel.ai_excit_src = ExcitationSource.INTERNAL
+        channel.ai_excit_val = 0.004
+        # The named setter serves the generic one, with its checks.
+        self.assertEqual([e.split("(")[0] for e in simulation.log()[-2:]],
+                         ["DAQmxSetChanAttribute", "DAQmxSetAIExcitVal"])
+        self.assertEqual(channel.ai_coupling, Coupling.AC)
+        self.assertEqual(channel.ai_excit_voltage_or_current, ExcitationVoltageOrCurrent.USE_CURRENT)
+        self.assertEqual(channel.ai_excit_src, ExcitationSource.INTERNAL)
+        self.assertEqual(channel.ai_excit_val, 0.004)
+        other = task.ai_channels["Dev1/ai0"]
+        self.assertEqual((other.ai_coupling, other.ai_excit_src), (Coupling.DC, ExcitationSource.NONE))
+        self.assertDaqError(-200077, setattr, channel, "ai_excit_val", 11.0)
+        self.assertEqual(channel.ai_excit_val, 0.004)
 
     def test_channels_named_together_must_agree(self):
         task = self.task()

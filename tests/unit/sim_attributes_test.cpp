@@ -148,6 +148,7 @@ TEST_F(SimAttributesTest, EveryNewFunctionTakesAnInjectedStatus) {
         {"DAQmxGetDeviceAttribute", [&] { return sim::DAQmxGetDeviceAttribute("Dev1", 0x0632, &number); }},
         {"DAQmxGetTaskAttribute", [&] { return sim::DAQmxGetTaskAttribute(task_, 0x2181, &number); }},
         {"DAQmxGetChanAttribute", [&] { return sim::DAQmxGetChanAttribute(task_, "", 0x187F, &number); }},
+        {"DAQmxSetChanAttribute", [&] { return sim::DAQmxSetChanAttribute(task_, "Dev1/ai0", 0x0064, 10045); }},
         {"DAQmxGetReadAttribute", [&] { return sim::DAQmxGetReadAttribute(task_, 0x217B, &number); }},
         {"DAQmxSetReadAttribute", [&] { return sim::DAQmxSetReadAttribute(task_, 0x190B, 0); }},
         {"DAQmxResetReadAttribute", [&] { return sim::DAQmxResetReadAttribute(task_, 0x190B); }},
