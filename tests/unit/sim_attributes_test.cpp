@@ -11,6 +11,18 @@
 #include "../../sim/sim_driver.h"
 #include "daqmx_sim.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+// The driver's import library on Windows holds the functions the extension
+// imports. The simulation's other __stdcall functions are looked up by name,
+// as a client that loads the driver at run time finds them.
+#define DRIVER(function)                        \
+    reinterpret_cast<decltype(&sim::function)>( \
+        reinterpret_cast<void (*)(void)>(GetProcAddress(GetModuleHandleA("nicaiu.dll"), #function)))
+#else
+#define DRIVER(function) (&sim::function)
+#endif
+
 namespace {
 
 using sim::float64;
@@ -100,7 +112,7 @@ TEST_F(SimAttributesTest, ReadSettersAndResets) {
     EXPECT_EQ(sim::DAQmxReadAnalogF64(task_, 1, -1.0, sim::val::GroupByScanNumber, again, 4, &read, nullptr), 0);
     EXPECT_EQ(again[0], samples[1]);  // ai1's second sample, read again
     EXPECT_EQ(again[1], samples[3]);  // ai2's
-    EXPECT_EQ(sim::DAQmxResetReadAttribute(task_, 0x1823), 0);
+    EXPECT_EQ(DRIVER(DAQmxResetReadAttribute)(task_, 0x1823), 0);
     EXPECT_EQ(sim::DAQmxGetReadAttribute(task_, 0x217B, &count), 0);
     EXPECT_EQ(count, 4u);
     // Unknown, read-only, and a channel the task lacks.
@@ -151,14 +163,14 @@ TEST_F(SimAttributesTest, EveryNewFunctionTakesAnInjectedStatus) {
         {"DAQmxSetChanAttribute", [&] { return sim::DAQmxSetChanAttribute(task_, "Dev1/ai0", 0x0064, 10045); }},
         {"DAQmxGetReadAttribute", [&] { return sim::DAQmxGetReadAttribute(task_, 0x217B, &number); }},
         {"DAQmxSetReadAttribute", [&] { return sim::DAQmxSetReadAttribute(task_, 0x190B, 0); }},
-        {"DAQmxResetReadAttribute", [&] { return sim::DAQmxResetReadAttribute(task_, 0x190B); }},
+        {"DAQmxResetReadAttribute", [&] { return DRIVER(DAQmxResetReadAttribute)(task_, 0x190B); }},
         {"DAQmxGetTimingAttribute", [&] { return sim::DAQmxGetTimingAttribute(task_, 0x1347, &number); }},
         {"DAQmxGetTrigAttribute", [&] { return sim::DAQmxGetTrigAttribute(task_, 0x1393, &number); }},
         {"DAQmxGetWriteAttribute", [&] { return sim::DAQmxGetWriteAttribute(output, 0x217E, &number); }},
         {"DAQmxGetBufferAttribute", [&] { return sim::DAQmxGetBufferAttribute(task_, 0x186C, &number); }},
-        {"DAQmxSetRuntimeEnvironment", [&] { return sim::DAQmxSetRuntimeEnvironment("CPython", "3.11", "", ""); }},
-        {"DAQmxReadAnalogScalarF64", [&] { return sim::DAQmxReadAnalogScalarF64(output, -1.0, &value, nullptr); }},
-        {"DAQmxWriteAnalogScalarF64", [&] { return sim::DAQmxWriteAnalogScalarF64(output, 1, -1.0, 0.5, nullptr); }},
+        {"DAQmxSetRuntimeEnvironment", [&] { return DRIVER(DAQmxSetRuntimeEnvironment)("CPython", "3.11", "", ""); }},
+        {"DAQmxReadAnalogScalarF64", [&] { return DRIVER(DAQmxReadAnalogScalarF64)(output, -1.0, &value, nullptr); }},
+        {"DAQmxWriteAnalogScalarF64", [&] { return DRIVER(DAQmxWriteAnalogScalarF64)(output, 1, -1.0, 0.5, nullptr); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.function);
@@ -175,15 +187,15 @@ TEST_F(SimAttributesTest, EveryNewFunctionTakesAnInjectedStatus) {
 // puts its sample out and leaves the task as it was.
 TEST_F(SimAttributesTest, ScalarsTakeOneChannel) {
     float64 value = 0;
-    EXPECT_EQ(sim::DAQmxReadAnalogScalarF64(task_, -1.0, &value, nullptr), VALUE_INVALID);
+    EXPECT_EQ(DRIVER(DAQmxReadAnalogScalarF64)(task_, -1.0, &value, nullptr), VALUE_INVALID);
     EXPECT_EQ(sim::DAQmxSetReadAttribute(task_, 0x1823, "Dev1/ai3"), 0);
-    EXPECT_EQ(sim::DAQmxReadAnalogScalarF64(task_, -1.0, &value, nullptr), 0);
+    EXPECT_EQ(DRIVER(DAQmxReadAnalogScalarF64)(task_, -1.0, &value, nullptr), 0);
     EXPECT_NEAR(value, 0.0, 1e-3);  // ai3's sine at its first sample
     TaskHandle output = nullptr;
     ASSERT_EQ(sim::DAQmxCreateTask("out", &output), 0);
     ASSERT_EQ(sim::DAQmxCreateAOVoltageChan(output, "Dev1/ao1", "", -1.0, 1.0, sim::val::Volts, nullptr), 0);
-    EXPECT_EQ(sim::DAQmxWriteAnalogScalarF64(output, 1, -1.0, 0.25, nullptr), 0);
-    EXPECT_EQ(sim::DAQmxWriteAnalogScalarF64(output, 1, -1.0, 2.0, nullptr), VALUE_INVALID);  // out of range
+    EXPECT_EQ(DRIVER(DAQmxWriteAnalogScalarF64)(output, 1, -1.0, 0.25, nullptr), 0);
+    EXPECT_EQ(DRIVER(DAQmxWriteAnalogScalarF64)(output, 1, -1.0, 2.0, nullptr), VALUE_INVALID);  // out of range
     SimTimingState state{};
     ASSERT_EQ(simctl_timing_state(reinterpret_cast<std::uintptr_t>(output), &state), 0);
     EXPECT_EQ(state.samples_held, 1u);
