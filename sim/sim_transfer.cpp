@@ -212,12 +212,16 @@ int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start
         *samples_written = count;
     }
     // A write that starts its task starts it once its samples are in, as
-    // the driver's do; a task without sample clock puts them out at once
-    // and is back where it was.
-    if (auto_start != 0 && !is_running(task)) {
-        if (task.timed) {
-            status = start_task(id, task);
-            task.auto_started = status == 0;
+    // the driver's do. A task without sample clock puts them out at once and
+    // is back where it was, its outputs holding their last sample.
+    if (auto_start != 0 && task.timed && !is_running(task)) {
+        status = start_task(id, task);
+        task.auto_started = status == 0;
+    } else if (auto_start != 0 && !task.timed) {
+        for (std::vector<double> &buffer : task.written) {
+            if (buffer.size() > 1) {
+                buffer.erase(buffer.begin(), buffer.end() - 1);
+            }
         }
     }
     return status;

@@ -184,7 +184,8 @@ TEST_F(SimAttributesTest, EveryNewFunctionTakesAnInjectedStatus) {
 }
 
 // Scalars: one channel's one sample; a write that starts an untimed task
-// puts its sample out and leaves the task as it was.
+// puts its sample out, leaving the task as it was and the output holding
+// its last sample.
 TEST_F(SimAttributesTest, ScalarsTakeOneChannel) {
     float64 value = 0;
     EXPECT_EQ(DRIVER(DAQmxReadAnalogScalarF64)(task_, -1.0, &value, nullptr), VALUE_INVALID);
@@ -197,6 +198,12 @@ TEST_F(SimAttributesTest, ScalarsTakeOneChannel) {
     EXPECT_EQ(DRIVER(DAQmxWriteAnalogScalarF64)(output, 1, -1.0, 0.25, nullptr), 0);
     EXPECT_EQ(DRIVER(DAQmxWriteAnalogScalarF64)(output, 1, -1.0, 2.0, nullptr), VALUE_INVALID);  // out of range
     SimTimingState state{};
+    ASSERT_EQ(simctl_timing_state(reinterpret_cast<std::uintptr_t>(output), &state), 0);
+    EXPECT_EQ(state.samples_held, 1u);
+    // However many: each is put out at once.
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(DRIVER(DAQmxWriteAnalogScalarF64)(output, 1, -1.0, 0.125 * k, nullptr), 0);
+    }
     ASSERT_EQ(simctl_timing_state(reinterpret_cast<std::uintptr_t>(output), &state), 0);
     EXPECT_EQ(state.samples_held, 1u);
 }
