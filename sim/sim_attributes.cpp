@@ -32,6 +32,7 @@ enum : int32 {
     SAMPLE_CLOCK = 10388,
     ON_DEMAND = 10390,
     DIG_EDGE = 10150,
+    ALLOW_REGENERATION = 10097,
 };
 
 // Which generic function an attribute belongs to.
@@ -394,6 +395,15 @@ const Attribute attributes[] = {
     {Scope::Write, 0x217E, "DAQmx_Write_NumChans", Type::UInt32,
      [](const Subject &s, Value *v) {
          return whole(is_output(*s.task) ? static_cast<std::int64_t>(s.task->channels.size()) : 0, v);
+     },
+     nullptr, nullptr},
+    // A generation loops its buffer: what the driver calls regeneration.
+    {Scope::Write, 0x1453, "DAQmx_Write_RegenMode", Type::Int32,
+     [](const Subject &s, Value *v) {
+         if (!is_output(*s.task)) {
+             return not_applicable("DAQmx_Write_RegenMode", "Task Name: " + s.task->name);
+         }
+         return whole(ALLOW_REGENERATION, v);
      },
      nullptr, nullptr},
     {Scope::Buffer, 0x186C, "DAQmx_Buf_Input_BufSize", Type::UInt32,

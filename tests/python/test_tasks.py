@@ -10,7 +10,8 @@ import simulation
 from simulation import SimTestCase
 
 import nidaqmx
-from nidaqmx.constants import AcquisitionType, ChannelType, Edge, OverwriteMode, ReadRelativeTo, SampleTimingType
+from nidaqmx.constants import AcquisitionType, ChannelType, Edge, OverwriteMode, ReadRelativeTo, RegenerationMode
+from nidaqmx.constants import SampleTimingType
 from nidaqmx.constants import Coupling, ExcitationSource, ExcitationVoltageOrCurrent
 from nidaqmx.constants import TerminalConfiguration, TriggerType, UsageTypeAI, UsageTypeAO
 from nidaqmx.stream_readers import AnalogMultiChannelReader, AnalogSingleChannelReader
@@ -190,6 +191,7 @@ class Writes(SimTestCase):
         task = self.output_task("Dev1/ao0:1", 100)
         self.assertEqual(task.write([[0.5] * 60, [-0.5] * 60], auto_start=False), 60)
         self.assertEqual(simulation.timing_state(task).samples_held, 60)
+        self.assertEqual(task.out_stream.regen_mode, RegenerationMode.ALLOW_REGENERATION)
         self.assertIn("DAQmxWriteAnalogF64", [e.split("(")[0] for e in simulation.log()])
         # No more than the finite task's samples per channel.
         self.assertDaqError(-200292, task.write, [[0.5] * 41, [0.5] * 41], auto_start=False)
