@@ -1,9 +1,9 @@
 // The driver's generic attribute functions, through which clients such as
 // the vendor's Python package read and set properties in place of the named
 // getters and setters: one table of attributes, each row answered from the
-// state the named functions and the transfers use. An attribute without a row, or one
-// that does not apply to its device or task, gets the driver's "attribute
-// not supported" error, never a made-up value.
+// state the named functions and the transfers use. An attribute without a
+// row, or one that does not apply to its device or task, gets the driver's
+// "attribute not supported" error, never a made-up value.
 //
 // The driver version reported is 23.8.0: older than 24.5, so a client asks
 // for the sample mode and samples per channel of a read of everything
@@ -495,9 +495,6 @@ int32 get_attribute(const Gate &gate, const Attribute *attribute, int32 number, 
     if (skip(gate, text ? static_cast<char *>(out) : nullptr, text ? size : 0)) {
         return leave(gate, 0);
     }
-    if (attribute == nullptr) {
-        return leave(gate, unknown_attribute(number));
-    }
     Subject subject;
     int32 status = 0;
     if (scope == Scope::Device) {
@@ -511,6 +508,9 @@ int32 get_attribute(const Gate &gate, const Attribute *attribute, int32 number, 
         if (subject.task == nullptr) {
             status = invalid_task(handle);
         }
+    }
+    if (status == 0 && attribute == nullptr) {
+        status = unknown_attribute(number);
     }
     Value value;
     if (status == 0) {
