@@ -2,7 +2,8 @@
 # Builds the Octave extension, the simulated driver and the benchmark's MEX
 # files optimised, then prints the Octave benchmark's table (bench/run_bench.m):
 # the extension's costs against floor MEX files, with the simulated driver
-# and with a null driver.
+# and with a null driver; then the reads of the vendor's nidaqmx-python beside
+# the extension's (bench/python_reads.py).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_tools
@@ -14,3 +15,6 @@ mkdir -p "$ROOT/build-bench-octave"
 build_in "$ROOT/build-bench-octave" -DCMAKE_BUILD_TYPE=Release -DQATODAQMX_BENCHMARKS=ON
 octave-cli --norc --quiet --no-window-system \
     --eval "addpath('$ROOT/bench'); run_bench('$ROOT/build-bench-octave');"
+# The vendor's nidaqmx-python on the same simulation, beside the extension.
+echo
+LD_LIBRARY_PATH="$ROOT/build-bench-octave/nidaqmx" /usr/bin/python3 "$ROOT/bench/python_reads.py" "$ROOT/build-bench-octave"

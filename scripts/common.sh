@@ -31,6 +31,11 @@ ensure_tools() {
     command -v wine >/dev/null || missing="$missing wine"
     [ -x /usr/lib/wine/wine64 ] || missing="$missing wine64"
     [ -x /usr/lib/wine/wine ] || missing="$missing wine32:i386"
+    # Debian's Python with what the vendor's nidaqmx-python needs, for tests/python.
+    local module
+    for module in numpy deprecation click tzlocal decouple typing_extensions; do
+        /usr/bin/python3 -c "import $module" 2>/dev/null || missing="$missing python3-${module//_/-}"
+    done
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
         echo "Installing from Debian's packages:$missing"

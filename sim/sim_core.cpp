@@ -162,6 +162,9 @@ const StatusText status_texts[] = {
     {ERR_NO_SAMPLES_WRITTEN, "No samples have been written to the output buffer before the start."},
     {ERR_CHANNEL_NOT_IN_TASK, "Specified channel is not in the task."},
     {ERR_RESOURCE_RESERVED, "The specified resource is reserved. The operation could not be completed as specified."},
+    {ERR_POSITION_INVALID,
+     "Attempted to read a sample beyond the final sample acquired. The acquisition has stopped, therefore the sample "
+     "specified by the combination of position and offset will never be available."},
     {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
 };
 
@@ -196,6 +199,21 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxUnreserveNetworkDevice",
     "DAQmxGetErrorString",
     "DAQmxGetExtendedErrorInfo",
+    "DAQmxReadAnalogScalarF64",
+    "DAQmxWriteAnalogScalarF64",
+    "DAQmxGetSystemInfoAttribute",
+    "DAQmxGetDeviceAttribute",
+    "DAQmxGetTaskAttribute",
+    "DAQmxGetChanAttribute",
+    "DAQmxSetChanAttribute",
+    "DAQmxGetReadAttribute",
+    "DAQmxSetReadAttribute",
+    "DAQmxResetReadAttribute",
+    "DAQmxGetTimingAttribute",
+    "DAQmxGetTrigAttribute",
+    "DAQmxGetWriteAttribute",
+    "DAQmxGetBufferAttribute",
+    "DAQmxSetRuntimeEnvironment",
     nullptr,
 };
 

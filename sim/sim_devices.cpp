@@ -72,6 +72,8 @@ int32 network_device(const char *name, Device **device) {
 
 }  // namespace
 
+std::string chassis_modules(const Device &chassis) { return module_names(chassis); }
+
 void install_rig(const std::vector<Device> &devices, const std::vector<Loopback> &loopbacks) {
     inventory = devices;
     wiring = loopbacks;

@@ -64,6 +64,28 @@ int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 o
 int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]);
 int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize);
 int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value, bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoStart, float64 timeout, float64 value,
+                                               bool32 *reserved);
+
+// The generic attribute functions. Being variadic they are __cdecl on every
+// Windows build: a text attribute's getter takes the buffer size after the
+// value, a setter the value itself.
+int32 DAQmxGetSystemInfoAttribute(int32 attribute, void *value, ...);
+int32 DAQmxGetDeviceAttribute(const char deviceName[], int32 attribute, void *value, ...);
+int32 DAQmxGetTaskAttribute(TaskHandle taskHandle, int32 attribute, void *value, ...);
+int32 DAQmxGetChanAttribute(TaskHandle taskHandle, const char channel[], int32 attribute, void *value, ...);
+int32 DAQmxSetChanAttribute(TaskHandle taskHandle, const char channel[], int32 attribute, ...);
+int32 DAQmxGetReadAttribute(TaskHandle taskHandle, int32 attribute, void *value, ...);
+int32 DAQmxSetReadAttribute(TaskHandle taskHandle, int32 attribute, ...);
+int32 DAQMX_SIM_CALL DAQmxResetReadAttribute(TaskHandle taskHandle, int32 attribute);
+int32 DAQmxGetTimingAttribute(TaskHandle taskHandle, int32 attribute, void *value, ...);
+int32 DAQmxGetTrigAttribute(TaskHandle taskHandle, int32 attribute, void *value, ...);
+int32 DAQmxGetWriteAttribute(TaskHandle taskHandle, int32 attribute, void *value, ...);
+int32 DAQmxGetBufferAttribute(TaskHandle taskHandle, int32 attribute, void *value, ...);
+// Newer than the C interface's header: the client names its runtime.
+int32 DAQMX_SIM_CALL DAQmxSetRuntimeEnvironment(const char environment[], const char environmentVersion[],
+                                                const char reserved1[], const char reserved2[]);
 
 }  // extern "C"
 
@@ -87,6 +109,11 @@ enum : int32 {
     None = 10230,
     GroupByChannel = 0,
     GroupByScanNumber = 1,
+    FirstSample = 10424,
+    CurrReadPos = 10425,
+    MostRecentSamp = 10428,
+    OverwriteUnreadSamps = 10252,
+    DoNotOverwriteUnreadSamps = 10159,
 };
 const float64 WaitInfinitely = -1.0;
 }  // namespace val

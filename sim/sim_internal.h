@@ -45,6 +45,7 @@ enum : int32 {
     ERR_NO_SAMPLES_WRITTEN = -200462,
     ERR_CHANNEL_NOT_IN_TASK = -200486,
     ERR_RESOURCE_RESERVED = -50103,
+    ERR_POSITION_INVALID = -200277,
     WARN_SAMPLES_STOPPED = 200010,
 };
 
@@ -128,6 +129,8 @@ Device *find_device(const char *name);  // nullptr when unknown
 Device *device_at(int index);           // nullptr past the end
 int device_index(const Device *device);
 int32 unknown_device(const char *name);  // the error for a name the driver does not know
+// A chassis's modules, as the driver lists them.
+std::string chassis_modules(const Device &chassis);
 
 // ---- Tasks ------------------------------------------------------------
 struct Channel {
@@ -182,6 +185,14 @@ struct Task {
     // started by its start trigger, since its last start: their channels are
     // looped back to this task's channels of the same device and number.
     std::vector<std::uint64_t> looped_outputs;
+
+    // How reads take their samples, as the read attributes set it
+    // (sim_attributes.cpp): the channels they read (empty: every channel),
+    // where they begin, and whether a full buffer overwrites unread samples.
+    std::string read_channels;
+    int32 read_relative_to = val::CurrReadPos;
+    int32 read_offset = 0;
+    int32 overwrite = val::DoNotOverwriteUnreadSamps;
 };
 
 void reset_tasks();
@@ -226,6 +237,10 @@ int32 named_channels(Task &task, const char *names, std::vector<Channel *> *foun
 // one every stride elements of out.
 void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint64_t first, std::uint64_t count,
                 double *out, std::size_t stride);
+
+// The channels a read of the task takes: those its read attributes name, or
+// every channel; 0, or the driver's error.
+int32 channels_to_read(Task &task, std::vector<Channel *> *found);
 
 // Whether the rig loops the output channel back to the input channel.
 bool loops_back(const Channel &output, const Channel &input);

@@ -57,6 +57,11 @@ int32 await_samples(Task &task, int32 count) {
     }
     std::uint64_t made = samples_by(task, clock_now());
     std::uint64_t buffer = input_buffer_size(task);
+    if (task.sample_mode == val::ContSamps && made > task.read_position + buffer &&
+        task.overwrite == val::OverwriteUnreadSamps) {
+        task.read_position = made - buffer;  // the oldest sample the buffer still holds
+        wanted = task.read_position + static_cast<std::uint64_t>(count);
+    }
     if (task.sample_mode == val::ContSamps && made > task.read_position + buffer) {
         return fail(ERR_SAMPLES_OVERWRITTEN,
                     "The application is not able to keep up with the hardware acquisition.\n"
@@ -72,13 +77,38 @@ int32 await_samples(Task &task, int32 count) {
     return 0;
 }
 
+// Where a read begins, as the read's position and offset say; the driver's
+// error for a position before the first sample.
+int32 read_start(Task &task) {
+    if (task.read_relative_to == val::CurrReadPos && task.read_offset == 0) {
+        return 0;
+    }
+    std::int64_t base = task.read_relative_to == val::FirstSample ? 0 : static_cast<std::int64_t>(task.read_position);
+    std::int64_t start = base + task.read_offset;
+    if (start < 0) {
+        return fail(ERR_POSITION_INVALID, "Property: DAQmx_Read_Offset\nCorresponding Value: %d\nTask Name: %s",
+                    task.read_offset, task.name.c_str());
+    }
+    task.read_position = static_cast<std::uint64_t>(start);
+    return 0;
+}
+
 int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, float64 *array, uInt32 array_size,
                    int32 *samples_read) {
     int32 status = check_transfer(task, false, count, fill_mode, "fillMode");
     if (status != 0) {
         return status;
     }
-    std::uint64_t channels = task.channels.size();
+    // The channels the read attributes choose; none chosen, every channel
+    // (the common case, which costs the read nothing).
+    std::vector<Channel *> selected;
+    if (!task.read_channels.empty()) {
+        status = channels_to_read(task, &selected);
+        if (status != 0) {
+            return status;
+        }
+    }
+    std::uint64_t channels = selected.empty() ? task.channels.size() : selected.size();
     std::uint64_t needed = static_cast<std::uint64_t>(count) * channels;
     if (needed > array_size) {
         return fail(ERR_VALUE_INVALID,
@@ -98,7 +128,10 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
         }
         task.auto_started = true;
     }
-    status = await_samples(task, count);
+    status = read_start(task);
+    if (status == 0) {
+        status = await_samples(task, count);
+    }
     if (status != 0) {
         if (starts) {
             task.state = TaskState::Stopped;  // back to where the read found it
@@ -107,8 +140,9 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
     }
     for (std::uint64_t c = 0; c < channels; ++c) {
         bool by_channel = fill_mode == val::GroupByChannel;
-        fill_input(id, task, task.channels[c], task.read_position, static_cast<std::uint64_t>(count),
-                   array + (by_channel ? c * static_cast<std::uint64_t>(count) : c), by_channel ? 1 : channels);
+        fill_input(id, task, selected.empty() ? task.channels[c] : *selected[c], task.read_position,
+                   static_cast<std::uint64_t>(count), array + (by_channel ? c * static_cast<std::uint64_t>(count) : c),
+                   by_channel ? 1 : channels);
     }
     task.read_position += count;
     if (samples_read != nullptr) {
@@ -137,15 +171,11 @@ std::uint64_t buffer_capacity(const Task &task) {
     return MAX_BUFFER;
 }
 
-int32 write_samples(Task &task, int32 count, bool32 auto_start, bool32 layout, const float64 *array,
+int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start, bool32 layout, const float64 *array,
                     int32 *samples_written) {
     int32 status = check_transfer(task, true, count, layout, "dataLayout");
     if (status != 0) {
         return status;
-    }
-    if (auto_start != 0) {
-        return fail(ERR_NOT_SUPPORTED, "Writes that start their task are not simulated.\nTask Name: %s",
-                    task.name.c_str());
     }
     if (count > 0 && array == nullptr) {
         return fail(ERR_VALUE_INVALID, "Write Array: NULL\nTask Name: %s", task.name.c_str());
@@ -181,7 +211,20 @@ int32 write_samples(Task &task, int32 count, bool32 auto_start, bool32 layout, c
     if (samples_written != nullptr) {
         *samples_written = count;
     }
-    return 0;
+    // A write that starts its task starts it once its samples are in, as
+    // the driver's do. A task without sample clock puts them out at once and
+    // is back where it was, its outputs holding their last sample.
+    if (auto_start != 0 && task.timed && !is_running(task)) {
+        status = start_task(id, task);
+        task.auto_started = status == 0;
+    } else if (auto_start != 0 && !task.timed) {
+        for (std::vector<double> &buffer : task.written) {
+            if (buffer.size() > 1) {
+                buffer.erase(buffer.begin(), buffer.end() - 1);
+            }
+        }
+    }
+    return status;
 }
 }  // namespace
 
@@ -247,14 +290,62 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPe
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Task *task = find_task(taskHandle);
+    std::uint64_t id = 0;
+    Task *task = find_task(taskHandle, &id);
     if (task == nullptr) {
         return leave(gate, invalid_task(taskHandle));
     }
     if (sampsPerChanWritten != nullptr) {
         *sampsPerChanWritten = 0;
     }
-    return leave(gate, write_samples(*task, numSampsPerChan, autoStart, dataLayout, writeArray, sampsPerChanWritten));
+    return leave(gate,
+                 write_samples(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, sampsPerChanWritten));
+}
+
+int32 DAQMX_SIM_CALL DAQmxReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
+                                              bool32 *reserved) {
+    Gate gate = enter("DAQmxReadAnalogScalarF64", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
+                      pointer(value).c_str(), pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = find_task(taskHandle, &id);
+    if (task == nullptr) {
+        return leave(gate, invalid_task(taskHandle));
+    }
+    std::vector<Channel *> selected;
+    int32 status = channels_to_read(*task, &selected);
+    if (status == 0 && selected.size() > 1) {
+        status = fail(ERR_VALUE_INVALID, "A scalar read takes one channel.\nChannels to Read: %zu\nTask Name: %s",
+                      selected.size(), task->name.c_str());
+    }
+    if (status == 0 && value == nullptr) {
+        status = fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task->name.c_str());
+    }
+    if (status == 0) {
+        status = read_samples(id, *task, 1, val::GroupByChannel, value, 1, nullptr);
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_SIM_CALL DAQmxWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoStart, float64 timeout, float64 value,
+                                               bool32 *reserved) {
+    Gate gate = enter("DAQmxWriteAnalogScalarF64", "%s, %u, %.17g, %.17g, %s", pointer(taskHandle).c_str(), autoStart,
+                      timeout, value, pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = find_task(taskHandle, &id);
+    if (task == nullptr) {
+        return leave(gate, invalid_task(taskHandle));
+    }
+    if (task->channels.size() > 1) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",
+                                task->channels.size(), task->name.c_str()));
+    }
+    return leave(gate, write_samples(id, *task, 1, autoStart, val::GroupByChannel, &value, nullptr));
 }
 
 }  // extern "C"

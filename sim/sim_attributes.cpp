@@ -1,0 +1,718 @@
+// The driver's generic attribute functions, through which clients such as
+// the vendor's Python package read and set properties in place of the named
+// getters and setters: one table of attributes, each row answered from the
+// state the named functions and the transfers use. An attribute without a
+// row, or one that does not apply to its device or task, gets the driver's
+// "attribute not supported" error, never a made-up value.
+//
+// The driver version reported is 23.8.0: older than 24.5, so a client asks
+// for the sample mode and samples per channel of a read of everything
+// available rather than for the newer default read size.
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+const uInt32 VERSION_MAJOR = 23;
+const uInt32 VERSION_MINOR = 8;
+const uInt32 VERSION_UPDATE = 0;
+
+// The driver's values the attributes give.
+enum : int32 {
+    CHAN_AI = 10100,
+    CHAN_AO = 10102,
+    VOLTAGE = 10322,
+    SAMPLE_CLOCK = 10388,
+    ON_DEMAND = 10390,
+    DIG_EDGE = 10150,
+    ALLOW_REGENERATION = 10097,
+};
+
+// Which generic function an attribute belongs to.
+enum class Scope { System, Device, Task, Channel, Read, Timing, Trigger, Write, Buffer };
+
+enum class Type { Int32, UInt32, UInt64, Float64, Bool32, Text };
+
+// A value on its way to or from the caller: whole numbers of every width in
+// whole, float64 in real, text in text.
+struct Value {
+    std::int64_t whole = 0;
+    double real = 0.0;
+    std::string text;
+};
+
+// What a row answers from: the device, or the task and, for a channel
+// attribute, one of its channels.
+struct Subject {
+    const char *device_name = nullptr;
+    Device *device = nullptr;
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    Channel *channel = nullptr;
+    TaskHandle handle = nullptr;     // for a setter
+    const char *channels = nullptr;  // the channel text a channel attribute's setter names
+};
+
+// 0 and the value; or the driver's error.
+typedef int32 (*Getter)(const Subject &subject, Value *value);
+typedef int32 (*Setter)(const Subject &subject, const Value &value);
+typedef void (*Resetter)(Task &task);
+
+struct Attribute {
+    Scope scope;
+    int32 number;
+    const char *name;  // the driver's name, for the error texts
+    Type type;
+    Getter get;
+    Setter set;      // nullptr: read-only
+    Resetter reset;  // with set
+};
+
+// The error of an attribute that exists but does not apply here.
+int32 not_applicable(const char *name, const std::string &where) {
+    return fail(ERR_NOT_SUPPORTED, "Property: %s\n%s", name, where.c_str());
+}
+
+int32 text_of(const std::string &text, Value *value) {
+    value->text = text;
+    return 0;
+}
+
+int32 whole(std::int64_t number, Value *value) {
+    value->whole = number;
+    return 0;
+}
+
+int32 real(double number, Value *value) {
+    value->real = number;
+    return 0;
+}
+
+std::string channel_list(const std::vector<Channel *> &channels) {
+    std::string names;
+    for (const Channel *channel : channels) {
+        names += (names.empty() ? "" : ", ") + channel->name;
+    }
+    return names;
+}
+
+std::string device_list(const Task &task) {
+    std::string names;
+    for (int device : task_devices(task)) {
+        names += (names.empty() ? "" : ", ") + device_at(device)->name;
+    }
+    return names;
+}
+
+std::vector<Channel *> every_channel(Task &task) {
+    std::vector<Channel *> all;
+    for (Channel &channel : task.channels) {
+        all.push_back(&channel);
+    }
+    return all;
+}
+
+int32 timed_only(const Subject &s, const char *name) {
+    return s.task->timed ? 0 : not_applicable(name, "Task Name: " + s.task->name + "\nThe task has no sample clock.");
+}
+
+int32 input_only(const Subject &s, const char *name) {
+    return !s.channel->output ? 0 : not_applicable(name, "Channel Name: " + s.channel->name);
+}
+
+int32 output_only(const Subject &s, const char *name) {
+    return s.channel->output ? 0 : not_applicable(name, "Channel Name: " + s.channel->name);
+}
+
+// ---- Read settings -----------------------------------------------------
+int32 set_channels_to_read(const Subject &s, const Value &value) {
+    std::vector<Channel *> found;
+    int32 status = value.text.empty() ? 0 : named_channels(*s.task, value.text.c_str(), &found);
+    if (status == 0) {
+        s.task->read_channels = value.text;
+    }
+    return status;
+}
+
+int32 set_relative_to(const Subject &s, const Value &value) {
+    int32 position = static_cast<int32>(value.whole);
+    if (position != val::CurrReadPos && position != val::FirstSample) {
+        return fail(ERR_NOT_SUPPORTED, "Property: DAQmx_Read_RelativeTo\nRequested Value: %d\nSimulated Values: %d, %d",
+                    position, val::FirstSample, val::CurrReadPos);
+    }
+    s.task->read_relative_to = position;
+    return 0;
+}
+
+int32 set_offset(const Subject &s, const Value &value) {
+    s.task->read_offset = static_cast<int32>(value.whole);
+    return 0;
+}
+
+int32 set_overwrite(const Subject &s, const Value &value) {
+    int32 mode = static_cast<int32>(value.whole);
+    if (mode != val::OverwriteUnreadSamps && mode != val::DoNotOverwriteUnreadSamps) {
+        return fail(ERR_VALUE_INVALID, "Property: DAQmx_Read_OverWrite\nRequested Value: %d", mode);
+    }
+    s.task->overwrite = mode;
+    return 0;
+}
+
+// The table. To serve another attribute, add its row.
+const Attribute attributes[] = {
+    // The system.
+    {Scope::System, 0x1272, "DAQmx_Sys_NIDAQMajorVersion", Type::UInt32,
+     [](const Subject &, Value *v) { return whole(VERSION_MAJOR, v); }, nullptr, nullptr},
+    {Scope::System, 0x1923, "DAQmx_Sys_NIDAQMinorVersion", Type::UInt32,
+     [](const Subject &, Value *v) { return whole(VERSION_MINOR, v); }, nullptr, nullptr},
+    {Scope::System, 0x2F22, "DAQmx_Sys_NIDAQUpdateVersion", Type::UInt32,
+     [](const Subject &, Value *v) { return whole(VERSION_UPDATE, v); }, nullptr, nullptr},
+    {Scope::System, 0x193B, "DAQmx_Sys_DevNames", Type::Text,
+     [](const Subject &, Value *v) {
+         std::string names;
+         for (int i = 0; device_at(i) != nullptr; ++i) {
+             names += (names.empty() ? "" : ", ") + device_at(i)->name;
+         }
+         return text_of(names, v);
+     },
+     nullptr, nullptr},
+
+    // Devices: what DAQmxGetDevProductType and its kin give.
+    {Scope::Device, 0x0631, "DAQmx_Dev_ProductType", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(s.device->product_type, v); }, nullptr, nullptr},
+    {Scope::Device, 0x231D, "DAQmx_Dev_ProductNum", Type::UInt32,
+     [](const Subject &s, Value *v) { return whole(s.device->product_number, v); }, nullptr, nullptr},
+    {Scope::Device, 0x0632, "DAQmx_Dev_SerialNum", Type::UInt32,
+     [](const Subject &s, Value *v) { return whole(s.device->serial_number, v); }, nullptr, nullptr},
+    {Scope::Device, 0x29A9, "DAQmx_Dev_ProductCategory", Type::Int32,
+     [](const Subject &s, Value *v) { return whole(s.device->product_category, v); }, nullptr, nullptr},
+    {Scope::Device, 0x29B6, "DAQmx_Dev_Chassis_ModuleDevNames", Type::Text,
+     [](const Subject &s, Value *v) {
+         if (s.device->kind != SIM_DEVICE_CHASSIS) {
+             return fail(ERR_NOT_A_CHASSIS, "Property: DAQmx_Dev_Chassis_ModuleDevNames\nDevice: %s",
+                         s.device_name);
+         }
+         return text_of(chassis_modules(*s.device), v);
+     },
+     nullptr, nullptr},
+
+    // Tasks.
+    {Scope::Task, 0x1276, "DAQmx_Task_Name", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(s.task->name, v); }, nullptr, nullptr},
+    {Scope::Task, 0x1273, "DAQmx_Task_Channels", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(channel_list(every_channel(*s.task)), v); }, nullptr, nullptr},
+    {Scope::Task, 0x2181, "DAQmx_Task_NumChans", Type::UInt32,
+     [](const Subject &s, Value *v) { return whole(static_cast<std::int64_t>(s.task->channels.size()), v); },
+     nullptr, nullptr},
+    {Scope::Task, 0x230E, "DAQmx_Task_Devices", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(device_list(*s.task), v); }, nullptr, nullptr},
+    {Scope::Task, 0x29BA, "DAQmx_Task_NumDevices", Type::UInt32,
+     [](const Subject &s, Value *v) { return whole(static_cast<std::int64_t>(task_devices(*s.task).size()), v); },
+     nullptr, nullptr},
+
+    // Channels.
+    {Scope::Channel, 0x187F, "DAQmx_ChanType", Type::Int32,
+     [](const Subject &s, Value *v) { return whole(s.channel->output ? CHAN_AO : CHAN_AI, v); }, nullptr, nullptr},
+    {Scope::Channel, 0x18F5, "DAQmx_PhysicalChanName", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(s.channel->name, v); }, nullptr, nullptr},
+    {Scope::Channel, 0x0695, "DAQmx_AI_MeasType", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_MeasType");
+         return status != 0 ? status : whole(VOLTAGE, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x1094, "DAQmx_AI_Voltage_Units", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_Voltage_Units");
+         return status != 0 ? status : whole(val::Volts, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x17DD, "DAQmx_AI_Max", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_Max");
+         return status != 0 ? status : real(s.channel->max, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x17DE, "DAQmx_AI_Min", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_Min");
+         return status != 0 ? status : real(s.channel->min, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x1097, "DAQmx_AI_TermCfg", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_TermCfg");
+         // The device's default configuration is not simulated: only a chosen one is known.
+         if (status == 0 && s.channel->terminal_config == val::Cfg_Default) {
+             status = not_applicable("DAQmx_AI_TermCfg",
+                                     "Channel Name: " + s.channel->name + "\nThe device's default is not simulated.");
+         }
+         return status != 0 ? status : whole(s.channel->terminal_config, v);
+     },
+     nullptr, nullptr},
+    // Coupling and excitation are set through the named setters, which check
+    // the value and log their own call after the generic one.
+    {Scope::Channel, 0x0064, "DAQmx_AI_Coupling", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_Coupling");
+         return status != 0 ? status : whole(s.channel->coupling, v);
+     },
+     [](const Subject &s, const Value &v) {
+         return DAQmxSetAICoupling(s.handle, s.channels, static_cast<int32>(v.whole));
+     },
+     nullptr},
+    {Scope::Channel, 0x17F6, "DAQmx_AI_Excit_VoltageOrCurrent", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_Excit_VoltageOrCurrent");
+         return status != 0 ? status : whole(s.channel->excitation_kind, v);
+     },
+     [](const Subject &s, const Value &v) {
+         return DAQmxSetAIExcitVoltageOrCurrent(s.handle, s.channels, static_cast<int32>(v.whole));
+     },
+     nullptr},
+    {Scope::Channel, 0x17F4, "DAQmx_AI_Excit_Src", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_Excit_Src");
+         return status != 0 ? status : whole(s.channel->excitation_source, v);
+     },
+     [](const Subject &s, const Value &v) {
+         return DAQmxSetAIExcitSrc(s.handle, s.channels, static_cast<int32>(v.whole));
+     },
+     nullptr},
+    {Scope::Channel, 0x17F5, "DAQmx_AI_Excit_Val", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_Excit_Val");
+         return status != 0 ? status : real(s.channel->excitation_value, v);
+     },
+     [](const Subject &s, const Value &v) {
+         return DAQmxSetAIExcitVal(s.handle, s.channels, v.real);
+     },
+     nullptr},
+    {Scope::Channel, 0x1108, "DAQmx_AO_OutputType", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = output_only(s, "DAQmx_AO_OutputType");
+         return status != 0 ? status : whole(VOLTAGE, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x1186, "DAQmx_AO_Max", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = output_only(s, "DAQmx_AO_Max");
+         return status != 0 ? status : real(s.channel->max, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x1187, "DAQmx_AO_Min", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = output_only(s, "DAQmx_AO_Min");
+         return status != 0 ? status : real(s.channel->min, v);
+     },
+     nullptr, nullptr},
+
+    // Reads.
+    {Scope::Read, 0x1823, "DAQmx_Read_ChannelsToRead", Type::Text,
+     [](const Subject &s, Value *v) {
+         std::vector<Channel *> found;
+         int32 status = channels_to_read(*s.task, &found);
+         return status != 0 ? status : text_of(channel_list(found), v);
+     },
+     set_channels_to_read, [](Task &task) { task.read_channels.clear(); }},
+    {Scope::Read, 0x217B, "DAQmx_Read_NumChans", Type::UInt32,
+     [](const Subject &s, Value *v) {
+         std::vector<Channel *> found;
+         int32 status = channels_to_read(*s.task, &found);
+         return status != 0 ? status : whole(static_cast<std::int64_t>(found.size()), v);
+     },
+     nullptr, nullptr},
+    {Scope::Read, 0x190A, "DAQmx_Read_RelativeTo", Type::Int32,
+     [](const Subject &s, Value *v) { return whole(s.task->read_relative_to, v); }, set_relative_to,
+     [](Task &task) { task.read_relative_to = val::CurrReadPos; }},
+    {Scope::Read, 0x190B, "DAQmx_Read_Offset", Type::Int32,
+     [](const Subject &s, Value *v) { return whole(s.task->read_offset, v); }, set_offset,
+     [](Task &task) { task.read_offset = 0; }},
+    {Scope::Read, 0x1211, "DAQmx_Read_OverWrite", Type::Int32,
+     [](const Subject &s, Value *v) { return whole(s.task->overwrite, v); }, set_overwrite,
+     [](Task &task) { task.overwrite = val::DoNotOverwriteUnreadSamps; }},
+    {Scope::Read, 0x1221, "DAQmx_Read_CurrReadPos", Type::UInt64,
+     [](const Subject &s, Value *v) { return whole(static_cast<std::int64_t>(s.task->read_position), v); }, nullptr,
+     nullptr},
+    // A read of every available sample of a finite task reads what remains
+    // of it: the simulation has no other mode.
+    {Scope::Read, 0x1215, "DAQmx_Read_ReadAllAvailSamp", Type::Bool32,
+     [](const Subject &, Value *v) { return whole(0, v); }, nullptr, nullptr},
+
+    // Timing.
+    {Scope::Timing, 0x1347, "DAQmx_SampTimingType", Type::Int32,
+     [](const Subject &s, Value *v) { return whole(s.task->timed ? SAMPLE_CLOCK : ON_DEMAND, v); }, nullptr,
+     nullptr},
+    {Scope::Timing, 0x1300, "DAQmx_SampQuant_SampMode", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = timed_only(s, "DAQmx_SampQuant_SampMode");
+         return status != 0 ? status : whole(s.task->sample_mode, v);
+     },
+     nullptr, nullptr},
+    {Scope::Timing, 0x1310, "DAQmx_SampQuant_SampPerChan", Type::UInt64,
+     [](const Subject &s, Value *v) {
+         int32 status = timed_only(s, "DAQmx_SampQuant_SampPerChan");
+         return status != 0 ? status : whole(static_cast<std::int64_t>(s.task->samples_per_channel), v);
+     },
+     nullptr, nullptr},
+    {Scope::Timing, 0x1344, "DAQmx_SampClk_Rate", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = timed_only(s, "DAQmx_SampClk_Rate");
+         return status != 0 ? status : real(s.task->rate, v);
+     },
+     nullptr, nullptr},
+    {Scope::Timing, 0x1301, "DAQmx_SampClk_ActiveEdge", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = timed_only(s, "DAQmx_SampClk_ActiveEdge");
+         return status != 0 ? status : whole(s.task->active_edge, v);
+     },
+     nullptr, nullptr},
+
+    // Triggers.
+    {Scope::Trigger, 0x1393, "DAQmx_StartTrig_Type", Type::Int32,
+     [](const Subject &s, Value *v) {
+         return whole(s.task->trigger_device >= 0 ? DIG_EDGE : static_cast<int32>(val::None), v);
+     },
+     nullptr, nullptr},
+    {Scope::Trigger, 0x1407, "DAQmx_DigEdge_StartTrig_Src", Type::Text,
+     [](const Subject &s, Value *v) {
+         if (s.task->trigger_device < 0) {
+             return not_applicable("DAQmx_DigEdge_StartTrig_Src",
+                                   "Task Name: " + s.task->name + "\nThe task has no start trigger.");
+         }
+         return text_of("/" + device_at(s.task->trigger_device)->name + "/ai/StartTrigger", v);
+     },
+     nullptr, nullptr},
+
+    // Writes and buffers.
+    {Scope::Write, 0x217E, "DAQmx_Write_NumChans", Type::UInt32,
+     [](const Subject &s, Value *v) {
+         return whole(is_output(*s.task) ? static_cast<std::int64_t>(s.task->channels.size()) : 0, v);
+     },
+     nullptr, nullptr},
+    // A generation loops its buffer: what the driver calls regeneration.
+    {Scope::Write, 0x1453, "DAQmx_Write_RegenMode", Type::Int32,
+     [](const Subject &s, Value *v) {
+         if (!is_output(*s.task)) {
+             return not_applicable("DAQmx_Write_RegenMode", "Task Name: " + s.task->name);
+         }
+         return whole(ALLOW_REGENERATION, v);
+     },
+     nullptr, nullptr},
+    {Scope::Buffer, 0x186C, "DAQmx_Buf_Input_BufSize", Type::UInt32,
+     [](const Subject &s, Value *v) {
+         if (is_output(*s.task)) {
+             return not_applicable("DAQmx_Buf_Input_BufSize", "Task Name: " + s.task->name);
+         }
+         return whole(s.task->timed ? static_cast<std::int64_t>(input_buffer_size(*s.task)) : 0, v);
+     },
+     nullptr, nullptr},
+};
+
+const Attribute *find_attribute(Scope scope, int32 number) {
+    for (const Attribute &attribute : attributes) {
+        if (attribute.scope == scope && attribute.number == number) {
+            return &attribute;
+        }
+    }
+    return nullptr;
+}
+
+int32 unknown_attribute(int32 number) {
+    return fail(ERR_NOT_SUPPORTED, "Property: 0x%04X\nThe property is not simulated.", static_cast<unsigned>(number));
+}
+
+std::string hex(int32 number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(number));
+    return text;
+}
+
+// Stores a value where the caller's pointer says, as the attribute's type.
+int32 store(const Attribute &attribute, const Value &value, void *out, uInt32 size) {
+    if (attribute.type == Type::Text) {
+        return put_text(value.text, static_cast<char *>(out), size);
+    }
+    if (out == nullptr) {
+        return fail(ERR_VALUE_INVALID, "Property: %s\nValue address is NULL.", attribute.name);
+    }
+    switch (attribute.type) {
+        case Type::Int32:
+            *static_cast<int32 *>(out) = static_cast<int32>(value.whole);
+            break;
+        case Type::UInt32:
+        case Type::Bool32:
+            *static_cast<uInt32 *>(out) = static_cast<uInt32>(value.whole);
+            break;
+        case Type::UInt64:
+            *static_cast<uInt64 *>(out) = static_cast<uInt64>(value.whole);
+            break;
+        case Type::Float64:
+            *static_cast<float64 *>(out) = value.real;
+            break;
+        case Type::Text:
+            break;
+    }
+    return 0;
+}
+
+// A channel attribute's value: the channels named must agree on it.
+int32 channel_value(const Attribute &attribute, Subject subject, const char *names, Value *value) {
+    std::vector<Channel *> found;
+    int32 status = named_channels(*subject.task, names, &found);
+    if (status == 0 && found.empty()) {
+        status = fail(ERR_NO_CHANNELS, "Task Name: %s", subject.task->name.c_str());
+    }
+    for (std::size_t i = 0; status == 0 && i < found.size(); ++i) {
+        subject.channel = found[i];
+        Value each;
+        status = attribute.get(subject, &each);
+        if (status == 0 && i > 0 &&
+            (each.whole != value->whole || each.real != value->real || each.text != value->text)) {
+            status =
+                fail(ERR_VALUE_INVALID, "Property: %s\nThe channels named hold different values.\nChannel Names: %s",
+                     attribute.name, names == nullptr ? "" : names);
+        }
+        if (status == 0 && i == 0) {
+            *value = each;
+        }
+    }
+    return status;
+}
+
+// The shape of every generic getter once its call is logged: find the
+// attribute and the subject, get the value, store it.
+int32 get_attribute(const Gate &gate, const Attribute *attribute, int32 number, Scope scope, const char *device,
+                    TaskHandle handle, const char *channels, void *out, uInt32 size) {
+    bool text = attribute != nullptr && attribute->type == Type::Text;
+    if (skip(gate, text ? static_cast<char *>(out) : nullptr, text ? size : 0)) {
+        return leave(gate, 0);
+    }
+    Subject subject;
+    int32 status = 0;
+    if (scope == Scope::Device) {
+        subject.device_name = device;
+        subject.device = find_device(device);
+        if (subject.device == nullptr) {
+            status = unknown_device(device);
+        }
+    } else if (scope != Scope::System) {
+        subject.task = find_task(handle, &subject.id);
+        if (subject.task == nullptr) {
+            status = invalid_task(handle);
+        }
+    }
+    if (status == 0 && attribute == nullptr) {
+        status = unknown_attribute(number);
+    }
+    Value value;
+    if (status == 0) {
+        status = scope == Scope::Channel ? channel_value(*attribute, subject, channels, &value)
+                                         : attribute->get(subject, &value);
+    }
+    if (status == 0) {
+        status = store(*attribute, value, out, size);
+    }
+    return leave(gate, status);
+}
+
+// The size argument that follows the value of a text attribute's getter.
+#define SIZE_ARGUMENT(attribute, last, size)                             \
+    do {                                                                 \
+        if ((attribute) != nullptr && (attribute)->type == Type::Text) { \
+            va_list rest;                                                \
+            va_start(rest, last);                                        \
+            size = va_arg(rest, uInt32);                                 \
+            va_end(rest);                                                \
+        }                                                                \
+    } while (0)
+
+std::string size_text(const Attribute *attribute, uInt32 size) {
+    return attribute != nullptr && attribute->type == Type::Text ? ", " + std::to_string(size) : "";
+}
+
+// The generic getters of a task's attributes, one per scope.
+int32 task_getter(const char *function, Scope scope, TaskHandle handle, int32 number, void *value, uInt32 size,
+                  const Attribute *attribute) {
+    Gate gate = enter(function, "%s, %s, %s%s", pointer(handle).c_str(), hex(number).c_str(), pointer(value).c_str(),
+                      size_text(attribute, size).c_str());
+    return get_attribute(gate, attribute, number, scope, nullptr, handle, nullptr, value, size);
+}
+
+// A setter's value, from the variadic part as the type of an attribute
+// that can be set (nothing is read for any other); the value as logged.
+std::string take_value(const Attribute *attribute, va_list rest, Value *value) {
+    if (attribute == nullptr || attribute->set == nullptr) {
+        return "?";
+    }
+    char text[32];
+    switch (attribute->type) {
+        case Type::Int32:
+            value->whole = va_arg(rest, int32);
+            return std::to_string(value->whole);
+        case Type::UInt32:
+        case Type::Bool32:
+            value->whole = va_arg(rest, uInt32);
+            return std::to_string(value->whole);
+        case Type::UInt64:
+            value->whole = static_cast<std::int64_t>(va_arg(rest, uInt64));
+            return std::to_string(value->whole);
+        case Type::Float64:
+            value->real = va_arg(rest, float64);
+            std::snprintf(text, sizeof text, "%.17g", value->real);
+            return text;
+        case Type::Text: {
+            const char *given = va_arg(rest, const char *);
+            value->text = given == nullptr ? "" : given;
+            return quoted(given);
+        }
+    }
+    return "?";
+}
+
+// The shape of every generic setter once its call is logged.
+int32 set_attribute(const Gate &gate, const Attribute *attribute, int32 number, TaskHandle handle, const char *channels,
+                    const Value &value) {
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Subject subject;
+    subject.handle = handle;
+    subject.channels = channels;
+    subject.task = find_task(handle, &subject.id);
+    if (subject.task == nullptr) {
+        return leave(gate, invalid_task(handle));
+    }
+    if (attribute == nullptr) {
+        return leave(gate, unknown_attribute(number));
+    }
+    if (attribute->set == nullptr) {
+        return leave(gate, not_applicable(attribute->name, "The property is read-only."));
+    }
+    return leave(gate, attribute->set(subject, value));
+}
+
+}  // namespace
+
+int32 channels_to_read(Task &task, std::vector<Channel *> *found) {
+    if (task.read_channels.empty()) {
+        *found = every_channel(task);
+        return 0;
+    }
+    return named_channels(task, task.read_channels.c_str(), found);
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+// Each generic getter logs its arguments as the named getters do, the
+// attribute in hexadecimal, and a text attribute's buffer size after the
+// value.
+#define TASK_GETTER(function, scope)                                                     \
+    int32 function(TaskHandle taskHandle, int32 attribute, void *value, ...) {           \
+        const Attribute *found = find_attribute(scope, attribute);                       \
+        uInt32 size = 0;                                                                 \
+        SIZE_ARGUMENT(found, value, size);                                               \
+        return task_getter(#function, scope, taskHandle, attribute, value, size, found); \
+    }
+
+extern "C" {
+
+int32 DAQmxGetSystemInfoAttribute(int32 attribute, void *value, ...) {
+    const Attribute *found = find_attribute(Scope::System, attribute);
+    uInt32 size = 0;
+    SIZE_ARGUMENT(found, value, size);
+    Gate gate = enter("DAQmxGetSystemInfoAttribute", "%s, %s%s", hex(attribute).c_str(), pointer(value).c_str(),
+                      size_text(found, size).c_str());
+    return get_attribute(gate, found, attribute, Scope::System, nullptr, nullptr, nullptr, value, size);
+}
+
+int32 DAQmxGetDeviceAttribute(const char deviceName[], int32 attribute, void *value, ...) {
+    const Attribute *found = find_attribute(Scope::Device, attribute);
+    uInt32 size = 0;
+    SIZE_ARGUMENT(found, value, size);
+    Gate gate = enter("DAQmxGetDeviceAttribute", "%s, %s, %s%s", quoted(deviceName).c_str(), hex(attribute).c_str(),
+                      pointer(value).c_str(), size_text(found, size).c_str());
+    return get_attribute(gate, found, attribute, Scope::Device, deviceName, nullptr, nullptr, value, size);
+}
+
+int32 DAQmxGetChanAttribute(TaskHandle taskHandle, const char channel[], int32 attribute, void *value, ...) {
+    const Attribute *found = find_attribute(Scope::Channel, attribute);
+    uInt32 size = 0;
+    SIZE_ARGUMENT(found, value, size);
+    Gate gate = enter("DAQmxGetChanAttribute", "%s, %s, %s, %s%s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
+                      hex(attribute).c_str(), pointer(value).c_str(), size_text(found, size).c_str());
+    return get_attribute(gate, found, attribute, Scope::Channel, nullptr, taskHandle, channel, value, size);
+}
+
+TASK_GETTER(DAQmxGetTaskAttribute, Scope::Task)
+TASK_GETTER(DAQmxGetReadAttribute, Scope::Read)
+TASK_GETTER(DAQmxGetTimingAttribute, Scope::Timing)
+TASK_GETTER(DAQmxGetTrigAttribute, Scope::Trigger)
+TASK_GETTER(DAQmxGetWriteAttribute, Scope::Write)
+TASK_GETTER(DAQmxGetBufferAttribute, Scope::Buffer)
+
+int32 DAQmxSetReadAttribute(TaskHandle taskHandle, int32 attribute, ...) {
+    const Attribute *found = find_attribute(Scope::Read, attribute);
+    va_list rest;
+    va_start(rest, attribute);
+    Value value;
+    std::string shown = take_value(found, rest, &value);
+    va_end(rest);
+    Gate gate = enter("DAQmxSetReadAttribute", "%s, %s, %s", pointer(taskHandle).c_str(), hex(attribute).c_str(),
+                      shown.c_str());
+    return set_attribute(gate, found, attribute, taskHandle, nullptr, value);
+}
+
+int32 DAQmxSetChanAttribute(TaskHandle taskHandle, const char channel[], int32 attribute, ...) {
+    const Attribute *found = find_attribute(Scope::Channel, attribute);
+    va_list rest;
+    va_start(rest, attribute);
+    Value value;
+    std::string shown = take_value(found, rest, &value);
+    va_end(rest);
+    Gate gate = enter("DAQmxSetChanAttribute", "%s, %s, %s, %s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
+                      hex(attribute).c_str(), shown.c_str());
+    return set_attribute(gate, found, attribute, taskHandle, channel, value);
+}
+
+int32 DAQMX_SIM_CALL DAQmxResetReadAttribute(TaskHandle taskHandle, int32 attribute) {
+    Gate gate = enter("DAQmxResetReadAttribute", "%s, %s", pointer(taskHandle).c_str(), hex(attribute).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task = find_task(taskHandle);
+    if (task == nullptr) {
+        return leave(gate, invalid_task(taskHandle));
+    }
+    const Attribute *found = find_attribute(Scope::Read, attribute);
+    if (found == nullptr) {
+        return leave(gate, unknown_attribute(attribute));
+    }
+    if (found->reset == nullptr) {
+        return leave(gate, not_applicable(found->name, "The property is read-only."));
+    }
+    found->reset(*task);
+    return leave(gate, 0);
+}
+
+int32 DAQMX_SIM_CALL DAQmxSetRuntimeEnvironment(const char environment[], const char environmentVersion[],
+                                                const char reserved1[], const char reserved2[]) {
+    // Accepted and ignored: the simulation behaves alike for every client.
+    Gate gate = enter("DAQmxSetRuntimeEnvironment", "%s, %s, %s, %s", quoted(environment).c_str(),
+                      quoted(environmentVersion).c_str(), quoted(reserved1).c_str(), quoted(reserved2).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    return leave(gate, 0);
+}
+
+}  // extern "C"
