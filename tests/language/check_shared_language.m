@@ -1,14 +1,19 @@
 function check_shared_language(root)
-  % Checks every .m file that users run (the package +qatodaqmx, examples/,
-  % help/ and build_qatodaqmx.m under root) for constructs that MATLAB or
-  % Octave 7 would not run alike; prints each and exits non-zero on any.
+  % Checks every .m file that users run under root (those at the top, such
+  % as build_qatodaqmx.m, and those of +qatodaqmx, examples/ and help/; in
+  % the Windows download the help files lie at the top) for constructs that
+  % MATLAB or Octave 7 would not run alike; prints each and exits non-zero
+  % on any, or when it finds no file at all.
   here = fileparts(mfilename('fullpath'));
   addpath(here);
-  files = {fullfile(root, 'build_qatodaqmx.m')};
+  files = {};
+  top = dir(fullfile(root, '*.m'));
+  for k = 1:numel(top)
+    files{end + 1} = fullfile(root, top(k).name); %#ok<AGROW>
+  end
   for folder = {'+qatodaqmx', 'examples', 'help'}
     files = [files, m_files(fullfile(root, folder{1}))]; %#ok<AGROW>
   end
-  files = files(cellfun(@(f) exist(f, 'file') == 2, files));
   found = 0;
   for k = 1:numel(files)
     text = fileread(files{k});
