@@ -152,8 +152,6 @@ function waiting_and_what_the_task_reports()
   c = qatodaqmx.Task('endless');
   c.addVoltageInput('Dev1/ai1', [-10 10]);
   c.configureTiming(1000, 'Continuous', true, 'Samples', 1000);
-  simctl('realtime', true);
-  simctl('clock', 'manual');
   t.stop();
   c.start();
   err = expect_error(@() c.waitUntilDone(0.1), 'QatoDAQmx:DAQerror');
@@ -179,11 +177,11 @@ function triggers_pass_their_arguments()
   err = expect_error(@() t.configureStartTrigger('digital', '/Dev1/PFI0', 'sideways'), 'QatoDAQmx:param');
   assert(~isempty(strfind(err.message, 'rising')) && ~isempty(strfind(err.message, 'falling')));
   % A reference trigger: the crossing stands at row pretrigger + 1.
-  t.configureReferenceTrigger('analog', 'Dev1/ai0', 'rising', 0, 50);
+  t.configureReferenceTrigger('analog', 'Dev1/ai0', 'rising', 0.5, 50);
   t.start();
   x = t.read(200);
   assert(isequal(size(x), [200 1]));
-  assert(x(50) < 0 && x(51) >= 0);
+  assert(x(50) < 0.5 && x(51) >= 0.5, 'rows 50 and 51: %g, %g', x(50), x(51));
 end
 
 function digital_lines_written_and_read_back()
@@ -204,24 +202,26 @@ end
 
 function counters_measure_and_count()
   use_objects();
+  % ctr0's source is PFI8, where the rig puts a 1 kHz square wave.
   f = qatodaqmx.Task('frequency');
-  f.addCounterInput('Dev1/ctr0', 'frequency', [100 10000]);
+  f.addCounterInput('Dev1/ctr0', 'frequency', [10 1e5]);
   f.configureImplicitTiming('Samples', 10);
   f.start();
-  x = f.readCounter(10);
-  assert(isequal(size(x), [10 1]) && isa(x, 'double'));
-  assert(all(x == x(1)) && x(1) > 0, '%g Hz', x(1));   % a steady signal measured exactly
+  [x, n] = f.readCounter(10);
+  assert(isequal(x, repmat(1000, 10, 1)) && n == 10);
   clear f;
-  p = qatodaqmx.Task('pulses');
-  p.addPulseOutput('Dev1/ctr1', 500);
-  assert(logged('^DAQmxCreateCOPulseChanFreq\(0x[0-9a-f]+, "Dev1/ctr1", NULL, 10373, 10214, 0, 500, 0\.5\)$'));
+  % ctr1's train reaches ctr0's source: 100 pulses, 100 edges.
+  simctl('clock', 'manual');
   e = qatodaqmx.Task('edges');
   e.addCounterInput('Dev1/ctr0', 'edges', 'rising');
-  p.configureImplicitTiming('Continuous', true);
-  p.start();
+  p = qatodaqmx.Task('pulses');
+  p.addPulseOutput('Dev1/ctr1', 5000);
+  assert(logged('^DAQmxCreateCOPulseChanFreq\(0x[0-9a-f]+, "Dev1/ctr1", NULL, 10373, 10214, 0, 5000, 0\.5\)$'));
+  p.configureImplicitTiming('Samples', 100);
   e.start();
-  [c, n] = e.readCounter(1, 1);
-  assert(n == 1 && c >= 0);
+  p.start();
+  simctl('advance', 1);
+  assert(isequal(e.readCounter(2, 1), [100; 100]));
 end
 
 function devices_carry_their_capabilities()
