@@ -6,10 +6,18 @@ classdef Task < handle
   %   script or function stops on an error), delete stops and clears the
   %   task, so the device is free for the next run.
   %
+  %   A variable of a script run at the command line stays in the
+  %   workspace after an error, and its task with it: clear it, or start
+  %   the script with qatodaqmx.clearAll(), which releases every task a
+  %   qatodaqmx.Task made that still lives.
+  %
   %   Every method is one QatoDAQmx command on the task's handle. The
   %   extension's errors reach the caller unchanged ("QatoDAQmx:param",
-  %   "QatoDAQmx:DAQerror"); the object adds only "qatodaqmx:Task:cleared",
-  %   raised by every method once the task is cleared.
+  %   "QatoDAQmx:DAQerror"). The object adds none for the driver; its own
+  %   are "qatodaqmx:Task:cleared", from every method once the task is
+  %   cleared, "qatodaqmx:Task:options" for a name-value pair it does not
+  %   know, and the warning "qatodaqmx:Task:release" when stopping or
+  %   clearing fails in delete (never an error).
   %
   %   Channels (one call per channel; returns nothing)
   %     t.addVoltageInput(channel, range, 'Setup', setup)
