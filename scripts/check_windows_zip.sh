@@ -115,8 +115,8 @@ check "Windows download made" made
 check "its list of contents" lists_its_contents
 check "unpacked into an empty folder" unpacks_into_an_empty_folder
 [ "$failed" -eq 0 ] || exit 1
-check "Windows builds for the loader" windows_build 64
-check "Windows builds for the loader" windows_build 32
+check "build-win64 for the loader" windows_build 64
+check "build-win32 for the loader" windows_build 32
 check "QatoDAQmx.mexw64 imports" imports_only_what_matlab_has 64 "$unpacked/$top/QatoDAQmx.mexw64"
 check "win32/QatoDAQmx.mexw32 imports" imports_only_what_matlab_has 32 "$unpacked/$top/win32/QatoDAQmx.mexw32"
 check "QatoDAQmx.mexw64 through the loader under wine" loads_under_wine 64 "$unpacked/$top/QatoDAQmx.mexw64"
