@@ -1,6 +1,8 @@
 # What a user gets beside the built extension, and the checks that it works:
 # the help texts (help QatoDAQmx, help simctl) copied next to every MEX
-# file the build makes, and each script of examples/ run in Octave on the built extension.
+# file the build makes, each script of examples/ run in Octave on the built
+# extension with the object interface (+qatodaqmx at the root), and the
+# shared-language check of every .m file that users run.
 set(QATODAQMX_HELP_FILE ${PROJECT_SOURCE_DIR}/help/QatoDAQmx.m)
 
 foreach(extension QatoDAQmx QatoDAQmx_matlab QatoDAQmx_windows)
@@ -24,7 +26,12 @@ if(QATODAQMX_OCTAVE)
     get_filename_component(example_name ${example} NAME_WE)
     add_test(NAME example_${example_name}
              COMMAND ${OCTAVE_CLI} --no-gui --norc --quiet --no-window-system
-                     --eval "addpath('$<TARGET_FILE_DIR:QatoDAQmx>', '${PROJECT_SOURCE_DIR}/examples'); ${example_name};")
+                     --eval "addpath('$<TARGET_FILE_DIR:QatoDAQmx>', '${PROJECT_SOURCE_DIR}', '${PROJECT_SOURCE_DIR}/examples'); ${example_name};")
     set_tests_properties(example_${example_name} PROPERTIES TIMEOUT 300)
   endforeach()
+  # MATLAB and Octave 7 both run what users run: +qatodaqmx, examples/,
+  # help/ and build_qatodaqmx.m (not the tests, which are Octave's alone).
+  add_test(NAME shared_language
+           COMMAND ${OCTAVE_CLI} --no-gui --norc --quiet --no-window-system
+                   --eval "addpath('${PROJECT_SOURCE_DIR}/tests/language'); check_shared_language('${PROJECT_SOURCE_DIR}')")
 endif()

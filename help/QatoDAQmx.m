@@ -111,7 +111,15 @@ function varargout = QatoDAQmx(varargin)
 %
 %   More examples are in the examples folder of the QatoDAQmx sources.
 %
-%   See also build_qatodaqmx.
+%   The same with the object interface, whose task is stopped and cleared
+%   when t goes (help qatodaqmx.Task; help qatodaqmx.Contents in Octave):
+%     t = qatodaqmx.Task('acquisition');
+%     t.addVoltageInput('Dev1/ai0', [-10 10]);
+%     t.configureTiming(1000, 'Samples', 1000);
+%     t.start();
+%     data = t.read(1000);
+%
+%   See also qatodaqmx.Task, build_qatodaqmx.
 
 % This file carries the help text alone. Beside the built extension
 % (QatoDAQmx.mexw64, .mexa64, .mex, ...) the extension runs, never this file;

@@ -2,7 +2,7 @@
 # Checks what a new user meets first, each check with its summary line:
 # build_qatodaqmx run in Octave gives an extension that lists the simulated
 # devices; the Octave package installs into a throwaway prefix, loads and
-# lists them; bash scripts/demo.sh draws its picture.
+# lists them, also through its +qatodaqmx; bash scripts/demo.sh draws its picture.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 work="$(mktemp -d)"
@@ -10,7 +10,10 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 
 octave_eval() {
-    octave-cli --no-gui --norc --quiet --no-window-system --eval "$1" 2> >(grep -v "ignoring const execution_exception" >&2)
+    # From the scratch folder: the current folder comes first on Octave's
+    # path, and the sources' own +qatodaqmx must not stand in for the package's.
+    (cd "$work" && octave-cli --no-gui --norc --quiet --no-window-system --eval "$1") \
+        2> >(grep -v "ignoring const execution_exception" >&2)
 }
 
 check() {
@@ -45,7 +48,9 @@ installed_package() {
     # -local: as root, pkg install would otherwise enter the package in the
     # system's list.
     octave_eval "$use pkg('install', '-local', '$tarball');" &&
-        octave_eval "$use pkg('load', 'qatodaqmx'); assert(strncmp(which('QatoDAQmx'), '$work/pkg', numel('$work/pkg'))); $LISTS_DEVICES"
+        octave_eval "$use pkg('load', 'qatodaqmx'); assert(strncmp(which('QatoDAQmx'), '$work/pkg', numel('$work/pkg')));
+            assert(strncmp(which('qatodaqmx.Task'), '$work/pkg', numel('$work/pkg'))); assert(numel(qatodaqmx.devices()) == 7);
+            $LISTS_DEVICES"
 }
 
 demo_draws_picture() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the extension with the simulated driver and runs every example of
-# examples/ in GNU Octave on the simulated devices, the synchronised
+# examples/ (both styles: the objects of +qatodaqmx are on the path too) in
+# GNU Octave on the simulated devices, the synchronised
 # output-and-input pair looped back on Dev1 last. Then draws the waveform
 # written and the waveform read back as a PNG and prints its path.
 #
@@ -19,7 +20,7 @@ traces="$ROOT/build/loopback.dat"
 
 octave() {
     octave-cli --norc --quiet --no-window-system \
-        --eval "addpath('$ROOT/build', '$ROOT/examples'); $1" 2> >(grep -v "ignoring const execution_exception" >&2)
+        --eval "addpath('$ROOT/build', '$ROOT', '$ROOT/examples'); $1" 2> >(grep -v "ignoring const execution_exception" >&2)
 }
 
 # The inventory first, the loopback last; every other example in between.

@@ -3,7 +3,8 @@
 # and the Octave tests on the simulated driver; then the unit tests (with a
 # leak check) and the Octave tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then the Windows builds, 64-bit and 32-bit,
-# whose unit tests and MEX-file loader run under wine; the MATLAB branch of
+# whose unit tests and MEX-file loader run under wine; the Windows download,
+# made and checked as a user unpacks it (scripts/check_windows_zip.sh); the MATLAB branch of
 # the build against a stand-in MATLAB root; the build from inside Octave, the
 # Octave package and the demo's picture; the Octave tests under valgrind's
 # memcheck; last, two minutes of fuzzing mexFunction.
@@ -35,6 +36,8 @@ for bits in 64 32; do
     # The build's own wine server, started by its tests.
     WINEPREFIX="$ROOT/build-win$bits/wineprefix" wineserver -k 2>/dev/null || true
 done
+echo "== the Windows download: made, listed, unpacked, loaded under wine"
+bash "$ROOT/scripts/check_windows_zip.sh" || failed=1
 # The stand-in root's libmx.so and libmex.so must exist before FindMatlab looks.
 if cmake -S "$ROOT/tests/matlab-root" -B "$ROOT/build-matlab-root" >"$ROOT/build-matlab-root.log" 2>&1 &&
     cmake --build "$ROOT/build-matlab-root" -j "$JOBS" >>"$ROOT/build-matlab-root.log" 2>&1; then

@@ -4,14 +4,17 @@ end
 
 function use_examples()
   here = fileparts(mfilename('fullpath'));
-  addpath(fullfile(here, '..', '..', 'examples'));
+  addpath(fullfile(here, '..', '..'), fullfile(here, '..', '..', 'examples'));
 end
 
 function failing_examples_clear_their_tasks()
   % Each example that takes a device fails on one the driver does not know;
-  % every task it created is cleared all the same.
+  % every task it created is cleared all the same, by onCleanup in the raw
+  % style and by the objects' delete in the other.
   use_examples();
-  for example = {'finite_acquisition', 'continuous_acquisition', 'generate_waveform', 'loopback_demo'}
+  for example = {'finite_acquisition', 'continuous_acquisition', 'generate_waveform', 'loopback_demo', ...
+                 'finite_acquisition_objects', 'continuous_acquisition_objects', 'generate_waveform_objects', ...
+                 'loopback_demo_objects'}
     simctl('reset');
     expect_error(@() feval(example{1}, 'NoSuchDevice'), 'QatoDAQmx:DAQerror');
     calls = simctl('log');
@@ -25,6 +28,7 @@ end
 function inventory_lists_chassis_modules()
   use_examples();
   text = evalc('device_inventory()');
+  assert(strcmp(evalc('device_inventory_objects()'), text));
   assert(~isempty(strfind(text, 'Chassis SimChassis1 (cDAQ-9174')));
   for slot = 1:4
     assert(~isempty(regexp(text, sprintf('slot %d: SimChassis1Mod%d ', slot, slot), 'once')));

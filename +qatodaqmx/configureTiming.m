@@ -1,0 +1,24 @@
+function configureTiming(tasks, rate, varargin)
+%CONFIGURETIMING Give several tasks one sample clock.
+%   qatodaqmx.configureTiming({ai, ao}, rate, 'Continuous', c, 'Samples', n)
+%   runs configure_timing on the handles of the qatodaqmx.Task objects of
+%   the cell, in its order: every task gets the rate, mode and samples; the
+%   first task runs on the device's own clock, every later one on the
+%   terminal 'ai/SampleClock', so an output task follows the input task's
+%   samples. 'Continuous' defaults to false, 'Samples' to one second's
+%   worth, round(rate). A cell, because Octave cannot put objects of a
+%   class in an array.
+%
+%   Example
+%     qatodaqmx.configureTiming({ai, ao}, 1000, 'Samples', 1000);
+%
+%   See also qatodaqmx.startPair, qatodaqmx.Task.
+usage = 'Give a cell of qatodaqmx.Task objects, such as {ai, ao}';
+if ~iscell(tasks) || isempty(tasks)
+  error('qatodaqmx:Task:objects', '%s', usage);
+end
+handles = qatodaqmx.Task.handlesOf(tasks, usage);
+options = qatodaqmx.Task.options(varargin, {'Continuous', 'Samples'}, {false, round(rate)});
+QatoDAQmx('configure_timing', handles, rate, qatodaqmx.Task.as(options.Continuous, 'logical'), ...
+          qatodaqmx.Task.as(options.Samples, 'uint64'));
+end

@@ -1,0 +1,238 @@
+function tests = test_objects_pending()
+  % The object interface's methods over the commands of waiting, triggers,
+  % digital lines and counters, and the simulated rig's resource rule (a
+  % device's analog timing engines serve one running task; -50103
+  % otherwise), end to end on the simulated rig.
+  use_objects();
+  tests = {@error_after_start_leaves_the_device_free, @raw_handles_leak_where_objects_do_not, ...
+           @clear_all_frees_the_device_of_lost_objects, @reset_device_gives_the_device_back, ...
+           @read_takes_what_is_available_and_a_timeout, @waiting_and_what_the_task_reports, ...
+           @triggers_pass_their_arguments, @digital_lines_written_and_read_back, ...
+           @counters_measure_and_count, @devices_carry_their_capabilities};
+end
+
+% ---- Helpers ------------------------------------------------------------------
+
+function use_objects()
+  here = fileparts(mfilename('fullpath'));
+  addpath(fullfile(here, '..', '..'));
+  qatodaqmx.Task.registry('take');
+end
+
+function t = input_task(name, samples)
+  if nargin < 2
+    samples = 100;
+  end
+  t = qatodaqmx.Task(name);
+  t.addVoltageInput('Dev1/ai0', [-10 10]);
+  t.configureTiming(1000, 'Samples', samples);
+end
+
+function measure_and_fail()
+  t = input_task('failing');
+  t.start();
+  error('test:failed', 'the measurement failed after start');
+end
+
+function measure_and_fail_raw()
+  t = QatoDAQmx('create_task', 'failing_raw');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  QatoDAQmx('start_task', t);
+  error('test:failed', 'the measurement failed after start');
+end
+
+function stash_task()
+  global lost_qatodaqmx_pending_task
+  lost_qatodaqmx_pending_task = input_task('lost');
+  lost_qatodaqmx_pending_task.start();
+end
+
+function expect_reserved(call)
+  err = expect_error(call, 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -50103: ', 26), '%s', err.message);
+end
+
+function found = logged(pattern)
+  found = any(~cellfun(@isempty, regexp(simctl('log'), pattern, 'once')));
+end
+
+% ---- The device after a failure -----------------------------------------------
+
+function error_after_start_leaves_the_device_free()
+  use_objects();
+  expect_error(@() measure_and_fail(), 'test:failed');
+  t = input_task('next');
+  t.start();   % -50103 if the failed function's task kept the timing engine
+  x = t.read(100);
+  assert(isequal(size(x), [100 1]));
+end
+
+function raw_handles_leak_where_objects_do_not()
+  use_objects();
+  % The old style: the handle dies with the function, the task lives on.
+  expect_error(@() measure_and_fail_raw(), 'test:failed');
+  t = input_task('blocked');
+  expect_reserved(@() t.start());
+  % qatodaqmx.clearAll knows only what objects made; reset_device frees it.
+  assert(qatodaqmx.clearAll() == 1);   % t itself
+  qatodaqmx.resetDevice('Dev1');
+  u = input_task('after_reset');
+  u.start();
+end
+
+function clear_all_frees_the_device_of_lost_objects()
+  use_objects();
+  global lost_qatodaqmx_pending_task
+  stash_task();   % its object is out of reach, its task runs
+  t = input_task('second');
+  expect_reserved(@() t.start());
+  qatodaqmx.clearAll();
+  clear t;
+  u = input_task('third');
+  u.start();
+  clear global lost_qatodaqmx_pending_task;
+end
+
+function reset_device_gives_the_device_back()
+  use_objects();
+  t = input_task('running');
+  t.start();
+  qatodaqmx.resetDevice('Dev1');
+  assert(logged('^DAQmxResetDevice\("Dev1"\)$'));
+  % The driver no longer knows t's task: its calls fail with the driver's
+  % error, and its release is a warning, not an error.
+  err = expect_error(@() t.start(), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200088: ', 27), '%s', err.message);
+  lastwarn('', '');
+  clear t;
+  [~, id] = lastwarn();
+  assert(strcmp(id, 'qatodaqmx:Task:release'));
+  u = input_task('after_reset');
+  u.start();
+end
+
+% ---- Samples, waiting and properties ------------------------------------------
+
+function read_takes_what_is_available_and_a_timeout()
+  use_objects();
+  t = input_task('available', 300);
+  t.start();
+  x = t.read();                  % everything there: unpaced, the whole task
+  assert(isequal(size(x), [300 1]));
+  [y, n] = t.read();             % nothing left
+  assert(isequal(size(y), [0 1]) && n == 0);
+  s = input_task('timed', 50);
+  s.start();
+  [z, m] = s.read(50, 2.5);
+  assert(isequal(size(z), [50 1]) && m == 50);
+  assert(logged('DAQmxReadAnalogF64\(0x[0-9a-f]+, 50, 2\.5, 0, '));
+  g = qatodaqmx.Task('timed_write');
+  g.addVoltageOutput('Dev1/ao0', [-10 10]);
+  g.configureTiming(1000, 'Samples', 20);
+  g.write(zeros(20, 1), 0.75);
+  assert(logged('DAQmxWriteAnalogF64\(0x[0-9a-f]+, 20, 0, 0\.75, '));
+end
+
+function waiting_and_what_the_task_reports()
+  use_objects();
+  t = input_task('waits', 100);
+  t.configureTiming(1234.5678, 'Samples', 100);
+  assert(abs(t.SampleClockRate - 100e6 / 81000) < 1e-9);   % the X Series divisor
+  t.start();
+  t.waitUntilDone(5);
+  assert(t.isDone());
+  assert(islogical(t.isDone()));
+  assert(t.availableSamples() == 100);
+  assert(logged('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, 5\)$'));
+  t.waitUntilDone();
+  assert(logged('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, -1\)$'));
+  % A continuous task never ends: the wait's timeout comes back as the
+  % driver's error, unchanged.
+  c = qatodaqmx.Task('endless');
+  c.addVoltageInput('Dev1/ai1', [-10 10]);
+  c.configureTiming(1000, 'Continuous', true, 'Samples', 1000);
+  t.stop();
+  c.start();
+  err = expect_error(@() c.waitUntilDone(0.1), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200560: ', 27), '%s', err.message);
+end
+
+% ---- Triggers, digital lines and counters -------------------------------------
+
+function triggers_pass_their_arguments()
+  use_objects();
+  t = input_task('triggered', 200);
+  h = sprintf('0x%x', t.Handle);
+  t.configureStartTrigger('digital', '/Dev1/PFI0', 'falling');
+  t.configureStartTrigger('analog', 'Dev1/ai0', 'rising', 1.5);
+  t.configureStartTrigger('none');
+  t.configureReferenceTrigger('digital', '/Dev1/PFI1', 'rising', 20);
+  t.configureReferenceTrigger('analog', 'Dev1/ai0', 'falling', -0.25, 50);
+  t.configureReferenceTrigger('none');
+  for call = {'DAQmxCfgDigEdgeStartTrig', 'DAQmxCfgAnlgEdgeStartTrig', 'DAQmxDisableStartTrig', ...
+              'DAQmxCfgDigEdgeRefTrig', 'DAQmxCfgAnlgEdgeRefTrig', 'DAQmxDisableRefTrig'}
+    assert(logged(['^' call{1} '\(' h]), 'no %s', call{1});
+  end
+  err = expect_error(@() t.configureStartTrigger('digital', '/Dev1/PFI0', 'sideways'), 'QatoDAQmx:param');
+  assert(~isempty(strfind(err.message, 'rising')) && ~isempty(strfind(err.message, 'falling')));
+  % A reference trigger: the crossing stands at row pretrigger + 1.
+  t.configureReferenceTrigger('analog', 'Dev1/ai0', 'rising', 0.5, 50);
+  t.start();
+  x = t.read(200);
+  assert(isequal(size(x), [200 1]));
+  assert(x(50) < 0.5 && x(51) >= 0.5, 'rows 50 and 51: %g, %g', x(50), x(51));
+end
+
+function digital_lines_written_and_read_back()
+  use_objects();
+  out = qatodaqmx.Task('lines_out');
+  out.addDigitalOutput('Dev1/port0/line0:3');
+  in = qatodaqmx.Task('lines_in');
+  in.addDigitalInput('Dev1/port1/line0:3');
+  assert(in.NumChannels == 4);
+  levels = logical([1 0 1 1]);
+  out.writeDigital(levels);           % untimed: one sample, on demand
+  n = out.writeDigital(uint8(levels), 1);
+  assert(n == 1);
+  [x, m] = in.readDigital(1);
+  assert(islogical(x) && isequal(x, levels) && m == 1);
+  assert(isequal(in.readDigital(1, 0.5), levels));
+end
+
+function counters_measure_and_count()
+  use_objects();
+  % ctr0's source is PFI8, where the rig puts a 1 kHz square wave.
+  f = qatodaqmx.Task('frequency');
+  f.addCounterInput('Dev1/ctr0', 'frequency', [10 1e5]);
+  f.configureImplicitTiming('Samples', 10);
+  f.start();
+  [x, n] = f.readCounter(10);
+  assert(isequal(x, repmat(1000, 10, 1)) && n == 10);
+  clear f;
+  % ctr1's train reaches ctr0's source: 100 pulses, 100 edges.
+  simctl('clock', 'manual');
+  e = qatodaqmx.Task('edges');
+  e.addCounterInput('Dev1/ctr0', 'edges', 'rising');
+  p = qatodaqmx.Task('pulses');
+  p.addPulseOutput('Dev1/ctr1', 5000);
+  assert(logged('^DAQmxCreateCOPulseChanFreq\(0x[0-9a-f]+, "Dev1/ctr1", NULL, 10373, 10214, 0, 5000, 0\.5\)$'));
+  p.configureImplicitTiming('Samples', 100);
+  e.start();
+  p.start();
+  simctl('advance', 1);
+  assert(isequal(e.readCounter(2, 1), [100; 100]));
+end
+
+function devices_carry_their_capabilities()
+  use_objects();
+  d = qatodaqmx.devices();
+  dev1 = d(strcmp({d.DeviceName}, 'Dev1'));
+  caps = QatoDAQmx('get_device_capabilities', 'Dev1');
+  for f = fieldnames(caps)'
+    assert(isequal(dev1.(f{1}), caps.(f{1})), 'Dev1.%s', f{1});
+  end
+  fields = fieldnames(d);
+  assert(strcmp(fields{6}, 'AIPhysicalChans'));
+  assert(isequal(dev1.AOVoltageRanges, [-10 10; -5 5]));
+end
