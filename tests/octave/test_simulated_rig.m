@@ -317,7 +317,7 @@ function bad_rig_files()
     file = write_rig(text);
     status = simctl('rig', file);
     delete(file);
-    assert(status, -200999, text);
+    assert(status == -200999, 'status %d for the rig %s', status, text);
     % Every driver call fails, and nothing of the rig is loaded.
     for attempt = 1:2
       err = expect_error(@() one_output('get_device_names'), 'QatoDAQmx:DAQerror');
