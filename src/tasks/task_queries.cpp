@@ -11,8 +11,8 @@ namespace {
 
 typedef int32(DAQMX_CALL *TextQuery)(TaskHandle, char[], uInt32);
 
-// The shape shared by the text queries: one query into a local buffer, whose
-// text becomes output 1 even after a warning.
+// The shape of a short text query, such as the task's name: one query into a
+// local buffer, whose text becomes output 1 even after a warning.
 void text_query(mxArray *plhs[], const mxArray *prhs[], TextQuery query) {
     TaskHandle handle = read_task_handle(prhs[0]);
     char text[TEXT_CAPACITY];
