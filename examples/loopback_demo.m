@@ -3,10 +3,11 @@ function [t, written, measured] = loopback_demo(device)
 % tasks running on one sample clock and starting on the same sample.
 %
 % The input task comes first in the pair [ai ao]: configure_timing gives it
-% the device's own clock and clocks the output task by 'ai/SampleClock';
-% start_task arms the output task on the input task's start trigger and
-% then starts the input task. With ao0 wired to ai0 (the simulated Dev1
-% does this itself), the samples read are the samples written.
+% the device's own clock and clocks the output task by that device's
+% ai/SampleClock ('/Dev1/ai/SampleClock'); start_task arms the output task
+% on the input task's start trigger and then starts the input task. With
+% ao0 wired to ai0 (the simulated Dev1 does this itself), the samples read
+% are the samples written.
 %
 %   loopback_demo()                        % prints what it measured
 %   [t, written, measured] = loopback_demo();   % also returns the traces

@@ -70,8 +70,9 @@ function varargout = QatoDAQmx(varargin)
 %     QatoDAQmx('configure_timing', tasks, rate, continuous, samples)
 %         tasks    uint64 of any shape: every task gets the same rate, mode
 %                  and samples; the first element the driver's default
-%                  clock, every later element the terminal 'ai/SampleClock'
-%                  (so [ai ao] runs the output on the input's clock).
+%                  clock, every later element the first task's device's
+%                  '/Dev1/ai/SampleClock' (so [ai ao] runs the output on
+%                  the input's clock, on the same device or another).
 %         rate     double: samples per second, per channel.
 %         continuous logical: true for continuous sampling, false for finite.
 %         samples  uint64: samples per channel (finite: the number taken;

@@ -2,6 +2,16 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"  # JOBS=2 bash scripts/test.sh limits it
 
+# The packages of those named that dpkg does not have installed; all of them
+# when dpkg cannot tell.
+not_installed() {
+    local package left=""
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || left="$left $package"
+    done
+    echo "${left:- $*}"
+}
+
 # Installs what is missing from Debian's packages when run as root; otherwise
 # says which command installs it. The Windows builds need MinGW-w64 (posix
 # threads) for both bitnesses, GoogleTest's sources to build for them,
@@ -43,9 +53,17 @@ ensure_tools() {
         case "$missing" in
             *:i386*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
         esac
-        apt-get update -qq
+        # A failed install stops the run here, naming what is still
+        # missing, rather than in the failures of the builds that need it.
+        if ! apt-get update -qq; then
+            echo "apt-get update failed; not installed:$missing" >&2
+            exit 1
+        fi
         # shellcheck disable=SC2086
-        apt-get install -y -qq --no-install-recommends $missing >/dev/null
+        if ! apt-get install -y -qq --no-install-recommends $missing >/dev/null; then
+            echo "apt-get install failed; not installed:$(not_installed $missing)" >&2
+            exit 1
+        fi
     else
         echo "Missing:$missing" >&2
         case "$missing" in

@@ -10,7 +10,8 @@
 # memcheck; last, two minutes of fuzzing mexFunction.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_tools
+# The run goes on past a failed suite, not past a failed install.
+ensure_tools || exit 1
 mkdir -p "$ROOT/build" "$ROOT/build-sanitize" "$ROOT/build-win64" "$ROOT/build-win32" "$ROOT/build-matlab"
 
 failed=0

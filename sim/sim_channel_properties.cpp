@@ -33,7 +33,7 @@ int32 property_channels(TaskHandle handle, const char *names, const char *proper
     }
     for (const Channel *channel : *found) {
         if (channel->output) {
-            return fail(ERR_NOT_A_CHASSIS, "Property: %s\nChannel Name: %s", property, channel->name.c_str());
+            return fail(ERR_NOT_SUPPORTED, "Property: %s\nChannel Name: %s", property, channel->name.c_str());
         }
     }
     if (!valid) {

@@ -137,7 +137,9 @@ struct StatusText {
 };
 
 const StatusText status_texts[] = {
-    {ERR_NOT_SUPPORTED, "Requested operation is not supported by the simulated driver."},
+    // The driver's text for its AttributeNotSupportedInTaskContext; what the
+    // simulation does not do says so in the extended text.
+    {ERR_NOT_SUPPORTED, "Specified property is not supported by the device or is not applicable to the task."},
     {ERR_DEVICE_INVALID, "Device identifier is invalid."},
     {ERR_TASK_INVALID, "Task specified is invalid or does not exist."},
     {ERR_TASK_NAME_CONFLICT, "Task cannot be created, because a task with this name already exists."},

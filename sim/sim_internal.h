@@ -181,6 +181,9 @@ struct Task {
     // Samples.
     std::uint64_t read_position = 0;           // samples per channel already read
     std::vector<std::vector<double>> written;  // per output channel, the samples written
+    // Samples per channel a regenerating output has been given since its
+    // start, those it started with included: where its next write goes.
+    std::uint64_t write_position = 0;
     // Ids of the output tasks clocked by this input task's sample clock and
     // started by its start trigger, since its last start: their channels are
     // looped back to this task's channels of the same device and number.

@@ -21,14 +21,14 @@
 // driver's name for it. ai and ao default to 0, the ranges to -10 to 10 V,
 // max_rate to 1 MS/s. A loopback wires an output channel to an input channel:
 // when an output task follows an input task's sample clock and start
-// trigger, the input reads what the output generates. (An output task set to
-// the relative ai/SampleClock follows its own device's clock, so such pairs
-// reach the loopbacks within one device.)
+// trigger, the input reads what the output generates; the input and the
+// output may be on different devices, as configure_timing names the first
+// task's device in the follower's clock ("/Dev1/ai/SampleClock").
 //
-// A rig file is loaded whole or not at all: at its first problem the
-// inventory is left empty and every driver call fails with an error whose
-// extended text names the file, the place (line and column, or the JSON path
-// of the value) and what is wrong.
+// A rig file holds at most 1 MiB. It is loaded whole or not at all: at its
+// first problem the inventory is left empty and every driver call fails with
+// an error whose extended text names the file, the place (line and column,
+// or the JSON path of the value) and what is wrong.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +45,9 @@ namespace sim {
 namespace {
 
 using nlohmann::json;
+
+// The most bytes a rig file may hold.
+const std::size_t MAX_RIG_FILE_BYTES = std::size_t(1) << 20;
 
 bool file_chosen = false;
 std::string chosen_file;
@@ -413,8 +416,16 @@ int32 load_rig() {
         file = "(built-in rig)";
     } else {
         std::ifstream in(file, std::ios::binary);
-        if (in) {
-            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read no more than one byte past the largest rig file: a file
+        // named by mistake (a log, a device) is refused, not read whole.
+        char chunk[65536];
+        while (in && text.size() <= MAX_RIG_FILE_BYTES) {
+            in.read(chunk, sizeof chunk);
+            text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        }
+        if (text.size() > MAX_RIG_FILE_BYTES) {
+            problem(&met, "the file", "the file is larger than 1 MiB, the most a rig file may hold");
+            return rig_failed(file, met);
         }
         if (!in && !in.eof()) {
             problem(&met, "the file", "the file cannot be read");

@@ -196,6 +196,7 @@ int32 start_task(std::uint64_t id, Task &task) {
         return status;
     }
     task.auto_started = false;
+    task.write_position = task.written.empty() ? 0 : task.written.front().size();
     if (task.trigger_device >= 0) {
         task.state = TaskState::Armed;
         task.started_by = 0;

@@ -30,10 +30,22 @@ int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, 
     return 0;
 }
 
+int32 overwritten(const Task &task, std::uint64_t made, std::uint64_t buffer) {
+    return fail(ERR_SAMPLES_OVERWRITTEN,
+                "The application is not able to keep up with the hardware acquisition.\n"
+                "Increasing the buffer size, reading the data more frequently, or specifying a fixed number of "
+                "samples to read instead of reading all available samples might correct the problem.\n"
+                "Property: DAQmx_Read_RelativeTo\nCorresponding Value: DAQmx_Val_CurrReadPos\n"
+                "Property: DAQmx_Read_Offset\nCorresponding Value: 0\n"
+                "Samples Acquired: %llu\nSamples Read: %llu\nBuffer Size: %llu\nTask Name: %s",
+                static_cast<unsigned long long>(made), static_cast<unsigned long long>(task.read_position),
+                static_cast<unsigned long long>(buffer), task.name.c_str());
+}
+
 // Whether the next count samples per channel of a running input task are
 // there, or will come: 0 once they are, after a wait as long as they need
 // when pacing is on; the driver's error for samples that can never come or
-// that were overwritten.
+// that were overwritten, before the wait or during it.
 int32 await_samples(Task &task, int32 count) {
     if (realtime()) {
         wait_until(clock_now());  // no wait so far: an error below comes at once
@@ -63,15 +75,15 @@ int32 await_samples(Task &task, int32 count) {
         wanted = task.read_position + static_cast<std::uint64_t>(count);
     }
     if (task.sample_mode == val::ContSamps && made > task.read_position + buffer) {
-        return fail(ERR_SAMPLES_OVERWRITTEN,
-                    "The application is not able to keep up with the hardware acquisition.\n"
-                    "Increasing the buffer size, reading the data more frequently, or specifying a fixed number of "
-                    "samples to read instead of reading all available samples might correct the problem.\n"
-                    "Property: DAQmx_Read_RelativeTo\nCorresponding Value: DAQmx_Val_CurrReadPos\n"
-                    "Property: DAQmx_Read_Offset\nCorresponding Value: 0\n"
-                    "Samples Acquired: %llu\nSamples Read: %llu\nBuffer Size: %llu\nTask Name: %s",
-                    static_cast<unsigned long long>(made), static_cast<unsigned long long>(task.read_position),
-                    static_cast<unsigned long long>(buffer), task.name.c_str());
+        return overwritten(task, made, buffer);
+    }
+    if (task.sample_mode == val::ContSamps && wanted > task.read_position + buffer) {
+        // More than the buffer can ever hold: while the read waits, the
+        // clock overwrites the oldest sample it has not read, as on hardware,
+        // and the read fails then.
+        std::uint64_t first_lost = task.read_position + buffer + 1;
+        wait_until(time_of_sample(task, first_lost));
+        return overwritten(task, first_lost, buffer);
     }
     wait_until(time_of_sample(task, wanted));  // no wait when they are there
     return 0;
@@ -159,20 +171,57 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
 }
 
 // Samples per channel an output task holds at most: a finite task its
-// samples per channel; a running continuous one what it was started with,
-// as it cannot wait for room; any other the simulation's limit.
+// samples per channel; any other the simulation's limit. A running
+// continuous one regenerates a buffer of the samples it was started with.
 std::uint64_t buffer_capacity(const Task &task) {
     if (task.timed && task.sample_mode == val::FiniteSamps) {
         return task.samples_per_channel < MAX_BUFFER ? task.samples_per_channel : MAX_BUFFER;
     }
-    if (task.timed && is_running(task)) {
-        return task.written.empty() ? 0 : task.written.front().size();
-    }
     return MAX_BUFFER;
 }
 
-int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start, bool32 layout, const float64 *array,
-                    int32 *samples_written) {
+bool regenerates(const Task &task) { return task.timed && task.sample_mode == val::ContSamps && is_running(task); }
+
+// Where a write to a running continuous output may go, as the driver's
+// default regeneration has it: a write of up to the buffer's size replaces
+// samples the generation has already taken. With pacing on it waits for
+// that room, at most timeout seconds (a negative timeout waits as long as it
+// takes); a task still armed for its trigger makes no room. Unpaced, the
+// generation keeps ahead of every write. 0, or the driver's error.
+int32 make_room(Task &task, int32 count, float64 timeout) {
+    std::uint64_t size = task.written.front().size();
+    std::uint64_t end = task.write_position + static_cast<std::uint64_t>(count);
+    if (static_cast<std::uint64_t>(count) > size) {
+        return fail(ERR_WRITE_TOO_LONG, "Samples to Write: %d\nBuffer Size: %llu\nTask Name: %s", count,
+                    static_cast<unsigned long long>(size), task.name.c_str());
+    }
+    if (!realtime() || end <= size) {
+        return 0;
+    }
+    std::uint64_t generated = task.state == TaskState::Running ? samples_by(task, clock_now()) : 0;
+    std::uint64_t needed = end - size;  // samples the generation must have taken first
+    if (generated >= needed) {
+        wait_until(clock_now());
+        return 0;
+    }
+    std::int64_t ready = task.state == TaskState::Running ? time_of_sample(task, needed) : INT64_MAX;
+    std::int64_t limit = timeout < 0.0 ? INT64_MAX : clock_now() + static_cast<std::int64_t>(timeout * 1.0e9);
+    if (ready > limit) {
+        if (limit != INT64_MAX) {
+            wait_until(limit);
+        }
+        return fail(ERR_WRITE_TOO_LONG,
+                    "Some or all of the samples to write could not be written to the buffer yet. More space will "
+                    "free up as samples currently in the buffer are generated.\n"
+                    "Samples to Write: %d\nBuffer Size: %llu\nTask Name: %s",
+                    count, static_cast<unsigned long long>(size), task.name.c_str());
+    }
+    wait_until(ready);
+    return 0;
+}
+
+int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start, float64 timeout, bool32 layout,
+                    const float64 *array, int32 *samples_written) {
     int32 status = check_transfer(task, true, count, layout, "dataLayout");
     if (status != 0) {
         return status;
@@ -184,7 +233,8 @@ int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start
     task.written.resize(channels);
     std::uint64_t held = task.written.front().size();
     std::uint64_t capacity = buffer_capacity(task);
-    if (held + static_cast<std::uint64_t>(count) > capacity) {
+    bool ring = regenerates(task);
+    if (!ring && held + static_cast<std::uint64_t>(count) > capacity) {
         return fail(ERR_WRITE_TOO_LONG, "Samples to Write: %d\nSamples Held: %llu\nBuffer Size: %llu\nTask Name: %s",
                     count, static_cast<unsigned long long>(held), static_cast<unsigned long long>(capacity),
                     task.name.c_str());
@@ -202,11 +252,26 @@ int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start
             }
         }
     }
+    if (ring) {
+        status = make_room(task, count, timeout);
+        if (status != 0) {
+            return status;
+        }
+    }
     for (std::size_t c = 0; c < channels; ++c) {
         std::vector<double> &buffer = task.written[c];
         for (std::size_t s = 0; s < n; ++s) {
-            buffer.push_back(array[layout == val::GroupByChannel ? c * n + s : s * channels + c]);
+            double value = array[layout == val::GroupByChannel ? c * n + s : s * channels + c];
+            if (ring) {
+                // The generation takes sample k from place k modulo the size.
+                buffer[static_cast<std::size_t>((task.write_position + s) % held)] = value;
+            } else {
+                buffer.push_back(value);
+            }
         }
+    }
+    if (ring) {
+        task.write_position += static_cast<std::uint64_t>(count);
     }
     if (samples_written != nullptr) {
         *samples_written = count;
@@ -299,7 +364,7 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPe
         *sampsPerChanWritten = 0;
     }
     return leave(gate,
-                 write_samples(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, sampsPerChanWritten));
+                 write_samples(id, *task, numSampsPerChan, autoStart, timeout, dataLayout, writeArray, sampsPerChanWritten));
 }
 
 int32 DAQMX_SIM_CALL DAQmxReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
@@ -345,7 +410,7 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogScalarF64(TaskHandle taskHandle, bool32 aut
         return leave(gate, fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",
                                 task->channels.size(), task->name.c_str()));
     }
-    return leave(gate, write_samples(id, *task, 1, autoStart, val::GroupByChannel, &value, nullptr));
+    return leave(gate, write_samples(id, *task, 1, autoStart, timeout, val::GroupByChannel, &value, nullptr));
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // One sample clock timing for every task of a TaskHandleArray.
 #include <cstdint>
+#include <cstring>
 
 #include "../bindings/driver.h"
 #include "../gateway/arguments.h"
@@ -8,9 +9,25 @@
 
 namespace {
 
-// The clock of every task after the first: the analog-input sample clock,
-// relative to the task's own device.
-const char FOLLOWER_CLOCK[] = "ai/SampleClock";
+// The clock of every task after the first: the analog-input sample clock of
+// the first task's first device, named absolutely, so that a task on another
+// device follows it too.
+const char SAMPLE_CLOCK[] = "/ai/SampleClock";
+
+// Writes "/", the leading task's first device and SAMPLE_CLOCK into source.
+void follower_clock(TaskHandle leading, char source[TEXT_CAPACITY]) {
+    std::memset(source, 0, TEXT_CAPACITY);
+    source[0] = '/';
+    report(DAQmxGetNthTaskDevice(leading, 1, source + 1, TEXT_CAPACITY - 1));
+    // Whatever the device query left, the name ends inside the buffer; the
+    // terminal must still fit behind it.
+    source[TEXT_CAPACITY - 1] = '\0';
+    std::size_t length = std::strlen(source);
+    if (length + sizeof SAMPLE_CLOCK > TEXT_CAPACITY) {
+        refuse_argument("Unable to configure the timing: the first task's device name is too long for its sample clock");
+    }
+    std::memcpy(source + length, SAMPLE_CLOCK, sizeof SAMPLE_CLOCK);
+}
 
 }  // namespace
 
@@ -34,8 +51,14 @@ void configure_timing(mxArray *[], const mxArray *prhs[]) {
     }
 
     int32 mode = continuous ? DAQmx_Val_ContSamps : DAQmx_Val_FiniteSamps;
+    // The followers' clock is known before any task is configured, so a
+    // failing device query leaves every task as it was.
+    char clock[TEXT_CAPACITY];
+    if (count > 1) {
+        follower_clock(handle_at(handles, 0), clock);
+    }
     for (int32 i = 0; i < count; ++i) {
-        report(DAQmxCfgSampClkTiming(handle_at(handles, i), i == 0 ? nullptr : FOLLOWER_CLOCK, rate, DAQmx_Val_Rising,
-                                     mode, samples_per_channel));
+        report(DAQmxCfgSampClkTiming(handle_at(handles, i), i == 0 ? nullptr : clock, rate, DAQmx_Val_Rising, mode,
+                                     samples_per_channel));
     }
 }

@@ -17,6 +17,9 @@ const uInt64 MAX_ARRAY_SIZE = 0xFFFFFFFFu;
 // channel is 32-bit signed.
 const std::size_t MAX_ROWS = 0x7FFFFFFFu;
 
+// A channel count no task has: what is left when the driver stores none.
+const uInt32 NO_CHANNEL_COUNT = 0xFFFFFFFFu;
+
 // A new 1-by-1 int32 matrix, stored in its output slot, whose storage the
 // driver fills with its count of samples per channel.
 int32 *count_output(mxArray **slot) {
@@ -55,15 +58,19 @@ void write(mxArray *plhs[], const mxArray *prhs[]) {
     }
     int32 samples_per_channel = static_cast<int32>(mxGetM(prhs[1]));
     // The driver takes one column per channel of the task: a matrix with
-    // fewer columns would have it read past the matrix's end.
-    uInt32 channels = 0;
+    // fewer columns would have it read past the matrix's end. A warning that
+    // comes without a count leaves nothing to check the matrix against.
+    uInt32 channels = NO_CHANNEL_COUNT;
     report(DAQmxGetTaskNumChans(task, &channels));
+    if (channels == NO_CHANNEL_COUNT) {
+        refuse_argument("Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
+    }
     if (mxGetN(prhs[1]) < channels) {
         refuse_argument("Invalid samples: the matrix has fewer columns than the task has channels");
     }
     if (channels > 0 && mxGetN(prhs[1]) > channels) {
         // Most often a row vector given for a one-channel task: only its
-        // first sample would be written. (A count of 0 is no count at all.)
+        // first sample would be written.
         mexWarnMsgIdAndTxt("QatoDAQmx:columns",
                            "The matrix has %.0f columns but the task has %u channels: samples go in rows and "
                            "channels in columns, so the columns past the task's channels are not written",

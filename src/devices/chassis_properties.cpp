@@ -3,13 +3,62 @@
 #include <cstring>
 
 #include "../gateway/arguments.h"
+#include "../gateway/driver_texts.h"
 #include "../gateway/status.h"
 #include "device_records.h"
 #include "devices.h"
 
 namespace {
 
-bool is_letter(char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); }
+// The driver writes its module list as names joined by ", ".
+const char SEPARATOR[] = ", ";
+
+// Passes over the blanks at either end of an entry, in place.
+char *trimmed(char *entry) {
+    while (*entry == ' ') {
+        ++entry;
+    }
+    char *end = entry + std::strlen(entry);
+    while (end > entry && end[-1] == ' ') {
+        --end;
+    }
+    *end = '\0';
+    return entry;
+}
+
+// One module record per entry of the list, which is cut where the driver
+// joined its names; a list of blanks alone names no module. Returns 0, or
+// the first non-zero status.
+int32 fill_module_records(char *list, ChassisRecord *record) {
+    if (list[std::strspn(list, " ")] == '\0') {
+        return 0;
+    }
+    char *entry = list;
+    int32 filled = 0;
+    for (;;) {
+        if (filled == MODULE_SLOTS) {
+            // The list names a module past the last slot: keep the first ones.
+            record->module_count = filled;
+            record->modules_left_out = 1;
+            return 0;
+        }
+        char *rest = std::strstr(entry, SEPARATOR);
+        if (rest != nullptr) {
+            *rest = '\0';
+            rest += sizeof SEPARATOR - 1;
+        }
+        int32 status = fill_device_record(trimmed(entry), &record->modules[filled]);
+        if (status != 0) {
+            return status;
+        }
+        ++filled;
+        if (rest == nullptr) {
+            record->module_count = filled;
+            return 0;
+        }
+        entry = rest;
+    }
+}
 
 }  // namespace
 
@@ -21,45 +70,22 @@ int32 fill_chassis_record(const char *chassis_name, ChassisRecord *record) {
     if (status != 0) {
         return status;
     }
-    char list[TEXT_CAPACITY];
-    list[0] = '\0';
-    status = DAQmxGetDevChassisModuleDevNames(chassis_name, list, TEXT_CAPACITY);
-    // The walk below never runs past the buffer, whatever the driver left.
-    list[TEXT_CAPACITY - 1] = '\0';
-    if (status != 0) {
-        return status;
+    // A chassis of many modules with long names can list more than
+    // TEXT_CAPACITY bytes: the list is read at the size the driver asks for.
+    int32 answer = DAQmxGetDevChassisModuleDevNames(chassis_name, nullptr, 0);
+    if (answer < 0) {
+        return answer;
     }
-
-    // The first entry starts at the first byte; after a comma, every byte up
-    // to the next letter is passed over. A blank before a comma stays.
-    char *entry = list;
-    int32 filled = 0;
-    for (;;) {
-        if (filled == MODULE_SLOTS) {
-            // The list names a module past the last slot: keep the first ones.
-            record->module_count = filled;
-            record->modules_left_out = 1;
-            return 0;
-        }
-        char *rest = std::strchr(entry, ',');
-        if (rest != nullptr) {
-            *rest = '\0';
-            ++rest;
-        }
-        status = fill_device_record(entry, &record->modules[filled]);
-        if (status != 0) {
-            return status;
-        }
-        ++filled;
-        if (rest == nullptr) {
-            record->module_count = filled;
-            return 0;
-        }
-        while (*rest != '\0' && !is_letter(*rest)) {
-            ++rest;
-        }
-        entry = rest;
+    uInt32 size;
+    char *list = text_buffer_for(answer, &size);
+    status = DAQmxGetDevChassisModuleDevNames(chassis_name, list, size);
+    // The walk never runs past the buffer, whatever the driver left.
+    list[size - 1] = '\0';
+    if (status == 0) {
+        status = fill_module_records(list, record);
     }
+    mxFree(list);
+    return status;
 }
 
 mxArray *chassis_record_to_struct(const ChassisRecord *record) {

@@ -1,18 +1,24 @@
 // The driver's device list, and reserving and releasing network devices.
 #include "../bindings/driver.h"
 #include "../gateway/arguments.h"
+#include "../gateway/driver_texts.h"
 #include "../gateway/status.h"
 #include "devices.h"
 
 void get_device_names(mxArray *plhs[], const mxArray *[]) {
-    char names[TEXT_CAPACITY];
-    // An empty list unless the driver writes one; the last byte stays NUL
-    // whatever it leaves, so the text never runs past the buffer.
-    names[0] = '\0';
-    int32 status = DAQmxGetSysDevNames(names, TEXT_CAPACITY);
-    names[TEXT_CAPACITY - 1] = '\0';
+    // A large system's list outgrows TEXT_CAPACITY: it is read at the size
+    // the driver asks for. Whatever a warning leaves, the text ends inside
+    // the buffer.
+    int32 answer = DAQmxGetSysDevNames(nullptr, 0);
+    if (answer < 0) {
+        report(answer);
+    }
+    uInt32 size;
+    char *names = text_buffer_for(answer, &size);
+    int32 status = DAQmxGetSysDevNames(names, size);
+    names[size - 1] = '\0';
     report(status);
-    plhs[0] = mxCreateString(names);
+    plhs[0] = text_output(names, size);
 }
 
 void reserve_network_device(mxArray *[], const mxArray *prhs[]) {

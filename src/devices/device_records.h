@@ -35,8 +35,10 @@ int32 fill_device_record(const char *device_name, DeviceRecord *record);
 mxArray *device_records_to_struct(const DeviceRecord *records, int32 count);
 
 // Fills the chassis's own record, then one module record per entry of the
-// driver's module list, at most MODULE_SLOTS of them. Returns 0, or the first
-// non-zero status, which it leaves to the caller to report.
+// driver's module list, at most MODULE_SLOTS of them; an empty list, or one
+// of blanks alone, names no module. The list is cut where the driver joins
+// its names with ", ", and each name loses the blanks at its ends. Returns
+// 0, or the first non-zero status, which it leaves to the caller to report.
 int32 fill_chassis_record(const char *chassis_name, ChassisRecord *record);
 
 // The 1-by-1 chassis struct: "ChassisProperties" and "Modules".

@@ -43,6 +43,11 @@ const CommandEntry *find_command(const char *option) {
 
 }  // namespace
 
+const char *command_name(int index) {
+    int rows = static_cast<int>(sizeof CommandTable / sizeof CommandTable[0]) - 1;
+    return index >= 0 && index < rows ? CommandTable[index].name : nullptr;
+}
+
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     char option[TEXT_CAPACITY];
 

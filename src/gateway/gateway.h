@@ -24,6 +24,11 @@ struct CommandEntry {
     int optional;  // the arguments a call may give after them
 };
 
+// The name of row `index` of the command table, or a null pointer past its
+// last command. Built hidden like the rest: the test tools list the
+// commands with it.
+const char *command_name(int index);
+
 // The one exported symbol; everything else is built hidden.
 #if defined(_WIN32)
 #define QATODAQMX_EXPORT __declspec(dllexport)

@@ -52,10 +52,11 @@ void start_pair(TaskHandle leading, TaskHandle following) {
     // Whatever the device query left, the name ends inside the buffer; the
     // trigger text must still fit behind it.
     source[TEXT_CAPACITY - 1] = '\0';
-    if (std::strlen(source) + sizeof START_TRIGGER > TEXT_CAPACITY) {
+    std::size_t length = std::strlen(source);
+    if (length + sizeof START_TRIGGER > TEXT_CAPACITY) {
         refuse_argument("Unable to start the pair: the leading task's device name is too long for its start trigger");
     }
-    std::strcat(source, START_TRIGGER);
+    std::memcpy(source + length, START_TRIGGER, sizeof START_TRIGGER);
     report(DAQmxCfgDigEdgeStartTrig(following, source, DAQmx_Val_Rising));
     report(DAQmxStartTask(following));
     report(DAQmxStartTask(leading));

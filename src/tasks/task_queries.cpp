@@ -3,6 +3,7 @@
 
 #include "../bindings/driver.h"
 #include "../gateway/arguments.h"
+#include "../gateway/driver_texts.h"
 #include "../gateway/status.h"
 #include "tasks.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 typedef int32(DAQMX_CALL *TextQuery)(TaskHandle, char[], uInt32);
 
-// The shape shared by the text queries: one query into a local buffer, whose
-// text becomes output 1 even after a warning.
+// The shape of a short text query, such as the task's name: one query into a
+// local buffer, whose text becomes output 1 even after a warning.
 void text_query(mxArray *plhs[], const mxArray *prhs[], TextQuery query) {
     TaskHandle handle = read_task_handle(prhs[0]);
     char text[TEXT_CAPACITY];
@@ -26,7 +27,21 @@ void text_query(mxArray *plhs[], const mxArray *prhs[], TextQuery query) {
 
 void get_task_name(mxArray *plhs[], const mxArray *prhs[]) { text_query(plhs, prhs, DAQmxGetTaskName); }
 
-void get_task_channels(mxArray *plhs[], const mxArray *prhs[]) { text_query(plhs, prhs, DAQmxGetTaskChannels); }
+void get_task_channels(mxArray *plhs[], const mxArray *prhs[]) {
+    // Eighty channels already need more than TEXT_CAPACITY bytes: the list is
+    // read at the size the driver asks for.
+    TaskHandle handle = read_task_handle(prhs[0]);
+    int32 answer = DAQmxGetTaskChannels(handle, nullptr, 0);
+    if (answer < 0) {
+        report(answer);
+    }
+    uInt32 size;
+    char *text = text_buffer_for(answer, &size);
+    int32 status = DAQmxGetTaskChannels(handle, text, size);
+    text[size - 1] = '\0';
+    report(status);
+    plhs[0] = text_output(text, size);
+}
 
 void get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle handle = read_task_handle(prhs[0]);

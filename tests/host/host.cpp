@@ -17,6 +17,9 @@ struct mxArray_tag {
     bool complex = false;
     bool sparse = false;
     std::vector<std::uint64_t> storage;  // 8-byte aligned data, as a host keeps it
+    // The data of an empty array when the host gives a zero-length
+    // allocation for it, as Octave does; null otherwise, as in MATLAB.
+    std::unique_ptr<unsigned char[]> empty_data;
     std::vector<std::string> field_names;
     std::vector<mxArray *> fields;  // element-major: element i, field j at i * fields + j
 };
@@ -48,10 +51,22 @@ mxArray *make(int class_id, std::size_t rows, std::size_t columns, std::size_t e
     // a read past a short array's words.
     std::size_t bytes = rows * columns * element_size;
     array->storage.resize((bytes + 7) / 8);
+    if (bytes == 0 && host_empty_data() == HOST_EMPTY_ZERO_LENGTH) {
+        // Not one byte of it may be read: ASan reports any read as past it.
+        array->empty_data.reset(new unsigned char[0]);
+    }
     return array;
 }
 
 }  // namespace
+
+HostEmptyData host_empty_data() {
+    static const HostEmptyData mode = [] {
+        const char *named = std::getenv("QATODAQMX_TEST_HOST_EMPTY_DATA");
+        return named != nullptr && std::strcmp(named, "zero-length") == 0 ? HOST_EMPTY_ZERO_LENGTH : HOST_EMPTY_NULL;
+    }();
+    return mode;
+}
 
 std::size_t host_element_size(int class_id) {
     switch (class_id) {
@@ -310,7 +325,10 @@ int mxGetString_700(const mxArray *array, char *buffer, int capacity) {
 }
 
 void *mxGetData(const mxArray *array) {
-    return array->storage.empty() ? nullptr : const_cast<std::uint64_t *>(array->storage.data());
+    if (array->storage.empty()) {
+        return array->empty_data.get();
+    }
+    return const_cast<std::uint64_t *>(array->storage.data());
 }
 
 double *mxGetPr(const mxArray *array) {

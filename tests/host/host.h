@@ -30,6 +30,13 @@ struct HostMessage {
     std::string text;
 };
 
+// What mxGetData gives for an array with no elements: NULL, as MATLAB
+// does, or a valid allocation of zero bytes, as Octave does, so that a
+// reader that forgets its empty check is not saved by its NULL check. Chosen
+// per run: QATODAQMX_TEST_HOST_EMPTY_DATA=zero-length, otherwise NULL.
+enum HostEmptyData { HOST_EMPTY_NULL, HOST_EMPTY_ZERO_LENGTH };
+HostEmptyData host_empty_data();
+
 void host_reset();
 const std::vector<HostMessage> &host_warnings();
 

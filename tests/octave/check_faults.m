@@ -11,6 +11,9 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries,
   %    returns all its outputs (with warning_ends_queries true, as for the
   %    device records, which stop at their first non-zero status, it makes
   %    no call after the report but still returns all its outputs);
+  %  - a warning at k that stores nothing (no count, no text, no handle) is
+  %    issued, and the command then returns or ends with an error of the
+  %    extension's own; it never reads past what the driver left;
   %  - call k filling its text buffer with no NUL, and a warning, is never
   %    read past the buffer's end: no text output is longer than 1023 bytes;
   %  - an error at k whose report finds both driver texts so filled shows
@@ -18,11 +21,15 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries,
   % With walk true, as for stop_task and clear_task, which give every element
   % its call, an error at k is reported after the calls of the elements
   % after it, its message extended by the count of elements that failed.
+  % A text query asked for its size (no buffer, size 0) answers with the
+  % size, not a status: there, a "warning" is a size to read the text at,
+  % and the command makes all its calls with no warning.
   % Returns the sites, so a new driver call is swept without a new test.
   report = {'DAQmxGetExtendedErrorInfo', 'DAQmxGetErrorString'};
   state = fresh(setup);
   run(call, state, outputs);
   sites = driver_calls();
+  sizing = ~cellfun(@isempty, regexp(simctl('log'), '(\(|, )NULL, 0\)$', 'once'));
   if nargin < 5
     warning_ends_queries = false;
   end
@@ -61,28 +68,43 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries,
       state = fresh(setup);
       simctl('inject', site, nth, 200010, 'after');
       results = run(call, state, outputs);
-      expect_warning('QatoDAQmx:DAQwarning');
       assert(~any(cellfun(@(r) ischar(r) && strcmp(r, 'untouched'), results)), 'an output is missing');
-      later = sites(k+1:end);
-      if warning_ends_queries
-        later = {};
-      end
-      expect_calls(sites{1:k}, report{:}, later{:});
-
-      step = 'garbled buffer';
-      state = fresh(setup);
-      simctl('inject', site, nth, 200010, 'garble');
-      try
-        results = run(call, state, outputs);
-        for r = results
-          assert(~ischar(r{1}) || numel(r{1}) <= 1023, 'a text output of %d bytes', numel(r{1}));
+      if sizing(k)
+        expect_warning('');
+        expect_calls(sites{:});
+      else
+        expect_warning('QatoDAQmx:DAQwarning');
+        later = sites(k+1:end);
+        if warning_ends_queries
+          later = {};
         end
-      catch err
-        % What the driver does next with a call that did nothing is its own
-        % affair; its errors are still the extension's reports.
-        assert(strncmp(err.identifier, 'QatoDAQmx:', 10), 'identifier %s', err.identifier);
+        expect_calls(sites{1:k}, report{:}, later{:});
+
+        step = 'warning without an answer';
+        state = fresh(setup);
+        simctl('inject', site, nth, 200010, 'instead');
+        try
+          run(call, state, outputs);
+        catch err
+          assert(strncmp(err.identifier, 'QatoDAQmx:', 10), 'identifier %s', err.identifier);
+        end
+        expect_warning('QatoDAQmx:DAQwarning');
+
+        step = 'garbled buffer';
+        state = fresh(setup);
+        simctl('inject', site, nth, 200010, 'garble');
+        try
+          results = run(call, state, outputs);
+          for r = results
+            assert(~ischar(r{1}) || numel(r{1}) <= 1023, 'a text output of %d bytes', numel(r{1}));
+          end
+        catch err
+          % What the driver does next with a call that did nothing is its own
+          % affair; its errors are still the extension's reports.
+          assert(strncmp(err.identifier, 'QatoDAQmx:', 10), 'identifier %s', err.identifier);
+        end
+        expect_warning('QatoDAQmx:DAQwarning');
       end
-      expect_warning('QatoDAQmx:DAQwarning');
 
       step = 'garbled report';
       state = fresh(setup);

@@ -6,14 +6,19 @@ end
 % value of one table covering the host's classes and shapes: each call either
 % returns or is refused with an identifier of the extension's own. Under the
 % sanitizers a read past an argument's data ends the run with a report.
+% Each command's figures (returned, refused as "QatoDAQmx:param", driver
+% errors) are held against its row of expected_figures, so a reader that
+% starts accepting what it refused, or the reverse, fails here.
 function every_value_in_every_position()
   values = value_table();
   commands = command_table();
   calls = 0;
   refused = 0;
   driver_errors = 0;
+  figures = zeros(rows(commands), 3);
   for c = 1:rows(commands)
     [name, outputs, setup] = commands{c, :};
+    before = [calls, refused, driver_errors];
     simctl('reset');
     valid = setup();
     positions = 0:numel(valid);
@@ -43,10 +48,47 @@ function every_value_in_every_position()
         end
       end
     end
+    made = [calls, refused, driver_errors] - before;
+    figures(c, :) = [made(1) - made(2) - made(3), made(2), made(3)];
   end
   printf(['figures: bad-argument matrix: %d calls (%d values), %d refused as QatoDAQmx:param, ' ...
                    '%d driver errors, %d returned\n'], calls, rows(values), refused, driver_errors, ...
           calls - refused - driver_errors);
+  expected = expected_figures();
+  changed = {};
+  for c = 1:rows(commands)
+    row = find(strcmp(expected(:, 1), commands{c, 1}));
+    if isempty(row)
+      changed{end + 1} = sprintf('%s has no row of expected figures: it made %d returned, %d refused, %d driver errors', ...
+                                 commands{c, 1}, figures(c, :));
+    elseif ~isequal(figures(c, :), [expected{row, 2:4}])
+      changed{end + 1} = sprintf('%s: %d returned, %d refused, %d driver errors, where its row says %d, %d, %d', ...
+                                 commands{c, 1}, figures(c, :), expected{row, 2:4});
+    end
+  end
+  assert(isempty(changed), 'the bad-argument matrix changed; update the rows on purpose:\n%s', strjoin(changed, '\n'));
+end
+
+% command, then its calls of the matrix that return, that are refused as
+% "QatoDAQmx:param", and that end in a driver error; 2618 calls in all
+function figures = expected_figures()
+  figures = {'create_task',                8, 186, 0;
+             'get_device_names',           0, 0, 0;
+             'start_task',                 9, 80, 8;
+             'stop_task',                  28, 61, 8;
+             'clear_task',                 22, 61, 14;
+             'get_task_name',              10, 80, 7;
+             'get_task_channels',          10, 80, 7;
+             'get_task_num_channels',      10, 80, 7;
+             'reserve_network_device',     0, 89, 8;
+             'unreserve_network_device',   0, 89, 8;
+             'get_device_properties',      1, 89, 7;
+             'get_chassis_properties',     0, 89, 8;
+             'create_input_channel',       61, 309, 18;
+             'create_output_channel',      10, 263, 18;
+             'configure_timing',           105, 248, 35;
+             'read',                       41, 145, 7;
+             'write',                      19, 159, 16};
 end
 
 % command, outputs, the valid arguments on a fresh simulation

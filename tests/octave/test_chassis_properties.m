@@ -1,6 +1,7 @@
 function tests = test_chassis_properties()
   tests = {@chassis_with_four_modules, @chassis_name_comes_back_as_given, @module_list_cut_into_names, ...
-           @empty_entries_are_queried, @empty_entry_known_to_driver, @more_than_four_modules, ...
+           @empty_list_gives_no_modules, @empty_entries_are_queried, @empty_entry_known_to_driver, ...
+           @long_module_list, @more_than_four_modules, ...
            @warning_from_chassis_query, @warning_from_module_list, @warning_from_module_query, ...
            @errors_end_the_call, @device_that_is_no_chassis, @names_refused_before_driver};
 end
@@ -16,10 +17,14 @@ function chassis_with_four_modules()
   expect_device(s.Modules(3), 'SimChassis1Mod3', hex2dec('7205'), 'NI 9205', 14659, hex2dec('0150A003'));
   expect_device(s.Modules(4), 'SimChassis1Mod4', hex2dec('7264'), 'NI 9264', 14659, hex2dec('0150A004'));
   four = {'DAQmxGetDevProductNum', 'DAQmxGetDevProductType', 'DAQmxGetDevProductCategory', 'DAQmxGetDevSerialNum'};
-  expect_calls(four{:}, 'DAQmxGetDevChassisModuleDevNames', four{:}, four{:}, four{:}, four{:});
+  expect_calls(four{:}, 'DAQmxGetDevChassisModuleDevNames', 'DAQmxGetDevChassisModuleDevNames', four{:}, four{:}, ...
+               four{:}, four{:});
+  % The list's size first, then the list at exactly that size.
+  list = 'SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4';
   entries = simctl('log');
-  assert(~isempty(regexp(entries{5}, '^DAQmxGetDevChassisModuleDevNames\("SimChassis1", 0x[0-9a-f]+, 1024\)$', ...
-                         'once')));
+  assert(entries{5}, 'DAQmxGetDevChassisModuleDevNames("SimChassis1", NULL, 0)');
+  assert(~isempty(regexp(entries{6}, sprintf('^DAQmxGetDevChassisModuleDevNames\\("SimChassis1", 0x[0-9a-f]+, %d\\)$', ...
+                                             numel(list) + 1), 'once')), entries{6});
   assert(queried_names(), {'SimChassis1', 'SimChassis1Mod1', 'SimChassis1Mod2', 'SimChassis1Mod3', ...
                            'SimChassis1Mod4'});
   expect_warning('');
@@ -36,15 +41,16 @@ end
 
 function module_list_cut_into_names()
   % Raw module lists and the module names cut from them, each asked of the
-  % driver exactly so.
+  % driver exactly so: the list is cut at ", " as the driver joins it, and
+  % each name loses only the blanks at its ends, so names that begin with a
+  % digit or an underscore stay whole.
   cases = {
     'ModA, ModB, ModC',          {'ModA', 'ModB', 'ModC'}
-    'ModA,ModB,   ModC',         {'ModA', 'ModB', 'ModC'}
-    'ModA, 7ModB, 42 ModC',      {'ModA', 'ModB', 'ModC'}
-    'ModA,#-.ModB, (ModC)',      {'ModA', 'ModB', 'ModC)'}
-    'ModA,, ,ModB',              {'ModA', 'ModB'}
-    'ModA , ModB',               {'ModA ', 'ModB'}
-    ' ModA, ModB',               {' ModA', 'ModB'}
+    'ModA, 7ModB, 42 ModC',      {'ModA', '7ModB', '42 ModC'}
+    '_ModD, 9_ModE',             {'_ModD', '9_ModE'}
+    'ModA, (ModC)',              {'ModA', '(ModC)'}
+    'ModA , ModB',               {'ModA', 'ModB'}
+    '  ModA,   ModB  ',          {'ModA', 'ModB'}
     'ModA',                      {'ModA'}
   };
   for k = 1:rows(cases)
@@ -64,13 +70,49 @@ function module_list_cut_into_names()
   end
 end
 
+function empty_list_gives_no_modules()
+  % A chassis with no modules: an empty list, or one of blanks alone, gives
+  % the 0-by-1 struct array with the usual fields, and no module query.
+  for list = {'', '   '}
+    simctl('reset');
+    simctl('module_list', 'SimChassis1', list{1});
+    simctl('clear_log');
+    s = QatoDAQmx('get_chassis_properties', 'SimChassis1');
+    expect_warning('');
+    expect_device(s.ChassisProperties, 'SimChassis1', hex2dec('7A30'), 'cDAQ-9174', 14658, hex2dec('80C0FFEE'));
+    expect_no_modules(s);
+    assert(queried_names(), {'SimChassis1'});
+  end
+  % So does a chassis of a rig with no modules in it.
+  simctl('inventory_clear');
+  simctl('add_device', 'Empty1', 'chassis', 'cDAQ-9171', 1, 14658, 2, 0, 0);
+  expect_no_modules(QatoDAQmx('get_chassis_properties', 'Empty1'));
+end
+
+function long_module_list()
+  % Module names long enough for a list of more than 1023 bytes: the list
+  % is read whole, and its first four modules come back.
+  names = arrayfun(@(k) sprintf('Module%02d_%s', k, repmat('x', 1, 90)), 1:12, 'UniformOutput', false);
+  simctl('inventory_clear');
+  simctl('add_device', 'Rack', 'chassis', 'PXIe-1085', 1, 14658, 2, 0, 0);
+  for k = 1:numel(names)
+    simctl('add_device', names{k}, 'module', 'PXIe-4309', k, 14659, k, 8, 0, 'Rack');
+  end
+  assert(numel(strjoin(names, ', ')) > 1023);
+  s = QatoDAQmx('get_chassis_properties', 'Rack');
+  expect_warning('QatoDAQmx:modules');
+  assert({s.Modules.DeviceName}, names(1:4));
+end
+
 function empty_entries_are_queried()
-  % An empty list, or a comma followed by nothing or by no letter, gives an
-  % empty name, which the driver is asked about; here it does not know it.
+  % An empty name between separators is asked about, as is a name the
+  % driver would not write: a comma without its blank does not cut the list.
+  % Here the driver knows neither.
   cases = {
-    '',            {''}
-    'ModA,',       {'ModA', ''}
-    'ModA, 42.',   {'ModA', ''}
+    'ModA, , ModB',  {'ModA', ''}
+    'ModA,',         {'ModA,'}
+    'ModA,ModB',     {'ModA,ModB'}
+    'ModA, 42.',     {'ModA', '42.'}
   };
   for k = 1:rows(cases)
     simctl('reset');
@@ -107,7 +149,7 @@ function more_than_four_modules()
   assert({s.Modules.DeviceName}, {'ModA', 'ModB', 'ModC', 'ModD'});
   expect_device(s.Modules(4), 'ModD', 104, 'Type ModD', 14659, 1004);
   assert(queried_names(), {'SimChassis1', 'ModA', 'ModB', 'ModC', 'ModD'});
-  assert(numel(simctl('log')), 21);
+  assert(numel(simctl('log')), 22);
   % Four entries exactly: no warning.
   simctl('module_list', 'SimChassis1', 'ModF, ModE, ModD, ModC');
   lastwarn('', '');
@@ -139,9 +181,11 @@ function warning_from_chassis_query()
 end
 
 function warning_from_module_list()
+  % From the reading of the list, the second call: the first one's answer
+  % is the list's size.
   for mode = {'instead', 'after'}
     simctl('reset');
-    simctl('inject', 'DAQmxGetDevChassisModuleDevNames', 1, 200010, mode{1});
+    simctl('inject', 'DAQmxGetDevChassisModuleDevNames', 2, 200010, mode{1});
     s = QatoDAQmx('get_chassis_properties', 'SimChassis1');
     expect_warning('QatoDAQmx:DAQwarning');
     expect_device(s.ChassisProperties, 'SimChassis1', hex2dec('7A30'), 'cDAQ-9174', 14658, hex2dec('80C0FFEE'));
@@ -170,7 +214,8 @@ function errors_end_the_call()
   cases = {
     'DAQmxGetDevSerialNum',             1, 4
     'DAQmxGetDevChassisModuleDevNames', 1, 5
-    'DAQmxGetDevProductNum',            4, 14
+    'DAQmxGetDevChassisModuleDevNames', 2, 6
+    'DAQmxGetDevProductNum',            4, 15
   };
   for k = 1:rows(cases)
     simctl('reset');
@@ -207,9 +252,9 @@ function names_refused_before_driver()
 end
 
 function add_modules()
-  % Modules of SimChassis1 whose names differ in blanks and whose product
-  % type names them.
-  names = {'ModA', 'ModB', 'ModC', 'ModD', 'ModE', 'ModF', 'ModA ', ' ModA', 'ModC)'};
+  % Modules of SimChassis1, some named with digits, underscores or blanks,
+  % whose product type names them.
+  names = {'ModA', 'ModB', 'ModC', 'ModD', 'ModE', 'ModF', '7ModB', '42 ModC', '_ModD', '9_ModE', '(ModC)'};
   for k = 1:numel(names)
     simctl('add_device', names{k}, 'module', ['Type ' names{k}], 100 + k, 14659, 1000 + k, 1, 0, 'SimChassis1');
   end

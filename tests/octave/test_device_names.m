@@ -1,5 +1,5 @@
 function tests = test_device_names()
-  tests = {@list_is_one_row, @empty_list, @list_error_gives_no_output, @list_warning_keeps_output, ...
+  tests = {@list_is_one_row, @empty_list, @long_list_comes_back_whole, @list_error_gives_no_output, @list_warning_keeps_output, ...
            @list_never_runs_past_buffer, @reserve_and_release, @reserve_overrides_other_host, ...
            @reservation_errors_reported, @names_refused_before_driver, @name_of_1023_reaches_driver, ...
            @outputs_refused, @error_report_layout, @warning_report_layout, @failing_text_query_not_reported};
@@ -10,9 +10,25 @@ function list_is_one_row()
   assert(names, ['Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, ' ...
                  'SimChassis1Mod4, SimNet1']);
   assert(size(names, 1), 1);
+  % The list's size first, then the list at exactly that size.
   entries = simctl('log');
-  assert(numel(entries), 1);
-  assert(~isempty(regexp(entries{1}, '^DAQmxGetSysDevNames\(0x[0-9a-f]+, 1024\)$', 'once')));
+  assert(numel(entries), 2);
+  assert(entries{1}, 'DAQmxGetSysDevNames(NULL, 0)');
+  assert(~isempty(regexp(entries{2}, sprintf('^DAQmxGetSysDevNames\\(0x[0-9a-f]+, %d\\)$', numel(names) + 1), ...
+                         'once')), entries{2});
+end
+
+function long_list_comes_back_whole()
+  % A large system lists more than 1023 bytes of names.
+  simctl('inventory_clear');
+  names = arrayfun(@(k) sprintf('PXI1Slot%d_%s', k, repmat('n', 1, 40)), 1:30, 'UniformOutput', false);
+  for k = 1:numel(names)
+    simctl('add_device', names{k}, 'multifunction', 'PXIe-6363', k, 15858, k, 32, 4);
+  end
+  list = QatoDAQmx('get_device_names');
+  expect_warning('');
+  assert(numel(list) > 1023);
+  assert(list, strjoin(names, ', '));
 end
 
 function empty_list()
@@ -33,7 +49,7 @@ function list_error_gives_no_output()
 end
 
 function list_warning_keeps_output()
-  simctl('inject', 'DAQmxGetSysDevNames', 1, 200010, 'after');
+  simctl('inject', 'DAQmxGetSysDevNames', 2, 200010, 'after');
   names = QatoDAQmx('get_device_names');
   expect_warning('QatoDAQmx:DAQwarning');
   assert(strncmp(names, 'Dev1, SimChassis1', 17));
@@ -41,11 +57,12 @@ end
 
 function list_never_runs_past_buffer()
   % A warning with a buffer full of bytes and no NUL still gives a text that
-  % ends inside the buffer.
-  simctl('inject', 'DAQmxGetSysDevNames', 1, 200010, 'garble');
+  % ends inside the buffer: the buffer of the size the driver asked for.
+  bytes = numel(QatoDAQmx('get_device_names')) + 1;
+  simctl('inject', 'DAQmxGetSysDevNames', 2, 200010, 'garble');
   names = QatoDAQmx('get_device_names');
   expect_warning('QatoDAQmx:DAQwarning');
-  assert(names, repmat('#', 1, 1023));
+  assert(names, repmat('#', 1, bytes - 1));
 end
 
 function reserve_and_release()

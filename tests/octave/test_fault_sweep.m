@@ -4,45 +4,70 @@ end
 
 % The main path of every command, swept at each driver call it makes (see
 % check_faults): the sites come from the call log, so a call a command
-% gains is swept without a change here.
+% gains is swept without a change here. Each path's count of sites is also
+% held against its row, so that a change in a path's driver calls fails
+% until the row is changed on purpose.
 function every_driver_call_of_every_command()
-  % command, outputs, setup, the call on what setup returned; the device
-  % records stop their queries at a warning
-  paths = {'get_device_names', 1, @() [], @(s) QatoDAQmx('get_device_names');
-           'create_task', 1, @() [], @(s) QatoDAQmx('create_task', 'task');
-           'start_task', 0, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('start_task', t);
-           'start_task', 0, @pair, @(t) QatoDAQmx('start_task', t);
-           'stop_task', 0, @() started(pair()), @(t) QatoDAQmx('stop_task', t);
-           'clear_task', 0, @pair, @(t) QatoDAQmx('clear_task', t);
-           'get_task_name', 1, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('get_task_name', t);
-           'get_task_channels', 1, @() timed_task('in', 'Dev1/ai0:3'), @(t) QatoDAQmx('get_task_channels', t);
-           'get_task_num_channels', 1, @() timed_task('in', 'Dev1/ai0:3'), ...
+  % command, outputs, sites, setup, the call on what setup returned; the
+  % device records stop their queries at a warning
+  paths = {'get_device_names', 1, 2, @() [], @(s) QatoDAQmx('get_device_names');
+           'create_task', 1, 1, @() [], @(s) QatoDAQmx('create_task', 'task');
+           'start_task', 0, 1, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('start_task', t);
+           'start_task', 0, 4, @pair, @(t) QatoDAQmx('start_task', t);
+           'stop_task', 0, 2, @() started(pair()), @(t) QatoDAQmx('stop_task', t);
+           'clear_task', 0, 2, @pair, @(t) QatoDAQmx('clear_task', t);
+           'get_task_name', 1, 1, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('get_task_name', t);
+           'get_task_channels', 1, 2, @() timed_task('in', 'Dev1/ai0:3'), @(t) QatoDAQmx('get_task_channels', t);
+           'get_task_num_channels', 1, 1, @() timed_task('in', 'Dev1/ai0:3'), ...
            @(t) QatoDAQmx('get_task_num_channels', t);
-           'reserve_network_device', 0, @() [], @(s) QatoDAQmx('reserve_network_device', 'SimNet1');
-           'unreserve_network_device', 0, @reserved, ...
+           'reserve_network_device', 0, 1, @() [], @(s) QatoDAQmx('reserve_network_device', 'SimNet1');
+           'unreserve_network_device', 0, 1, @reserved, ...
            @(s) QatoDAQmx('unreserve_network_device', 'SimNet1');
-           'get_device_properties', 1, @() [], @(s) QatoDAQmx('get_device_properties', 'Dev1');
-           'get_chassis_properties', 1, @() [], @(s) QatoDAQmx('get_chassis_properties', 'SimChassis1');
-           'create_input_channel', 0, @() QatoDAQmx('create_task', 'in'), ...
+           'get_device_properties', 1, 4, @() [], @(s) QatoDAQmx('get_device_properties', 'Dev1');
+           'get_chassis_properties', 1, 22, @() [], @(s) QatoDAQmx('get_chassis_properties', 'SimChassis1');
+           'create_input_channel', 0, 5, @() QatoDAQmx('create_task', 'in'), ...
            @(t) QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], true);
-           'create_output_channel', 0, @() QatoDAQmx('create_task', 'out'), ...
+           'create_output_channel', 0, 1, @() QatoDAQmx('create_task', 'out'), ...
            @(t) QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
-           'configure_timing', 0, @pair, @(t) QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
-           'read', 2, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, int32(10));
-           'write', 1, @() timed_task('out', 'Dev1/ao0:1'), @(t) QatoDAQmx('write', t, zeros(10, 2))};
+           'configure_timing', 0, 3, @pair, @(t) QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+           'read', 2, 2, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, int32(10));
+           'write', 1, 2, @() timed_task('out', 'Dev1/ao0:1'), @(t) QatoDAQmx('write', t, zeros(10, 2))};
+  % Every command of the extension's table has a path, and every path a
+  % command of the table.
+  commands = table_commands();
+  missing = setdiff(commands, paths(:, 1));
+  assert(isempty(missing), 'commands of the table without a path in the sweep: %s', strjoin(missing, ', '));
+  unknown = setdiff(paths(:, 1), commands);
+  assert(isempty(unknown), 'paths of commands the table does not have: %s', strjoin(unknown, ', '));
   swept = {};
+  changed = {};
+  total = 0;
   for k = 1:rows(paths)
-    [name, outputs, setup, call] = paths{k, :};
+    [name, outputs, expected, setup, call] = paths{k, :};
     stops = any(strcmp(name, {'get_device_properties', 'get_chassis_properties'}));
     walk = any(strcmp(name, {'stop_task', 'clear_task'}));
     sites = check_faults(setup, call, outputs, {}, stops, walk);
     assert(~isempty(sites), '%s made no driver call', name);
+    if numel(sites) ~= expected
+      changed{end + 1} = sprintf('path %d (%s) now makes %d driver calls where its row says %d: {%s}', k, name, ...
+                                 numel(sites), expected, strjoin(sites, ', '));
+    end
     swept{end + 1} = sprintf('%s %d', name, numel(sites));
+    total = total + numel(sites);
   end
-  % Every command of the table is swept.
-  names = unique(paths(:, 1));
-  assert(numel(names), 17);
-  printf('figures: fault sweep: %d paths, sites per path: %s\n', rows(paths), strjoin(swept, ', '));
+  assert(isempty(changed), 'the driver calls of a path changed; update its row on purpose:\n%s', ...
+         strjoin(changed, '\n'));
+  printf('figures: fault sweep: %d paths, %d sites, sites per path: %s\n', rows(paths), total, strjoin(swept, ', '));
+end
+
+function names = table_commands()
+  % The command table's names, as the extension lists them through the
+  % test tool built beside it.
+  tool = fullfile(fileparts(which('QatoDAQmx')), 'command_names');
+  [status, out] = system(['"' tool '"']);
+  assert(status == 0, 'the command list could not be read from %s: %s', tool, out);
+  names = strsplit(strtrim(out), "\n")';
+  assert(numel(names) > 0, 'the extension listed no command');
 end
 
 function s = reserved()

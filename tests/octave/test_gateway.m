@@ -82,5 +82,5 @@ end
 function outputs_returned()
   names = QatoDAQmx('get_device_names');
   assert(ischar(names));
-  expect_calls('DAQmxGetSysDevNames');
+  expect_calls('DAQmxGetSysDevNames', 'DAQmxGetSysDevNames');
 end

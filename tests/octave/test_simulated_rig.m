@@ -5,7 +5,8 @@ function tests = test_simulated_rig()
   tests = {@read_starts_an_untimed_task_on_demand, @read_starts_a_finite_task_until_its_last_sample, ...
            @read_starts_a_continuous_task_that_keeps_running, @paced_read_waits_as_long_as_its_samples_need, ...
            @paced_read_that_can_never_be_satisfied_fails_at_once, @paced_read_takes_wall_clock_time, ...
-           @continuous_buffer_overflows, @buffer_size_follows_the_rate, @pacing_switches, ...
+           @continuous_buffer_overflows, @read_larger_than_the_buffer_overflows_while_it_waits, ...
+           @running_continuous_output_takes_writes_of_its_buffer, @buffer_size_follows_the_rate, @pacing_switches, ...
            @builtin_rig_is_its_file, @example_rigs_load, @rig_file_describes_devices_and_wiring, ...
            @rig_file_named_by_the_environment, @bad_rig_files, @inject_refuses_unknown_functions, ...
            @auto_start_read_takes_the_engine, @bad_environment_rig_reported_at_load};
@@ -170,6 +171,62 @@ function continuous_buffer_overflows()
   assert(size(read_some(f, 20000)), [20000 1]);
 end
 
+function read_larger_than_the_buffer_overflows_while_it_waits()
+  % At 1 kS/s with a 10000-sample buffer, a read of 25000 samples cannot be
+  % kept up with: the clock overwrites the oldest unread sample while the
+  % read waits, and the read fails then, 10.001 s in, as hardware does.
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  t = input_task('Dev1/ai0', 1000, true, 1000);
+  QatoDAQmx('start_task', t);
+  err = expect_error(@() read_some(t, 25000), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200279: ', 27), err.message);
+  assert(~isempty(strfind(err.message, 'Samples Acquired: 10001')), err.message);
+  assert(abs(simctl('last_wait') - 10.001) < 1e-9, 'waited %.12g s', simctl('last_wait'));
+  % The failed task still holds the device's input engine until cleared.
+  QatoDAQmx('clear_task', t);
+  % A read of the whole buffer waits for it and is read.
+  t = input_task('Dev1/ai1', 1000, true, 1000);
+  QatoDAQmx('start_task', t);
+  assert(size(read_some(t, 10000)), [10000 1]);
+  assert(abs(simctl('last_wait') - 10) < 1e-9);
+end
+
+function t = running_output(name, samples, paced)
+  % A continuous generation of the samples at 1 kS/s, started.
+  simctl('realtime', paced);
+  t = QatoDAQmx('create_task', name);
+  QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('configure_timing', t, 1000, true, uint64(numel(samples)));
+  assert(QatoDAQmx('write', t, samples), int32(numel(samples)));
+  QatoDAQmx('start_task', t);
+end
+
+function running_continuous_output_takes_writes_of_its_buffer()
+  % The driver's default for a running regenerating output: a write of up
+  % to the buffer's size, the 100 samples it started with, is taken; a
+  % longer one never fits.
+  t = running_output('unpaced', zeros(100, 1), false);
+  assert(QatoDAQmx('write', t, ones(100, 1)), int32(100));
+  assert(QatoDAQmx('write', t, 2 * ones(40, 1)), int32(40));
+  assert(simctl('timing', t).samples_held, 100);
+  err = expect_error(@() one_output('write', t, ones(101, 1)), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200292: ', 27), err.message);
+  % Paced, a write waits for the room the generation makes as it takes the
+  % samples written before: the first 100 samples are taken by 0.1 s.
+  simctl('reset');
+  simctl('clock', 'manual');
+  t = running_output('paced', zeros(100, 1), true);
+  assert(QatoDAQmx('write', t, ones(100, 1)), int32(100));
+  assert(abs(simctl('last_wait') - 0.1) < 1e-9, 'waited %.12g s', simctl('last_wait'));
+  assert(QatoDAQmx('write', t, ones(30, 1)), int32(30));
+  assert(abs(simctl('last_wait') - 0.03) < 1e-9, 'waited %.12g s', simctl('last_wait'));
+  % Once the generation is well ahead, there is room at once.
+  simctl('advance', 5);
+  assert(QatoDAQmx('write', t, ones(100, 1)), int32(100));
+  assert(simctl('last_wait'), 0);
+end
+
 function buffer_size_follows_the_rate()
   % continuous, rate, samples per channel, samples per channel of the buffer
   cases = {true, 10, 100, 1000; true, 99.9, 5000, 5000; true, 100, 100, 10000; true, 10000, 10, 10000;
@@ -318,7 +375,14 @@ function bad_rig_files()
            ['{"devices": [{"name": "A", "product_type": "T", "product_number": 1, "category": "XSeries", ' ...
             '"serial": 1}]}'], '/devices/0/category', ...
              ['unknown product category "XSeries"; give a number or one of MSeriesDAQ, XSeriesDAQ, ESeriesDAQ, ' ...
-              'SSeriesDAQ, USBDAQ, AOSeries, CompactDAQChassis, CSeriesModule, NetworkDAQ, FieldDAQ, Unknown']};
+              'SSeriesDAQ, USBDAQ, AOSeries, CompactDAQChassis, CSeriesModule, NetworkDAQ, FieldDAQ, Unknown'];
+           ['{"devices": [{"name": "A,B", ' device '}]}'], '/devices/0/name', 'no comma, slash or blank';
+           ['{"devices": [{"name": "A/B", ' device '}]}'], '/devices/0/name', 'no comma, slash or blank';
+           ['{"devices": [{"name": "A B", ' device '}]}'], '/devices/0/name', 'no comma, slash or blank';
+           ['{"devices": [{"name": "A", ' device ', "ai": 4097}]}'], '/devices/0/ai', 'at most 4096 channels';
+           ['{"devices": [{"name": "A", ' device ', "ao": 5000}]}'], '/devices/0/ao', 'at most 4096 channels';
+           ['{"devices": [{"name": "A", ' device ', "ai": 4096}]} ' repmat(' ', 1, 2^20)], 'the file', ...
+             'larger than 1 MiB'};
   for k = 1:rows(cases)
     [text, place, what] = cases{k, :};
     file = write_rig(text);
@@ -339,6 +403,12 @@ function bad_rig_files()
     end
     expect_error(@() one_output('get_device_properties', 'Dev1'), 'QatoDAQmx:DAQerror');
   end
+  % A rig file of exactly 1 MiB still loads.
+  text = '{"devices": []}';
+  file = write_rig([text repmat(' ', 1, 2^20 - numel(text))]);
+  status = simctl('rig', file);
+  delete(file);
+  assert(status, 0);
   missing = [tempname() '.json'];
   err = bad_rig(@() simctl('rig', missing));
   assert(~isempty(strfind(err.message, 'cannot be read')), err.message);

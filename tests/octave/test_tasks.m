@@ -23,10 +23,11 @@ function expect_log(varargin)
   % Requires exactly these call log entries since the last clear; an entry
   % given as {pattern} is a regular expression.
   entries = simctl('log');
-  assert(numel(entries), numel(varargin), sprintf('log: %s', strjoin(entries', ' | ')));
+  assert(numel(entries) == numel(varargin), 'a log of %d entries where %d are expected: %s', numel(entries), ...
+         numel(varargin), strjoin(entries', ' | '));
   for k = 1:numel(varargin)
     if iscell(varargin{k})
-      assert(~isempty(regexp(entries{k}, varargin{k}{1}, 'once')), sprintf('entry %d: %s', k, entries{k}));
+      assert(~isempty(regexp(entries{k}, varargin{k}{1}, 'once')), 'entry %d: %s', k, entries{k});
     else
       assert(entries{k}, varargin{k});
     end

@@ -1,5 +1,5 @@
 function tests = test_timing()
-  tests = {@single_task, @pair_as_row_or_column, @grid_in_storage_order, @relative_terminal_on_own_device, ...
+  tests = {@single_task, @pair_as_row_or_column, @grid_in_storage_order, @followers_take_first_device_clock, ...
            @empty_array_still_reads_arguments, @mode_flag_by_value, @samples_taken_by_value, @finite_task_of_a_double_count, ...
            @driver_checks_rate, @faults_at_each_task, @argument_refusals};
 end
@@ -31,8 +31,14 @@ function pair_as_row_or_column()
     ao = output_task('out', 'Dev1/ao0');
     simctl('clear_log');
     QatoDAQmx('configure_timing', shape{1}(ai, ao), 1000, true, uint64(500));
-    assert(simctl('log'), {['DAQmxCfgSampClkTiming(' handle_text(ai) ', NULL, 1000, 10280, 10123, 500)'];
-                           ['DAQmxCfgSampClkTiming(' handle_text(ao) ', "ai/SampleClock", 1000, 10280, 10123, 500)']});
+    % The first task's first device names the follower's clock, before any
+    % task is configured.
+    entries = simctl('log');
+    assert(numel(entries), 3);
+    assert(~isempty(regexp(entries{1}, ['^DAQmxGetNthTaskDevice\(' handle_text(ai) ', 1, 0x[0-9a-f]+, 1023\)$'], ...
+                           'once')), entries{1});
+    assert(entries(2:3), {['DAQmxCfgSampClkTiming(' handle_text(ai) ', NULL, 1000, 10280, 10123, 500)'];
+                          ['DAQmxCfgSampClkTiming(' handle_text(ao) ', "/Dev1/ai/SampleClock", 1000, 10280, 10123, 500)']});
     assert(simctl('timing', ai).clock_source, '');
     assert(simctl('timing', ao).clock_source, '/Dev1/ai/SampleClock');
   end
@@ -40,7 +46,7 @@ end
 
 function grid_in_storage_order()
   % Storage order is column order; only the first stored element keeps the
-  % default clock. A relative terminal names the task's own device.
+  % default clock, and every other follows the first task's device.
   t1 = input_task('t1', 'Dev1/ai0');
   t2 = output_task('t2', 'Dev1/ao0');
   t3 = output_task('t3', 'Dev1/ao1');
@@ -48,24 +54,41 @@ function grid_in_storage_order()
   simctl('clear_log');
   QatoDAQmx('configure_timing', [t1 t3; t2 t4], 100, false, uint64(10));
   entries = simctl('log');
-  sources = {'NULL', '"ai/SampleClock"', '"ai/SampleClock"', '"ai/SampleClock"'};
+  sources = {'NULL', '"/Dev1/ai/SampleClock"', '"/Dev1/ai/SampleClock"', '"/Dev1/ai/SampleClock"'};
   handles = {t1, t2, t3, t4};
-  assert(numel(entries), 4);
+  assert(numel(entries), 5);
+  assert(startsWith(entries{1}, ['DAQmxGetNthTaskDevice(' handle_text(t1) ', 1, ']));
   for k = 1:4
-    assert(entries{k}, ['DAQmxCfgSampClkTiming(' handle_text(handles{k}) ', ' sources{k} ', 100, 10280, 10178, 10)']);
+    assert(entries{k + 1}, ['DAQmxCfgSampClkTiming(' handle_text(handles{k}) ', ' sources{k} ', 100, 10280, 10178, 10)']);
   end
-  assert(simctl('timing', t4).clock_source, '/SimChassis1Mod1/ai/SampleClock');
+  assert(simctl('timing', t4).clock_source, '/Dev1/ai/SampleClock');
 end
 
-function relative_terminal_on_own_device()
-  % SimChassis1Mod2 has no analog input, so its ai/SampleClock does not
-  % exist: the second task fails, the first keeps its new timing.
+function followers_take_first_device_clock()
+  % An output on SimChassis1Mod2, which has no analog input, follows the
+  % clock of the first task's device, Dev1.
   ai = input_task('in', 'Dev1/ai0');
   ao = output_task('out', 'SimChassis1Mod2/ao0');
-  err = expect_error(@() QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(100)), 'QatoDAQmx:DAQerror');
+  QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(100));
+  assert(simctl('timing', ao).clock_source, '/Dev1/ai/SampleClock');
+  % With that output first, the follower's clock is SimChassis1Mod2's
+  % ai/SampleClock, which does not exist: the second task fails, the first
+  % keeps its new timing.
+  simctl('reset');
+  ao = output_task('out', 'SimChassis1Mod2/ao0');
+  ai = input_task('in', 'Dev1/ai0');
+  err = expect_error(@() QatoDAQmx('configure_timing', [ao ai], 1000, false, uint64(100)), 'QatoDAQmx:DAQerror');
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -89120: ', 26));
   assert(~isempty(strfind(err.message, 'Source Terminal: /SimChassis1Mod2/ai/SampleClock')));
-  assert([simctl('timing', ai).timed simctl('timing', ao).timed], [1 0]);
+  assert([simctl('timing', ao).timed simctl('timing', ai).timed], [1 0]);
+  % A first task without channels names no device: nothing is configured.
+  simctl('reset');
+  bare = QatoDAQmx('create_task', 'bare');
+  ai = input_task('in', 'Dev1/ai0');
+  simctl('clear_log');
+  expect_error(@() QatoDAQmx('configure_timing', [bare ai], 1000, false, uint64(100)), 'QatoDAQmx:DAQerror');
+  assert(simctl('timing', ai).timed, 0);
+  expect_calls('DAQmxGetNthTaskDevice', 'DAQmxGetExtendedErrorInfo', 'DAQmxGetErrorString');
 end
 
 function empty_array_still_reads_arguments()
@@ -140,7 +163,7 @@ function tasks = three_tasks()
 end
 
 function faults_at_each_task()
-  calls = repmat({'DAQmxCfgSampClkTiming'}, 1, 3);
+  calls = [{'DAQmxGetNthTaskDevice'}, repmat({'DAQmxCfgSampClkTiming'}, 1, 3)];
   check_faults(@three_tasks, @(t) QatoDAQmx('configure_timing', t, 1000, false, uint64(100)), 0, calls);
   % The tasks after an error keep the timing they had; a warning stops nothing.
   simctl('reset');

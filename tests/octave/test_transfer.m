@@ -207,12 +207,23 @@ function continuous_output_loops_its_buffer()
   waveform = sin(2 * pi * (0:249)' / 250);
   [ai, ~] = pair('Dev1/ai0', 'Dev1/ao0', true, 250, waveform);
   assert(isequal([read_some(ai, 600); read_some(ai, 400)], repmat(waveform, 4, 1)));
-  % A finite generation of more samples than written loops them too, and
-  % then holds its last value.
+  % A finite generation of 250 samples from 100 written loops them too, and
+  % then holds its last value, sample 250, while the input, made continuous
+  % after the pair's timing, reads on.
   simctl('reset');
-  [ai, ~] = pair('Dev1/ai0', 'Dev1/ao0', true, 250, waveform(1:100));
-  data = read_some(ai, 300);
-  assert(isequal(data, repmat(waveform(1:100), 3, 1)));
+  ai = QatoDAQmx('create_task', 'in');
+  ao = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(250));
+  QatoDAQmx('configure_timing', ai, 1000, true, uint64(250));
+  assert(simctl('timing', ao).sample_mode, 10178);
+  write_some(ao, waveform(1:100));
+  QatoDAQmx('start_task', [ai ao]);
+  data = read_some(ai, 400);
+  looped = repmat(waveform(1:100), 3, 1);
+  assert(isequal(data(1:250), looped(1:250)));
+  assert(isequal(data(251:400), repmat(waveform(50), 150, 1)));
 end
 
 function no_loopback_without_the_pair()
@@ -321,6 +332,16 @@ function write_refusals()
     assert(count, 'untouched');
     expect_calls(calls{:});
   end
+  assert(simctl('timing', t).samples_held, 0);
+  % A warning from the channel count that stores no count leaves nothing to
+  % check the matrix against: refused, where the driver would read a column
+  % per channel of the task past a 10-by-1 matrix.
+  simctl('clear_log');
+  simctl('inject', 'DAQmxGetTaskNumChans', 1, 200010, 'instead');
+  expect_error(@() write_some(t, zeros(10, 1)), 'QatoDAQmx:param', ...
+               'Invalid samples: the task''s channel count is unknown, so the matrix cannot be checked');
+  expect_warning('QatoDAQmx:DAQwarning');
+  expect_calls('DAQmxGetTaskNumChans', 'DAQmxGetExtendedErrorInfo', 'DAQmxGetErrorString');
   assert(simctl('timing', t).samples_held, 0);
 end
 

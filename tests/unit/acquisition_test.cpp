@@ -88,6 +88,47 @@ TEST_F(AcquisitionTest, ChannelCountWarningWithoutACountReadsNoChannel) {
                           logged(mxGetData(plhs[1])) + ", NULL)");
 }
 
+TEST_F(AcquisitionTest, WriteRefusesWhenTheChannelCountQueryGivesNoCount) {
+    // Without a count the matrix cannot be checked against the task: a
+    // 10-by-1 matrix for two channels would have the driver read past it.
+    std::uint64_t handle = task("out", "Dev1/ao0:1", true);
+    simctl_log_clear();
+    simctl_inject("DAQmxGetTaskNumChans", 1, 200010, SIM_FAULT_INSTEAD);
+    mxArray *plhs[1] = {};
+    HostMessage error = host_call("write", {host_uint64(handle), host_doubles(10, 1, std::vector<double>(10))}, 1, plhs);
+    EXPECT_EQ(error.identifier, "QatoDAQmx:param");
+    EXPECT_EQ(error.text, "Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
+    ASSERT_EQ(host_warnings().size(), 1u);
+    EXPECT_EQ(host_warnings()[0].identifier, "QatoDAQmx:DAQwarning");
+    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetTaskNumChans", "DAQmxGetExtendedErrorInfo", "DAQmxGetErrorString"));
+    // A warning that comes with the count goes on to the write.
+    simctl_inject("DAQmxGetTaskNumChans", 1, 200010, SIM_FAULT_AFTER);
+    EXPECT_EQ(host_call("write", {host_uint64(handle), host_doubles(10, 2, std::vector<double>(20))}, 1, plhs).identifier,
+              "");
+    EXPECT_EQ(driver_calls().back(), "DAQmxWriteAnalogF64");
+}
+
+TEST_F(AcquisitionTest, FollowersOfAPairAcrossDevicesTakeTheFirstDevicesClock) {
+    // The first task's first device, named absolutely, whatever device a
+    // follower's channels are on.
+    simctl_add_device("Dev2", SIM_DEVICE_MULTIFUNCTION, "USB-6002", 1, 14646, 2, 8, 2, "");
+    std::uint64_t input = task("in", "Dev2/ai0", false);
+    std::uint64_t output = task("out", "Dev1/ao0", true);
+    simctl_log_clear();
+    ASSERT_EQ(host_call("configure_timing",
+                        {host_uint64s(1, 2, {input, output}), host_double(1000), host_logical(false), host_uint64(10)},
+                        0, nullptr)
+                  .identifier,
+              "");
+    std::vector<std::string> log = driver_log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_THAT(log[0], StartsWith("DAQmxGetNthTaskDevice(0x10010, 1, 0x"));
+    EXPECT_EQ(log[2], "DAQmxCfgSampClkTiming(0x10020, \"/Dev2/ai/SampleClock\", 1000, 10280, 10178, 10)");
+    SimTimingState state;
+    ASSERT_EQ(simctl_timing_state(output, &state), 0);
+    EXPECT_STREQ(state.clock_source, "/Dev2/ai/SampleClock");
+}
+
 TEST_F(AcquisitionTest, WriteHandsTheDriverTheMatrixStorage) {
     std::uint64_t handle = task("out", "Dev1/ao0:1", true);
     simctl_log_clear();
@@ -125,7 +166,12 @@ TEST_F(AcquisitionTest, ChannelAndTimingArgumentsReachTheDriverUnchanged) {
                         0, nullptr)
                   .identifier,
               "");
-    EXPECT_THAT(driver_log(),
+    std::vector<std::string> log = driver_log();
+    ASSERT_EQ(log.size(), 9u);
+    // The follower's clock names the first task's first device.
+    EXPECT_EQ(log[6].substr(0, 34), "DAQmxGetNthTaskDevice(0x10010, 1, ");
+    log.erase(log.begin() + 6);
+    EXPECT_THAT(log,
                 ElementsAre("DAQmxCreateAIVoltageChan(0x10010, \"Dev1/ai1\", NULL, -1, -0.10000000000000001, "
                             "0.10000000000000001, 10348, NULL)",
                             "DAQmxSetAICoupling(0x10010, \"Dev1/ai1\", 10045)",
@@ -136,7 +182,8 @@ TEST_F(AcquisitionTest, ChannelAndTimingArgumentsReachTheDriverUnchanged) {
                             "NULL)",
                             "DAQmxCfgSampClkTiming(0x10010, NULL, 0.10000000000000001, 10280, 10123, "
                             "9223372036854775809)",
-                            "DAQmxCfgSampClkTiming(0x10020, \"ai/SampleClock\", 0.10000000000000001, 10280, 10123, "
+                            "DAQmxCfgSampClkTiming(0x10020, \"/Dev1/ai/SampleClock\", 0.10000000000000001, 10280, "
+                            "10123, "
                             "9223372036854775809)"));
 }
 

@@ -154,17 +154,17 @@ TEST_F(DevicesTest, ChassisStructNestsTheSameDeviceStructs) {
     EXPECT_EQ(text_field(modules, 3, "ProductType"), "NI 9264");
 }
 
-TEST_F(DevicesTest, BytesAfterACommaArePassedOverUpToALetter) {
-    // Bytes of 128 and above and control bytes count as non-letters; the first
-    // entry keeps its first byte whatever it is.
+TEST_F(DevicesTest, ListIsCutAtCommaBlankAndNamesLoseOnlyBlanks) {
+    // Bytes of 128 and above, control bytes, digits and underscores are all
+    // part of a name; a tab is no blank.
     simctl_add_device("\xC3Mod", SIM_DEVICE_MODULE, "T1", 1, 1, 1, 0, 0, "SimChassis1");
-    simctl_add_device("ModB", SIM_DEVICE_MODULE, "T2", 2, 1, 2, 0, 0, "SimChassis1");
-    simctl_set_module_list("SimChassis1", "\xC3Mod,\xC3\xA9\x01\t9_ModB");
+    simctl_add_device("\xC3\xA9\x01\t9_ModB", SIM_DEVICE_MODULE, "T2", 2, 1, 2, 0, 0, "SimChassis1");
+    simctl_set_module_list("SimChassis1", " \xC3Mod ,  \xC3\xA9\x01\t9_ModB ");
     const mxArray *modules = host_field(ask("get_chassis_properties", "SimChassis1"), 0, "Modules");
     ASSERT_NE(modules, nullptr);
     ASSERT_EQ(mxGetM(modules), 2u);
     EXPECT_EQ(text_field(modules, 0, "DeviceName"), "\xC3Mod");
-    EXPECT_EQ(text_field(modules, 1, "DeviceName"), "ModB");
+    EXPECT_EQ(text_field(modules, 1, "DeviceName"), "\xC3\xA9\x01\t9_ModB");
 }
 
 class ModuleSlotsTest : public HostTest {
@@ -194,8 +194,9 @@ TEST_F(ModuleSlotsTest, CommandKeepsTheFirstFourAndSaysSo) {
     ASSERT_NE(modules, nullptr);
     ASSERT_EQ(mxGetM(modules), 4u);
     EXPECT_EQ(text_field(modules, 3, "DeviceName"), "Slot4");
-    // The chassis's four queries, the list, four per module, and nothing for the fifth.
-    EXPECT_EQ(simctl_log_count(), 4 + 1 + 4 * 4);
+    // The chassis's four queries, the list's size and the list, four per
+    // module, and nothing for the fifth.
+    EXPECT_EQ(simctl_log_count(), 4 + 2 + 4 * 4);
     EXPECT_EQ(driver_log().back().substr(0, 28), "DAQmxGetDevSerialNum(\"Slot4\"");
 }
 
@@ -229,20 +230,23 @@ TEST_F(ModuleSlotsTest, StatusFromAModuleLeavesTheCountAtZero) {
 }
 
 TEST_F(DevicesTest, GarbledModuleListIsReadInsideItsBuffer) {
-    // A list without its NUL: the walk stops at the buffer's last byte, and
-    // the one 1023-byte entry is what the driver is asked about.
-    simctl_inject("DAQmxGetDevChassisModuleDevNames", 1, 0, SIM_FAULT_GARBLE);
+    // A list without its NUL: the walk stops at the last byte of the buffer
+    // of the size the list asked for, and the one entry of all but that byte
+    // is what the driver is asked about.
+    const std::size_t size = std::string("SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4").size() + 1;
+    simctl_inject("DAQmxGetDevChassisModuleDevNames", 2, 0, SIM_FAULT_GARBLE);
     mxArray *plhs[1] = {};
     HostMessage error = host_call("get_chassis_properties", {host_text("SimChassis1")}, 1, plhs);
     EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
     std::vector<std::string> log = driver_log();
-    ASSERT_EQ(log.size(), 4u + 1 + 1 + 2);
-    EXPECT_EQ(log[5].substr(0, 22 + 1025), "DAQmxGetDevProductNum(\"" + std::string(1023, '#') + "\"");
+    ASSERT_EQ(log.size(), 4u + 2 + 1 + 2);
+    EXPECT_EQ(log[6], "DAQmxGetDevProductNum(\"" + std::string(size - 1, '#') + "\", " +
+                          log[6].substr(log[6].rfind(' ') + 1));
     EXPECT_EQ(plhs[0], nullptr);
 
     // After a warning the list is not cut at all.
     simctl_reset();
-    simctl_inject("DAQmxGetDevChassisModuleDevNames", 1, 200010, SIM_FAULT_GARBLE);
+    simctl_inject("DAQmxGetDevChassisModuleDevNames", 2, 200010, SIM_FAULT_GARBLE);
     const mxArray *s = ask("get_chassis_properties", "SimChassis1");
     const mxArray *modules = host_field(s, 0, "Modules");
     const mxArray *chassis = host_field(s, 0, "ChassisProperties");

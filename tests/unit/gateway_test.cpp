@@ -94,7 +94,8 @@ TEST_F(StatusTest, ErrorMessageLayoutAndTextOrder) {
 }
 
 TEST_F(StatusTest, WarningGoesOnWithTheSameLayout) {
-    simctl_inject("DAQmxGetSysDevNames", 1, 200010, SIM_FAULT_AFTER);
+    // From the reading of the list, after the query of its size.
+    simctl_inject("DAQmxGetSysDevNames", 2, 200010, SIM_FAULT_AFTER);
     mxArray *plhs[1] = {};
     HostMessage error = host_call("get_device_names", {}, 1, plhs);
     EXPECT_EQ(error.identifier, "");
@@ -138,13 +139,13 @@ TEST_F(StatusTest, DriverTextsWithPercentAreShownUnchanged) {
 
 // The simulated driver's fault injection, on which every fault test relies.
 TEST_F(StatusTest, InjectedFaultCountsCallsFromItsInjectionAcrossALogClear) {
-    mxArray *plhs[1] = {};
-    host_call("get_device_names", {}, 1, plhs);
-    simctl_inject("DAQmxGetSysDevNames", 2, -200220, SIM_FAULT_INSTEAD);
+    const mxArray *name = host_text("SimNet1");
+    host_call("reserve_network_device", {name}, 0, nullptr);
+    simctl_inject("DAQmxReserveNetworkDevice", 2, -200220, SIM_FAULT_INSTEAD);
     simctl_log_clear();
-    EXPECT_EQ(host_call("get_device_names", {}, 1, plhs).identifier, "");
-    EXPECT_EQ(host_call("get_device_names", {}, 1, plhs).identifier, "QatoDAQmx:DAQerror");
-    EXPECT_EQ(host_call("get_device_names", {}, 1, plhs).identifier, "");
+    EXPECT_EQ(host_call("reserve_network_device", {name}, 0, nullptr).identifier, "");
+    EXPECT_EQ(host_call("reserve_network_device", {name}, 0, nullptr).identifier, "QatoDAQmx:DAQerror");
+    EXPECT_EQ(host_call("reserve_network_device", {name}, 0, nullptr).identifier, "");
 }
 
 }  // namespace

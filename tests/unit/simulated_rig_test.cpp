@@ -226,3 +226,56 @@ TEST(SimulatedStatuses, InjectionTakesOnlyExportedFunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A write to a running continuous output waits for room at most its
+// timeout, then fails as the driver does; within it, the write is taken.
+TEST(SimulatedGeneration, RunningOutputWriteWaitsForRoomAtMostItsTimeout) {
+    simctl_reset();
+    simctl_set_realtime(1);
+    simctl_manual_clock(1);
+    sim::TaskHandle task = nullptr;
+    ASSERT_EQ(sim::DAQmxCreateTask("out", &task), 0);
+    ASSERT_EQ(sim::DAQmxCreateAOVoltageChan(task, "Dev1/ao0", nullptr, -10, 10, sim::val::Volts, nullptr), 0);
+    ASSERT_EQ(sim::DAQmxCfgSampClkTiming(task, nullptr, 1000, sim::val::Rising, sim::val::ContSamps, 100), 0);
+    std::vector<double> samples(100, 1.0);
+    sim::int32 written = 0;
+    ASSERT_EQ(sim::DAQmxWriteAnalogF64(task, 100, 0, -1, sim::val::GroupByChannel, samples.data(), &written, nullptr),
+              0);
+    ASSERT_EQ(sim::DAQmxStartTask(task), 0);
+    // Room for 100 comes 0.1 s in: a timeout of 0.05 s is too short.
+    EXPECT_EQ(sim::DAQmxWriteAnalogF64(task, 100, 0, 0.05, sim::val::GroupByChannel, samples.data(), &written, nullptr),
+              -200292);
+    EXPECT_NEAR(simctl_last_wait(), 0.05, 1e-9);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(sim::DAQmxWriteAnalogF64(task, 100, 0, 0.06, sim::val::GroupByChannel, samples.data(), &written, nullptr),
+              0);
+    EXPECT_NEAR(simctl_last_wait(), 0.05, 1e-9);
+    EXPECT_EQ(written, 100);
+    simctl_reset();
+}
+
+}  // namespace
+
+namespace {
+
+// An input channel's property asked of an output channel is the driver's
+// AttributeNotSupportedInTaskContext, with its own text.
+TEST(SimulatedChannelProperties, PropertyOfAnOutputChannelIsNotSupportedInTheTask) {
+    simctl_reset();
+    sim::TaskHandle task = nullptr;
+    ASSERT_EQ(sim::DAQmxCreateTask("out", &task), 0);
+    ASSERT_EQ(sim::DAQmxCreateAOVoltageChan(task, "Dev1/ao0", nullptr, -10, 10, sim::val::Volts, nullptr), 0);
+    EXPECT_EQ(sim::DAQmxSetAICoupling(task, "Dev1/ao0", sim::val::AC), -200452);
+    char text[2048];
+    sim::DAQmxGetExtendedErrorInfo(text, sizeof text);
+    EXPECT_EQ(std::string(text),
+              "Specified property is not supported by the device or is not applicable to the task.\n"
+              "Property: DAQmx_AI_Coupling\nChannel Name: Dev1/ao0\nStatus Code: -200452");
+    sim::DAQmxGetErrorString(-200452, text, sizeof text);
+    EXPECT_STREQ(text, "Specified property is not supported by the device or is not applicable to the task.");
+    simctl_reset();
+}
+
+}  // namespace

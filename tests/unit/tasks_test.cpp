@@ -120,11 +120,12 @@ TEST_P(TopBitHandleTest, ComesBackFromCreateTaskAndReachesTheDriverUnchanged) {
     for (const std::string &entry : driver_log()) {
         seen.push_back(call_and_handle(entry));
     }
-    EXPECT_THAT(seen, ElementsAre("DAQmxGetTaskName(" + a, "DAQmxGetTaskChannels(" + a, "DAQmxGetTaskNumChans(" + a,
+    EXPECT_THAT(seen, ElementsAre("DAQmxGetTaskName(" + a, "DAQmxGetTaskChannels(" + a, "DAQmxGetTaskChannels(" + a,
+                                  "DAQmxGetTaskNumChans(" + a,
                                   "DAQmxGetNthTaskDevice(" + a, "DAQmxCfgDigEdgeStartTrig(" + b, "DAQmxStartTask(" + b,
                                   "DAQmxStartTask(" + a, "DAQmxStopTask(" + a, "DAQmxStopTask(" + b,
                                   "DAQmxStartTask(" + b, "DAQmxClearTask(" + a, "DAQmxClearTask(" + b));
-    EXPECT_EQ(driver_log()[4], "DAQmxCfgDigEdgeStartTrig(" + b + ", \"/Dev1/ai/StartTrigger\", 10280)");
+    EXPECT_EQ(driver_log()[5], "DAQmxCfgDigEdgeStartTrig(" + b + ", \"/Dev1/ai/StartTrigger\", 10280)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TopBitHandleTest, ::testing::ValuesIn(top_bit_bases()),
@@ -157,14 +158,20 @@ TEST_F(DriverLeftoversTest, GarbledQueryTextsEndInsideTheirBuffers) {
     mxArray *out[1] = {};
     host_call("create_task", {host_text("job")}, 1, out);
     const mxArray *task = out[0];
-    for (const char *query : {"DAQmxGetTaskName", "DAQmxGetTaskChannels"}) {
-        simctl_inject(query, 1, 50, SIM_FAULT_GARBLE);
-    }
-    for (const char *command : {"get_task_name", "get_task_channels"}) {
+    ASSERT_EQ(simctl_add_channel(host_uint64_value(task), "Dev1/ai0:1", 0), 0);
+    // The name's fixed buffer, and the channel list's buffer of the size its
+    // first call asked for ("Dev1/ai0, Dev1/ai1" and its NUL).
+    simctl_inject("DAQmxGetTaskName", 1, 50, SIM_FAULT_GARBLE);
+    simctl_inject("DAQmxGetTaskChannels", 2, 50, SIM_FAULT_GARBLE);
+    struct {
+        const char *command;
+        std::size_t length;
+    } cases[] = {{"get_task_name", 1023}, {"get_task_channels", 18}};
+    for (const auto &c : cases) {
         out[0] = nullptr;
-        EXPECT_EQ(host_call(command, {task}, 1, out).identifier, "");
+        EXPECT_EQ(host_call(c.command, {task}, 1, out).identifier, "");
         ASSERT_NE(out[0], nullptr);
-        EXPECT_EQ(host_string(out[0]), std::string(1023, '#')) << command;
+        EXPECT_EQ(host_string(out[0]), std::string(c.length, '#')) << c.command;
     }
 }
 

@@ -180,10 +180,12 @@ TEST_P(PairSessionTest, EveryCommandPassesItsHandlesAndArgumentsIntact) {
         "DAQmxCreateAOVoltageChan(" + b + ", \"Dev1/ao0\", NULL, " + number(AO_MIN) + ", " + number(AO_MAX) +
             ", 10348, NULL)",
         "DAQmxGetTaskName(" + a + ", *, 1024)",
-        "DAQmxGetTaskChannels(" + a + ", *, 1024)",
+        "DAQmxGetTaskChannels(" + a + ", NULL, 0)",
+        "DAQmxGetTaskChannels(" + a + ", *, 9)",
         "DAQmxGetTaskNumChans(" + b + ", *)",
+        "DAQmxGetNthTaskDevice(" + a + ", 1, *, 1023)",
         "DAQmxCfgSampClkTiming(" + a + ", NULL, " + rate + ", 10280, 10178, 64)",
-        "DAQmxCfgSampClkTiming(" + b + ", \"ai/SampleClock\", " + rate + ", 10280, 10178, 64)",
+        "DAQmxCfgSampClkTiming(" + b + ", \"/Dev1/ai/SampleClock\", " + rate + ", 10280, 10178, 64)",
         "DAQmxGetTaskNumChans(" + b + ", *)",
         "DAQmxWriteAnalogF64(" + b + ", 64, 0, -1, 0, " + logged(mxGetPr(samples)) + ", " + logged(written) + ", NULL)",
         "DAQmxGetNthTaskDevice(" + a + ", 1, *, 1023)",
@@ -337,11 +339,12 @@ TEST_F(LoaderTest, DeviceCommandsAnswerThroughTheDll) {
     ASSERT_EQ(call("unreserve_network_device", {host_text("SimNet1")}).identifier, "");
     EXPECT_EQ(simctl_get_reservation("SimNet1"), SIM_RESERVED_NONE);
 
-    // The device list and Dev1's properties, then the chassis, then the reservation.
+    // The device list's size and the list, Dev1's properties, then the
+    // chassis, then the reservation.
     std::vector<std::string> log = driver_log();
-    ASSERT_GT(log.size(), 7u);
-    expect_entries({log.begin(), log.begin() + 5},
-                   {"DAQmxGetSysDevNames(*, 1024)", "DAQmxGetDevProductNum(\"Dev1\", *)",
+    ASSERT_GT(log.size(), 8u);
+    expect_entries({log.begin(), log.begin() + 6},
+                   {"DAQmxGetSysDevNames(NULL, 0)", "DAQmxGetSysDevNames(*, 95)", "DAQmxGetDevProductNum(\"Dev1\", *)",
                     "DAQmxGetDevProductType(\"Dev1\", *, 1024)", "DAQmxGetDevProductCategory(\"Dev1\", *)",
                     "DAQmxGetDevSerialNum(\"Dev1\", *)"});
     expect_entries({log.end() - 2, log.end()},
