@@ -153,6 +153,7 @@ function varargout = QatoDAQmx(varargin)
 %     QatoDAQmx('start_task', t);
 %     [data, count] = QatoDAQmx('read', t, 1000);
 %     fprintf('%d samples, RMS %.3f V\n', count, sqrt(mean(data .^ 2)));
+%     % prints: 1000 samples, RMS 0.707 V
 %
 %   Example: a finite sine burst on Dev1/ao0, written before the start
 %     ao = QatoDAQmx('create_task', 'generation');
@@ -162,6 +163,8 @@ function varargout = QatoDAQmx(varargin)
 %     wave = sin(2 * pi * (0:999)' / 100);    % a column: one sample a row
 %     written = QatoDAQmx('write', ao, wave);
 %     QatoDAQmx('start_task', ao);
+%     fprintf('%d samples written\n', written);
+%     % prints: 1000 samples written
 %
 %   Example: an output and an input that start together on one clock
 %     ai = QatoDAQmx('create_task', 'pair_input');
@@ -170,9 +173,12 @@ function varargout = QatoDAQmx(varargin)
 %     QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
 %     QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
 %     QatoDAQmx('configure_timing', [ai ao], 1000, false, 1000);
-%     written = QatoDAQmx('write', ao, sin(2 * pi * (0:999)' / 100));
+%     wave = 2 * sin(2 * pi * (0:999)' / 50);
+%     written = QatoDAQmx('write', ao, wave);
 %     QatoDAQmx('start_task', [ai ao]);
 %     [measured, count] = QatoDAQmx('read', ai, 1000);
+%     fprintf('%d samples back, at most %g V from those written\n', count, max(abs(measured - wave)));
+%     % prints: 1000 samples back, at most 0 V from those written
 %
 %   Example: a driver error caught
 %     t = QatoDAQmx('create_task', 'wrong_device');

@@ -122,7 +122,8 @@ function varargout = simctl(varargin)
 %     QatoDAQmx('configure_timing', t, 1000, true, 0);
 %     buffer = simctl('buffer_size', t)    % 10000, the default at 1000 S/s
 %     [data, count] = QatoDAQmx('read', t, 500);
-%     waited = simctl('last_wait')         % 0.5: half a second of samples
+%     fprintf('%d samples, waited %.1f s\n', count, simctl('last_wait'));
+%     % prints: 500 samples, waited 0.5 s
 %     QatoDAQmx('clear_task', t);
 %     simctl('reset');
 %

@@ -112,14 +112,21 @@ end
 
 % Runs the statements one after the other in one workspace of their own,
 % which ends (and runs the examples' onCleanup objects) when this returns.
-% Returns the index of the statement that failed, 0 for none, and its error.
+% A statement followed by a comment "% prints: TEXT" must print TEXT.
+% Returns the index of the statement that failed, 0 for none, and why.
 function varargout = run_statements(varargin)
   varargout = {0, ''};
   for statement_index__ = 1:numel(varargin{1})
     try
-      evalc(varargin{1}{statement_index__});
+      statement_output__ = evalc(varargin{1}{statement_index__});
     catch statement_error__
       varargout = {statement_index__, statement_error__.message};
+      return;
+    end
+    statement_expected__ = varargin{2}{statement_index__};
+    if ~isempty(statement_expected__) && ~strcmp(strtrim(statement_output__), statement_expected__)
+      varargout = {statement_index__, sprintf('printed "%s", the example says "%s"', ...
+                                              strtrim(statement_output__), statement_expected__)};
       return;
     end
   end
@@ -129,6 +136,8 @@ function examples_run_as_written()
   % Every code line of the examples of help QatoDAQmx and help simctl, and of
   % the README's MATLAB and Octave blocks, runs in Octave on the simulated
   % rig, in the order written; a block stops at its first failing statement.
+  % A comment "% prints: TEXT" after a statement gives what it prints, so that
+  % a call that runs but reads the wrong count shows too.
   root = source_root();
   blocks = [help_examples(fullfile(root, 'help', 'QatoDAQmx.m')), help_examples(fullfile(root, 'help', 'simctl.m')), ...
             readme_examples(fullfile(root, 'README.md'), root)];
@@ -151,9 +160,15 @@ function examples_run_as_written()
     block = blocks{b};
     statements = statements_of(block);
     texts = {};
+    expected = {};
     where = [];
     for s = 1:numel(statements)
       statement = statements{s};
+      printed = regexp(statement.text, '^\s*% prints: (.*)$', 'tokens', 'once');
+      if ~isempty(printed) && ~isempty(texts)
+        expected{end} = strtrim(printed{1});
+        continue;
+      end
       reason = reason_to_skip(strjoin(statement.lines, "\n"));
       if ~isempty(reason)
         lines_skipped = lines_skipped + sum(cellfun(@is_code, statement.lines));
@@ -161,13 +176,14 @@ function examples_run_as_written()
                                    strtrim(statement.lines{1}));
       else
         texts{end + 1} = statement.text;
+        expected{end + 1} = '';
         where(end + 1) = s;
       end
     end
     if any(cellfun(@(text) ~isempty(regexp(text, '\<pkg\s+install\>', 'once')), texts))
       make_package(root);
     end
-    [failed, message] = run_block(block.folder, texts);
+    [failed, message] = run_block(block.folder, texts, expected);
     reached = numel(texts);
     if failed > 0
       reached = failed;
@@ -188,7 +204,7 @@ function examples_run_as_written()
   assert(isempty(failures), '%s; failing lines:\n    %s', summary, strjoin(failures, "\n    "));
 end
 
-function [failed, message] = run_block(folder, texts)
+function [failed, message] = run_block(folder, texts, expected)
   % Each block starts on the built-in rig and leaves the path, the folder
   % and the rig as it found them.
   saved_path = path();
@@ -198,7 +214,7 @@ function [failed, message] = run_block(folder, texts)
     cd(folder);
   end
   try
-    [failed, message] = run_statements(texts);
+    [failed, message] = run_statements(texts, expected);
   catch err
     failed = 1;
     message = err.message;
