@@ -145,6 +145,9 @@ function varargout = QatoDAQmx(varargin)
 %     QatoDAQmx:modules     warning: a chassis lists more than four modules;
 %                           Modules holds the first four.
 %
+%   The examples run as written on the simulated rig (see simctl); a line
+%   "% prints:" gives what the line above it prints there.
+%
 %   Example: a finite acquisition of one second on Dev1/ai0
 %     t = QatoDAQmx('create_task', 'acquisition');
 %     cleanup = onCleanup(@() QatoDAQmx('clear_task', t));
@@ -166,7 +169,8 @@ function varargout = QatoDAQmx(varargin)
 %     fprintf('%d samples written\n', written);
 %     % prints: 1000 samples written
 %
-%   Example: an output and an input that start together on one clock
+%   Example: an output and an input that start together on one clock, with
+%   Dev1/ao0 wired to Dev1/ai0 (as the simulated rig loops them back)
 %     ai = QatoDAQmx('create_task', 'pair_input');
 %     ao = QatoDAQmx('create_task', 'pair_output');
 %     cleanup = onCleanup(@() QatoDAQmx('clear_task', [ai ao]));
@@ -177,17 +181,18 @@ function varargout = QatoDAQmx(varargin)
 %     written = QatoDAQmx('write', ao, wave);
 %     QatoDAQmx('start_task', [ai ao]);
 %     [measured, count] = QatoDAQmx('read', ai, 1000);
-%     fprintf('%d samples back, at most %g V from those written\n', count, max(abs(measured - wave)));
-%     % prints: 1000 samples back, at most 0 V from those written
+%     difference = max(abs(measured - wave));
+%     fprintf('%d samples back, off by %g V\n', count, difference);
+%     % prints: 1000 samples back, off by 0 V
 %
 %   Example: a driver error caught
 %     t = QatoDAQmx('create_task', 'wrong_device');
 %     try
 %       QatoDAQmx('create_input_channel', t, 'Dev9/ai0', [-10 10], false);
 %     catch err
-%       disp(err.identifier)    % QatoDAQmx:DAQerror
-%       disp(err.message)       % DAQmx: -200220: Device identifier is invalid. ...
-%                               % (in Octave "QatoDAQmx: DAQmx: -200220: ...")
+%       disp(err.identifier) % QatoDAQmx:DAQerror
+%       disp(err.message)    % DAQmx: -200220: Device identifier is ...
+%                            % (in Octave "QatoDAQmx: DAQmx: -200220: ...")
 %     end
 %     QatoDAQmx('clear_task', t);
 %

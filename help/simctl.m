@@ -109,7 +109,7 @@ function varargout = simctl(varargin)
 %     try
 %       [data, count] = QatoDAQmx('read', t, 100);    % this one fails
 %     catch err
-%       disp(err.message)    % QatoDAQmx: DAQmx: -200279: Attempted to read samples ...
+%       disp(err.message)   % QatoDAQmx: DAQmx: -200279: Attempted to read ...
 %     end
 %     QatoDAQmx('clear_task', t);
 %

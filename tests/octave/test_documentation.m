@@ -32,7 +32,7 @@ function block = new_block(file, folder, code, numbers)
   block = struct('file', file, 'folder', folder, 'code', {code}, 'numbers', numbers);
 end
 
-% The examples of a help file: the lines after each "Example" line of the
+% The examples of a help file: the lines after each "Example" title of the
 % help text that are indented deeper than it, up to the first that is not.
 function blocks = help_examples(file)
   lines = file_lines(file);
@@ -46,6 +46,11 @@ function blocks = help_examples(file)
     end
     indent = numel(header{1}) + 2;
     prefix = ['%' repmat(' ', 1, indent)];
+    % The title may go on over lines of its own indentation.
+    title_prefix = ['%' header{1}];
+    while k <= numel(lines) && ~isempty(regexp(lines{k}, ['^' title_prefix '\S'], 'once'))
+      k = k + 1;
+    end
     code = {};
     numbers = [];
     while k <= numel(lines) && strncmp(lines{k}, prefix, numel(prefix)) && ~isempty(strtrim(lines{k}(2:end)))
