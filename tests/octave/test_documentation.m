@@ -2,15 +2,20 @@ function tests = test_documentation()
   tests = {@examples_run_as_written, @simctl_help_lists_every_command};
 end
 
-% Lines that cannot run here, each with what it names.
+% Lines that cannot run here: those that name a Windows path, and those
+% that call a function MATLAB has and Octave has not.
 function reason = reason_to_skip(code)
   reason = '';
-  skips = {'\<[A-Za-z]:\\',              'names a Windows path'; ...
-           '^\s*mex\s+-setup',            'runs mex -setup, a MATLAB-only function'; ...
-           '\<matlab\.[A-Za-z]',          'calls a MATLAB-only function (matlab.*)'};
-  for k = 1:size(skips, 1)
-    if ~isempty(regexp(code, skips{k, 1}, 'once'))
-      reason = skips{k, 2};
+  if ~isempty(regexp(code, '\<[A-Za-z]:\\|\\\\[A-Za-z]', 'once'))
+    reason = 'names a Windows path';
+    return;
+  end
+  matlab_only = {'^\s*mex\s+-setup', '\<matlab\.\w+', '\<py\.\w+', '\<NET\.\w+', ...
+                 '\<(loadlibrary|calllib|unloadlibrary|libisloaded|libfunctions|actxserver)\>'};
+  for k = 1:numel(matlab_only)
+    found = regexp(code, matlab_only{k}, 'match', 'once');
+    if ~isempty(found)
+      reason = sprintf('calls %s, which only MATLAB has', strtrim(found));
       return;
     end
   end
