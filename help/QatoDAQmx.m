@@ -106,8 +106,9 @@ function varargout = QatoDAQmx(varargin)
 %         rate     double: samples per second, per channel.
 %         continuous flag: true for continuous sampling, false for finite.
 %         samples  count: samples per channel (finite: the number taken;
-%                  continuous: the buffer the task asks for; the driver
-%                  makes it at least its default for the rate).
+%                  continuous: the input buffer the task asks for, which
+%                  the driver makes at least its default for the rate:
+%                  10000 samples from 100 to 10000 S/s, for instance).
 %     [data, count] = QatoDAQmx('read', task, n)
 %         n        count: samples per channel to read.
 %         data     n-by-channels double: column j holds channel j of the task.
