@@ -21,9 +21,12 @@ function varargout = simctl(varargin)
 %       clock, and pacing as that rig (and QATODAQMX_SIM_REALTIME) says.
 %   status = simctl('rig', FILE)
 %       Loads the rig file FILE (JSON) in place of that rig, and resets,
-%       until the next reset. STATUS is 0, or the error -200999 that every
-%       driver call then returns because the file is wrong; the driver's
-%       extended text names the file, the place and what is wrong.
+%       until the next reset. STATUS is 0. A file that is wrong is a
+%       simctl error at once, which names the file, the place and what is
+%       wrong; no device is there then, and every driver call fails with
+%       -200999 and the same text until another rig is loaded. A wrong file
+%       that QATODAQMX_SIM_RIG names is reported so by the first simctl
+%       call, and by each reset.
 %   status = simctl('rig')
 %       Back to the rig of QATODAQMX_SIM_RIG, or the built-in one; resets.
 %   text = simctl('builtin_rig')
@@ -43,10 +46,11 @@ function varargout = simctl(varargin)
 %   simctl('inject', FUNCTION, NTH, STATUS, MODE)
 %       Makes call NTH (1 = the next one; 0 = every call) of the driver
 %       function FUNCTION (such as 'DAQmxReadAnalogF64') return STATUS, a
-%       driver status such as -200279. MODE is 'instead' (default: the call
-%       does nothing), 'after' (the call does its work, then returns STATUS;
-%       use it for warnings) or 'garble' (text outputs are filled without
-%       their terminating NUL).
+%       driver status such as -200279. A FUNCTION the simulated driver does
+%       not export is refused, and the error lists those it does. MODE is
+%       'instead' (default: the call does nothing), 'after' (the call does
+%       its work, then returns STATUS; use it for warnings) or 'garble'
+%       (text outputs are filled without their terminating NUL).
 %
 %   Driver calls
 %   entries = simctl('log')
