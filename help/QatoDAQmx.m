@@ -8,8 +8,9 @@ function varargout = QatoDAQmx(varargin)
 %   outputs shown, and every output must be taken: a command that has an
 %   output, called without one, is refused. At the prompt, write
 %     names = QatoDAQmx('get_device_names')
-%   not QatoDAQmx('get_device_names') alone, which fails with
-%   "Invalid number of lhs parameters: get_device_names, 0, should be 1".
+%   not QatoDAQmx('get_device_names') alone, which fails; Octave shows
+%     error: QatoDAQmx: Invalid number of lhs parameters: get_device_names, 0, should be 1
+%   and MATLAB "Error using QatoDAQmx" with that message on the next line.
 %
 %   Tasks live in the driver; MATLAB holds them as task handle arrays: uint64
 %   arrays with one task per element. create_task returns a 1-by-1 one;
