@@ -172,14 +172,19 @@ function examples_run_as_written()
     texts = {};
     expected = {};
     where = [];
+    last_runs = false;   % whether the last statement with code runs
     for s = 1:numel(statements)
       statement = statements{s};
-      printed = regexp(statement.text, '^\s*% prints: (.*)$', 'tokens', 'once');
-      if ~isempty(printed) && ~isempty(texts)
-        expected{end} = strtrim(printed{1});
+      if ~any(cellfun(@is_code, statement.lines))
+        % A comment: what the statement before it prints, or nothing to run.
+        printed = regexp(statement.text, '^\s*% prints: (.*)$', 'tokens', 'once');
+        if ~isempty(printed) && last_runs
+          expected{end} = strtrim(printed{1});
+        end
         continue;
       end
       reason = reason_to_skip(strjoin(statement.lines, "\n"));
+      last_runs = isempty(reason);
       if ~isempty(reason)
         lines_skipped = lines_skipped + sum(cellfun(@is_code, statement.lines));
         skipped{end + 1} = sprintf('%s:%d (%s): %s', relative(block.file, root), statement.first, reason, ...
