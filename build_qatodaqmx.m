@@ -26,7 +26,7 @@ function folder = build_qatodaqmx(driver_library, folder)
 %   Example
 %     folder = build_qatodaqmx();
 %     addpath(folder);
-%     QatoDAQmx('get_device_names')
+%     names = QatoDAQmx('get_device_names')
 %
 %   See also QatoDAQmx.
 

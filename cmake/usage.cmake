@@ -7,6 +7,8 @@ set(QATODAQMX_HELP_FILE ${PROJECT_SOURCE_DIR}/help/QatoDAQmx.m)
 
 foreach(extension QatoDAQmx QatoDAQmx_matlab QatoDAQmx_windows)
   if(TARGET ${extension})
+    # Relinked when the help text changes, so that the copy follows it.
+    set_property(TARGET ${extension} APPEND PROPERTY LINK_DEPENDS ${QATODAQMX_HELP_FILE})
     add_custom_command(TARGET ${extension} POST_BUILD
                        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QATODAQMX_HELP_FILE}
                                $<TARGET_FILE_DIR:${extension}>/QatoDAQmx.m
@@ -14,6 +16,7 @@ foreach(extension QatoDAQmx QatoDAQmx_matlab QatoDAQmx_windows)
   endif()
 endforeach()
 if(TARGET simctl)
+  set_property(TARGET simctl APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/help/simctl.m)
   add_custom_command(TARGET simctl POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/help/simctl.m
                              $<TARGET_FILE_DIR:simctl>/simctl.m

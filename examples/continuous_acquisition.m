@@ -2,12 +2,15 @@ function continuous_acquisition(device, seconds)
 % CONTINUOUS_ACQUISITION Acquire continuously from two analog inputs,
 % reading in blocks and keeping a running summary, then stop cleanly.
 %
-% Sizing the reads against the rate: the driver fills a buffer that holds
-% samples_per_channel samples of each channel, and every read takes one
-% block of it. A block of a tenth of the rate means ten reads a second; the
-% buffer of two seconds gives each read twenty blocks of slack before
-% unread samples are overwritten (driver error -200279). Keep each read's
-% work shorter than the block's duration.
+% Sizing the reads against the rate: the driver fills a buffer of each
+% channel's samples, and every read takes one block of it. A block of a
+% tenth of the rate means ten reads a second. The task asks for a buffer of
+% two seconds (samples_per_channel); the driver makes it the larger of that
+% and its default for the rate (1000 samples below 100 S/s, 10,000 up to
+% 10 kS/s, 100,000 up to 1 MS/s), so at 1000 S/s it holds ten seconds, a
+% hundred blocks of slack before unread samples are overwritten (driver
+% error -200279). Ask for more than the default to get more. Keep each
+% read's work shorter than the block's duration.
 %
 %   continuous_acquisition()              % Dev1, two seconds
 %   continuous_acquisition('Dev2', 10)    % a device of yours, ten seconds
@@ -20,7 +23,7 @@ if nargin < 2
 end
 rate = 1000;                    % samples per second, per channel
 block = rate / 10;              % samples per channel per read: 100 ms
-buffer = 2 * rate;              % the driver's buffer: 2 s per channel
+buffer = 2 * rate;              % the buffer asked for: 2 s per channel, at least
 
 task = QatoDAQmx('create_task', 'continuous_acquisition');
 cleanup = onCleanup(@() QatoDAQmx('clear_task', task));
@@ -28,7 +31,7 @@ QatoDAQmx('create_input_channel', task, [device '/ai0'], [-10 10], false);
 QatoDAQmx('create_input_channel', task, [device '/ai1'], [-10 10], false);
 QatoDAQmx('configure_timing', task, rate, true, uint64(buffer));
 QatoDAQmx('start_task', task);
-fprintf('Reading %d samples per channel per read at %g S/s (%g reads/s), buffer %d samples.\n', ...
+fprintf('Reading %d samples per channel per read at %g S/s (%g reads/s), buffer of at least %d samples.\n', ...
         block, rate, rate / block, buffer);
 
 % Running summary per channel: sample count, sum, sum of squares, peak.

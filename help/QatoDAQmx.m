@@ -1,20 +1,43 @@
 function varargout = QatoDAQmx(varargin)
 %QATODAQMX Drive NI-DAQmx data-acquisition devices from MATLAB and Octave.
 %   [OUT1, OUT2] = QatoDAQmx(COMMAND, ARG1, ARG2, ...) runs one of the
-%   seventeen commands below through the NI-DAQmx driver. COMMAND is a char
-%   row and must match a command name exactly (letter case and blanks count).
-%   Every command takes exactly the arguments and returns exactly the outputs
-%   shown: none is optional, and asking for fewer or more is an error.
+%   commands below through the NI-DAQmx driver. COMMAND is a char row and
+%   must match a command name exactly (letter case and blanks count).
+%
+%   Each command takes exactly the arguments shown and returns exactly the
+%   outputs shown, and every output must be taken: a command that has an
+%   output, called without one, is refused. At the prompt, write
+%     names = QatoDAQmx('get_device_names')
+%   not QatoDAQmx('get_device_names') alone, which fails; Octave shows
+%     error: QatoDAQmx: Invalid number of lhs parameters: get_device_names, 0, should be 1
+%   and MATLAB "Error using QatoDAQmx" with that message on the next line.
 %
 %   Tasks live in the driver; MATLAB holds them as task handle arrays: uint64
 %   arrays with one task per element. create_task returns a 1-by-1 one;
 %   concatenate them, [ai ao], to act on several tasks in one call. A task
 %   stays in the driver until clear_task releases it.
 %
-%   Arguments are taken as the class shown, without conversion: flags are
-%   logical (true or false; a double 1 counts as false), the read count is
-%   int32, the samples per channel of configure_timing are uint64, ranges,
-%   rates and samples are double, names are char.
+%   Arguments
+%     task handles  uint64 arrays as create_task returns them (int64, which
+%                   holds the same bytes, is taken too). Any other class,
+%                   a double above all, names no task and is refused with
+%                   "Invalid task handle: give the uint64 handle array that
+%                   create_task returned".
+%     flags         true when the value is non-zero, false when it is zero:
+%                   true, false, 1 or 0, in any numeric or logical class.
+%     counts        whole numbers by their value, in any numeric or logical
+%                   class, so 1000, int32(1000) and uint64(1000) are the
+%                   same: the read count from 0 to 2147483647, the samples
+%                   per channel of configure_timing from 0 to 2^64-1 (a
+%                   double holds whole numbers exactly up to 2^53; give
+%                   uint64 beyond that).
+%     ranges, rates and samples are real double; names are char.
+%   A flag or a count is taken from the argument's first element. Text, a
+%   cell, a struct, a function handle, a complex, sparse or empty array,
+%   NaN, Inf, a fraction, a negative value or one out of range is refused
+%   with QatoDAQmx:param and a message that says what to give, such as
+%   "Invalid sample count: give a whole number from 0 to 2147483647, such
+%   as 1000", before the driver sees it.
 %
 %   Devices
 %     names = QatoDAQmx('get_device_names')
@@ -40,17 +63,24 @@ function varargout = QatoDAQmx(varargin)
 %         name     char: the new task's name, unique in the driver.
 %         task     1-by-1 uint64 task handle array.
 %     QatoDAQmx('start_task', tasks)
-%         tasks    uint64. One element: starts that task. Two elements
-%                  [ai ao]: ao is set to start on the rising edge of ai's
-%                  start trigger (/<ai's device>/ai/StartTrigger) and started,
-%                  then ai is started, so both begin on the same sample.
-%                  Elements after the second are not used.
+%         tasks    task handle array. One element: starts that task. Two
+%                  elements [ai ao]: ao is set to start on the rising edge of
+%                  ai's start trigger (/<ai's device>/ai/StartTrigger) and
+%                  started, then ai is started, so both begin on the same
+%                  sample. Elements after the second are not used.
 %     QatoDAQmx('stop_task', tasks)
-%         tasks    uint64 of any shape, may be empty: stops every task.
+%         tasks    task handle array of any shape, may be empty: stops every
+%                  task.
 %     QatoDAQmx('clear_task', tasks)
-%         tasks    uint64 of any shape, may be empty: releases every task.
+%         tasks    task handle array of any shape, may be empty: releases
+%                  every task.
+%                  stop_task and clear_task make their driver call for every
+%                  element, also after one fails, so a stale handle in
+%                  [stale live] leaves no live task running or reserved.
+%                  The first error is reported once all are done, its
+%                  message ending in a line such as "1 of 2 elements failed".
 %     name = QatoDAQmx('get_task_name', task)
-%         task     uint64 task handle array; its first element is used.
+%         task     task handle array; its first element is used.
 %         name     char row: the task's name.
 %     channels = QatoDAQmx('get_task_channels', task)
 %         channels char row: the task's channels, ", " between names.
@@ -59,56 +89,115 @@ function varargout = QatoDAQmx(varargin)
 %
 %   Channels, timing and samples
 %     QatoDAQmx('create_input_channel', task, channel, range, setup)
-%         task     uint64 task handle array; its first element is used.
+%         task     task handle array; its first element is used.
 %         channel  char: physical channel, such as 'Dev1/ai0'.
 %         range    double [min max]: the expected voltage range in volts.
-%         setup    logical: true also sets the channel to AC coupling with an
-%                  internal current excitation of 2 mA (0.002 A).
+%         setup    flag: true (or 1) also sets the channel to AC coupling
+%                  with an internal current excitation of 2 mA (0.002 A),
+%                  as an IEPE sensor needs.
 %     QatoDAQmx('create_output_channel', task, channel, range)
 %         channel  char: physical channel, such as 'Dev1/ao0'.
 %         range    double [min max]: the output voltage range in volts.
 %     QatoDAQmx('configure_timing', tasks, rate, continuous, samples)
-%         tasks    uint64 of any shape: every task gets the same rate, mode
-%                  and samples; the first element the driver's default
-%                  clock, every later element the first task's device's
-%                  '/Dev1/ai/SampleClock' (so [ai ao] runs the output on
-%                  the input's clock, on the same device or another).
+%         tasks    task handle array of any shape: every task gets the same
+%                  rate, mode and samples; the first element the driver's
+%                  default clock, every later element the first task's
+%                  device's '/Dev1/ai/SampleClock' (so [ai ao] runs the
+%                  output on the input's clock, on the same device or
+%                  another).
 %         rate     double: samples per second, per channel.
-%         continuous logical: true for continuous sampling, false for finite.
-%         samples  uint64: samples per channel (finite: the number taken;
-%                  continuous: the size of the driver's buffer).
+%         continuous flag: true for continuous sampling, false for finite.
+%         samples  count: samples per channel (finite: the number taken;
+%                  continuous: the input buffer the task asks for, which
+%                  the driver makes at least its default for the rate:
+%                  10000 samples from 100 to 10000 S/s, for instance).
 %     [data, count] = QatoDAQmx('read', task, n)
-%         n        int32: samples per channel to read.
+%         n        count: samples per channel to read.
 %         data     n-by-channels double: column j holds channel j of the task.
 %         count    int32 1-by-1: samples per channel actually read.
 %                  The read waits for the samples without a time limit.
 %     count = QatoDAQmx('write', task, data)
-%         data     samples-by-channels double, one column per channel.
+%         data     samples-by-channels double: samples in rows, one column
+%                  per channel, so a waveform for one channel is a column.
+%                  More columns than channels warn (QatoDAQmx:columns) and
+%                  only the first columns are written; fewer are refused.
 %         count    int32 1-by-1: samples per channel actually written.
 %                  write never starts the task: write, then start_task.
 %
 %   Errors and warnings
+%     Catch an error with try ... catch err and look at err.identifier.
+%     MATLAB shows an error as "Error using QatoDAQmx" with the message on
+%     the next line, and err.message is the message alone. Octave shows
+%     "error: QatoDAQmx: " and the message, and its err.message begins with
+%     "QatoDAQmx: " as well. Warnings read "Warning: <message>" in MATLAB
+%     and "warning: QatoDAQmx: <message>" in Octave.
 %     QatoDAQmx:param       error: an unknown command, a wrong number of
 %                           arguments or outputs, or an argument that cannot
-%                           be read as its class (such as "Invalid task name",
+%                           be taken (such as "Invalid task name",
 %                           "Invalid channel name", "Invalid device name",
-%                           "Invalid network device name"); raised before
-%                           the driver is called.
+%                           "Invalid network device name", "Invalid task
+%                           handle: ..."); raised before the driver is called.
 %     QatoDAQmx:DAQerror    error: the driver refused the call. The message
 %                           reads "DAQmx: <status>: <driver's text>", a new
 %                           line, then the driver's extended details.
 %     QatoDAQmx:DAQwarning  warning: the driver warned, with the same layout;
 %                           the command goes on.
+%     QatoDAQmx:columns     warning: write was given more columns than the
+%                           task has channels (often a row where a column
+%                           was meant); the write goes on.
 %     QatoDAQmx:modules     warning: a chassis lists more than four modules;
 %                           Modules holds the first four.
+%
+%   The examples run as written on the simulated rig (see simctl); a line
+%   "% prints:" gives what the line above it prints there.
 %
 %   Example: a finite acquisition of one second on Dev1/ai0
 %     t = QatoDAQmx('create_task', 'acquisition');
 %     cleanup = onCleanup(@() QatoDAQmx('clear_task', t));
 %     QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], false);
-%     QatoDAQmx('configure_timing', t, 1000, false, uint64(1000));
+%     QatoDAQmx('configure_timing', t, 1000, false, 1000);
 %     QatoDAQmx('start_task', t);
-%     [data, count] = QatoDAQmx('read', t, int32(1000));
+%     [data, count] = QatoDAQmx('read', t, 1000);
+%     fprintf('%d samples, RMS %.3f V\n', count, sqrt(mean(data .^ 2)));
+%     % prints: 1000 samples, RMS 0.707 V
+%
+%   Example: a finite sine burst on Dev1/ao0, written before the start
+%     ao = QatoDAQmx('create_task', 'generation');
+%     cleanup = onCleanup(@() QatoDAQmx('clear_task', ao));
+%     QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
+%     QatoDAQmx('configure_timing', ao, 1000, false, 1000);
+%     wave = sin(2 * pi * (0:999)' / 100);    % a column: one sample a row
+%     written = QatoDAQmx('write', ao, wave);
+%     QatoDAQmx('start_task', ao);
+%     fprintf('%d samples written\n', written);
+%     % prints: 1000 samples written
+%
+%   Example: an output and an input that start together on one clock, with
+%   Dev1/ao0 wired to Dev1/ai0 (as the simulated rig loops them back)
+%     ai = QatoDAQmx('create_task', 'pair_input');
+%     ao = QatoDAQmx('create_task', 'pair_output');
+%     cleanup = onCleanup(@() QatoDAQmx('clear_task', [ai ao]));
+%     QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
+%     QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
+%     QatoDAQmx('configure_timing', [ai ao], 1000, false, 1000);
+%     wave = 2 * sin(2 * pi * (0:999)' / 50);
+%     written = QatoDAQmx('write', ao, wave);
+%     QatoDAQmx('start_task', [ai ao]);
+%     [measured, count] = QatoDAQmx('read', ai, 1000);
+%     difference = max(abs(measured - wave));
+%     fprintf('%d samples back, off by %g V\n', count, difference);
+%     % prints: 1000 samples back, off by 0 V
+%
+%   Example: a driver error caught
+%     t = QatoDAQmx('create_task', 'wrong_device');
+%     try
+%       QatoDAQmx('create_input_channel', t, 'Dev9/ai0', [-10 10], false);
+%     catch err
+%       disp(err.identifier) % QatoDAQmx:DAQerror
+%       disp(err.message)    % DAQmx: -200220: Device identifier is ...
+%                            % (in Octave "QatoDAQmx: DAQmx: -200220: ...")
+%     end
+%     QatoDAQmx('clear_task', t);
 %
 %   More examples are in the examples folder of the QatoDAQmx sources.
 %
@@ -120,7 +209,7 @@ function varargout = QatoDAQmx(varargin)
 %     t.start();
 %     data = t.read(1000);
 %
-%   See also qatodaqmx.Task, build_qatodaqmx.
+%   See also qatodaqmx.Task, build_qatodaqmx, simctl.
 
 % This file carries the help text alone. Beside the built extension
 % (QatoDAQmx.mexw64, .mexa64, .mex, ...) the extension runs, never this file;
