@@ -161,6 +161,10 @@ const StatusText status_texts[] = {
     {ERR_WRITE_TOO_LONG, "Samples written exceed the buffer the task holds."},
     {ERR_NO_SAMPLES_WRITTEN, "No samples have been written to the output buffer before the start."},
     {ERR_CHANNEL_NOT_IN_TASK, "Specified channel is not in the task."},
+    {ERR_SAMPLES_NOT_YET_AVAILABLE,
+     "Some or all of the samples requested have not yet been acquired. To wait for the samples to become "
+     "available use a longer read timeout or read later in your program."},
+    {ERR_WAIT_NOT_DONE, "Wait Until Done did not indicate that the task was done within the specified timeout."},
     {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
 };
 

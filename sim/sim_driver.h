@@ -64,6 +64,25 @@ int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 o
 int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]);
 int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize);
 int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeToWait);
+int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone);
+int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetSampClkRate(TaskHandle taskHandle, float64 *data);
+int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]);
+int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevAOPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevCOPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements);
+int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxSingleChanRate(const char device[], float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxMultiChanRate(const char device[], float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data);
 
 }  // extern "C"
 

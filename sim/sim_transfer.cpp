@@ -13,7 +13,8 @@ namespace {
 // The most samples per channel an output task buffers.
 const std::uint64_t MAX_BUFFER = std::uint64_t(1) << 24;
 // What a read (output false) or a write asks of its task and arguments.
-int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, const char *layout_name) {
+int32 check_transfer(const Task &task, bool output, int32 count, double timeout, bool32 layout,
+                     const char *layout_name) {
     if (task.channels.empty()) {
         return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
     }
@@ -24,21 +25,37 @@ int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, 
     if (count < 0) {
         return fail(ERR_VALUE_INVALID, "Property: numSampsPerChan\nRequested Value: %d", count);
     }
+    if (!valid_timeout(timeout)) {
+        return fail(ERR_VALUE_INVALID, "Property: timeout\nRequested Value: %.17g", timeout);
+    }
     if (layout != val::GroupByChannel && layout != val::GroupByScanNumber) {
         return fail(ERR_VALUE_INVALID, "Property: %s\nRequested Value: %u", layout_name, layout);
     }
     return 0;
 }
 
+// The error of a read whose samples have not come within its timeout, once
+// the timeout has passed.
+int32 not_yet_available(const Task &task, int32 count, double timeout) {
+    wait_until(deadline(timeout));
+    return fail(ERR_SAMPLES_NOT_YET_AVAILABLE,
+                "Samples Requested: %d\nSamples Available: %llu\nTimeout: %.17g s\nTask Name: %s", count,
+                static_cast<unsigned long long>(available_samples(task)), timeout, task.name.c_str());
+}
+
 // Whether the next count samples per channel of a running input task are
 // there, or will come: 0 once they are, after a wait as long as they need
 // when pacing is on; the driver's error for samples that can never come or
-// that were overwritten.
-int32 await_samples(Task &task, int32 count) {
+// that were overwritten. With pacing, samples that do not come within the
+// timeout (-1: no limit) fail once it has passed.
+int32 await_samples(Task &task, int32 count, double timeout) {
     if (realtime()) {
         wait_until(clock_now());  // no wait so far: an error below comes at once
     }
     if (task.state == TaskState::Armed) {
+        if (realtime() && timeout != val::WaitInfinitely) {
+            return not_yet_available(task, count, timeout);
+        }
         return fail(ERR_NOT_SUPPORTED,
                     "The task waits for a start trigger that has not come: the read would "
                     "wait forever.\nTask Name: %s",
@@ -68,13 +85,17 @@ int32 await_samples(Task &task, int32 count) {
                     static_cast<unsigned long long>(made), static_cast<unsigned long long>(task.read_position),
                     static_cast<unsigned long long>(buffer), task.name.c_str());
     }
-    wait_until(time_of_sample(task, wanted));  // no wait when they are there
+    std::int64_t ready = time_of_sample(task, wanted);
+    if (timeout != val::WaitInfinitely && ready > deadline(timeout)) {
+        return not_yet_available(task, count, timeout);
+    }
+    wait_until(ready);  // no wait when they are there
     return 0;
 }
 
-int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, float64 *array, uInt32 array_size,
-                   int32 *samples_read) {
-    int32 status = check_transfer(task, false, count, fill_mode, "fillMode");
+int32 read_samples(std::uint64_t id, Task &task, int32 count, double timeout, bool32 fill_mode, float64 *array,
+                   uInt32 array_size, int32 *samples_read) {
+    int32 status = check_transfer(task, false, count, timeout, fill_mode, "fillMode");
     if (status != 0) {
         return status;
     }
@@ -98,7 +119,7 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
         }
         task.auto_started = true;
     }
-    status = await_samples(task, count);
+    status = await_samples(task, count, timeout);
     if (status != 0) {
         if (starts) {
             task.state = TaskState::Stopped;  // back to where the read found it
@@ -137,9 +158,9 @@ std::uint64_t buffer_capacity(const Task &task) {
     return MAX_BUFFER;
 }
 
-int32 write_samples(Task &task, int32 count, bool32 auto_start, bool32 layout, const float64 *array,
+int32 write_samples(Task &task, int32 count, bool32 auto_start, double timeout, bool32 layout, const float64 *array,
                     int32 *samples_written) {
-    int32 status = check_transfer(task, true, count, layout, "dataLayout");
+    int32 status = check_transfer(task, true, count, timeout, layout, "dataLayout");
     if (status != 0) {
         return status;
     }
@@ -155,6 +176,11 @@ int32 write_samples(Task &task, int32 count, bool32 auto_start, bool32 layout, c
     std::uint64_t held = task.written.front().size();
     std::uint64_t capacity = buffer_capacity(task);
     if (held + static_cast<std::uint64_t>(count) > capacity) {
+        // No room comes free in the simulation: with pacing the write waits
+        // out its timeout for it; with no limit it would wait forever.
+        if (realtime() && timeout != val::WaitInfinitely) {
+            wait_until(deadline(timeout));
+        }
         return fail(ERR_WRITE_TOO_LONG, "Samples to Write: %d\nSamples Held: %llu\nBuffer Size: %llu\nTask Name: %s",
                     count, static_cast<unsigned long long>(held), static_cast<unsigned long long>(capacity),
                     task.name.c_str());
@@ -235,7 +261,8 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPer
         *sampsPerChanRead = 0;
     }
     return leave(gate,
-                 read_samples(id, *task, numSampsPerChan, fillMode, readArray, arraySizeInSamps, sampsPerChanRead));
+                 read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
+                              sampsPerChanRead));
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
@@ -254,7 +281,8 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPe
     if (sampsPerChanWritten != nullptr) {
         *sampsPerChanWritten = 0;
     }
-    return leave(gate, write_samples(*task, numSampsPerChan, autoStart, dataLayout, writeArray, sampsPerChanWritten));
+    return leave(gate, write_samples(*task, numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
+                                     sampsPerChanWritten));
 }
 
 }  // extern "C"

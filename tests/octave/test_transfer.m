@@ -310,10 +310,11 @@ end
 
 function command_rows()
   % command, outputs, arguments
-  rows_ = {'create_input_channel', 0, 4; 'create_output_channel', 0, 3; 'configure_timing', 0, 4; ...
-           'read', 2, 2; 'write', 1, 2};
+  % command, outputs, arguments, optional arguments after them
+  rows_ = {'create_input_channel', 0, 4, 0; 'create_output_channel', 0, 3, 0; 'configure_timing', 0, 4, 0; ...
+           'read', 2, 2, 1; 'write', 1, 2, 1};
   for k = 1:rows(rows_)
-    [name, outputs, arguments] = rows_{k, :};
+    [name, outputs, arguments, optional] = rows_{k, :};
     args = num2cell(zeros(1, arguments + 1));
     results = cell(1, outputs + 1);
     try
@@ -324,12 +325,17 @@ function command_rows()
                                   name, outputs + 1, outputs));
     end
     results = cell(1, outputs);
+    args = num2cell(zeros(1, arguments + optional + 1));
     try
       [results{:}] = QatoDAQmx(name, args{:});
-      error('test:noError', '%s took %d arguments', name, arguments + 1);
+      error('test:noError', '%s took %d arguments', name, numel(args));
     catch err
-      assert(err.message, sprintf('QatoDAQmx: Invalid number of rhs parameters: %s, %d, should be %d', ...
-                                  name, arguments + 1, arguments));
+      expected = sprintf('QatoDAQmx: Invalid number of rhs parameters: %s, %d, should be %d', name, numel(args), ...
+                         arguments);
+      if optional > 0
+        expected = sprintf('%s to %d', expected, arguments + optional);
+      end
+      assert(err.message, expected);
     end
   end
   expect_calls();
