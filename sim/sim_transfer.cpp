@@ -160,6 +160,9 @@ std::uint64_t buffer_capacity(const Task &task) {
 
 int32 write_samples(Task &task, int32 count, bool32 auto_start, double timeout, bool32 layout, const float64 *array,
                     int32 *samples_written) {
+    if (realtime()) {
+        wait_until(clock_now());  // no wait so far
+    }
     int32 status = check_transfer(task, true, count, timeout, layout, "dataLayout");
     if (status != 0) {
         return status;
