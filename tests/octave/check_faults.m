@@ -15,11 +15,15 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries)
   %    read past the buffer's end: no text output is longer than 1023 bytes;
   %  - an error at k whose report finds both driver texts so filled shows
   %    each cut at 1023 bytes.
+  % A call that asks how large an array it would fill (a NULL array of size
+  % 0) answers with that size as a positive status, not a warning: it gets
+  % the two error steps alone.
   % Returns the sites, so a new driver call is swept without a new test.
   report = {'DAQmxGetExtendedErrorInfo', 'DAQmxGetErrorString'};
   state = fresh(setup);
   run(call, state, outputs);
   sites = driver_calls();
+  asks_size = ~cellfun(@isempty, regexp(simctl('log'), 'NULL, 0\)$', 'once'));
   if nargin < 5
     warning_ends_queries = false;
   end
@@ -40,6 +44,17 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries)
       assert(any(err.message == "\n") && ~isempty(strfind(err.message, site)), ...
              'the driver''s texts are missing: "%s"', err.message);
       expect_calls(sites{1:k}, report{:});
+
+      if asks_size(k)
+        step = 'garbled report';
+        state = fresh(setup);
+        simctl('inject', site, nth, -200077, 'instead');
+        simctl('inject', 'DAQmxGetExtendedErrorInfo', 1, 0, 'garble');
+        simctl('inject', 'DAQmxGetErrorString', 1, 0, 'garble');
+        err = fails(call, state, outputs);
+        assert(err.message, ['QatoDAQmx: DAQmx: -200077: ' garbled "\n" garbled]);
+        continue;
+      end
 
       step = 'warning';
       state = fresh(setup);

@@ -67,13 +67,29 @@ function commands = command_table()
               'create_output_channel', 0, @() {QatoDAQmx('create_task', 'out'), 'Dev1/ao0', [-10 10]};
               'configure_timing', 0, @() {timed_task(), 1000, false, uint64(100)};
               'read', 2, @() {running_task(), int32(10)};
-              'write', 1, @() {output_task(), zeros(10, 1)}};
+              'write', 1, @() {output_task(), zeros(10, 1)};
+              'read', 2, @() {running_task(), -1, 0.5};
+              'write', 1, @() {output_task(), zeros(10, 1), 0.5};
+              'wait_until_done', 0, @() {finite_task(), 0.5};
+              'is_task_done', 1, @() {running_task()};
+              'get_available_samples', 1, @() {running_task()};
+              'get_sample_clock_rate', 1, @() {timed_task()};
+              'reset_device', 0, @() {'Dev1'};
+              'self_test_device', 0, @() {'Dev1'};
+              'get_device_capabilities', 1, @() {'Dev1'}};
 end
 
 function t = timed_task()
   t = QatoDAQmx('create_task', 'in');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
   QatoDAQmx('configure_timing', t, 1000, true, uint64(100));
+end
+
+function t = finite_task()
+  t = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  QatoDAQmx('start_task', t);
 end
 
 function t = running_task()

@@ -29,7 +29,18 @@ function every_driver_call_of_every_command()
            @(t) QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
            'configure_timing', 0, @pair, @(t) QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
            'read', 2, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, int32(10));
-           'write', 1, @() timed_task('out', 'Dev1/ao0:1'), @(t) QatoDAQmx('write', t, zeros(10, 2))};
+           'write', 1, @() timed_task('out', 'Dev1/ao0:1'), @(t) QatoDAQmx('write', t, zeros(10, 2));
+           'read', 2, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, -1, 5);
+           'write', 1, @() timed_task('out', 'Dev1/ao0'), @(t) QatoDAQmx('write', t, zeros(10, 1), 5);
+           'wait_until_done', 0, @() started(timed_task('in', 'Dev1/ai0')), ...
+           @(t) QatoDAQmx('wait_until_done', t, 10);
+           'is_task_done', 1, @() started(timed_task('in', 'Dev1/ai0')), @(t) QatoDAQmx('is_task_done', t);
+           'get_available_samples', 1, @() started(timed_task('in', 'Dev1/ai0')), ...
+           @(t) QatoDAQmx('get_available_samples', t);
+           'get_sample_clock_rate', 1, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('get_sample_clock_rate', t);
+           'reset_device', 0, @pair, @(s) QatoDAQmx('reset_device', 'Dev1');
+           'self_test_device', 0, @() [], @(s) QatoDAQmx('self_test_device', 'Dev1');
+           'get_device_capabilities', 1, @() [], @(s) QatoDAQmx('get_device_capabilities', 'Dev1')};
   swept = {};
   for k = 1:rows(paths)
     [name, outputs, setup, call] = paths{k, :};
@@ -38,9 +49,13 @@ function every_driver_call_of_every_command()
     assert(~isempty(sites), '%s made no driver call', name);
     swept{end + 1} = sprintf('%s %d', name, numel(sites));
   end
-  % Every command of the table is swept.
-  names = unique(paths(:, 1));
-  assert(numel(names), 17);
+  % Every command of the gateway's table is swept.
+  here = fileparts(mfilename('fullpath'));
+  source = fileread(fullfile(here, '..', '..', 'src', 'gateway', 'gateway.cpp'));
+  table = regexp(source, '\{"([a-z_]+)", *[a-z_]+, *\d+, *\d+, *\d+\}', 'tokens');
+  table = cellfun(@(token) token{1}, table, 'UniformOutput', false);
+  missing = setdiff(table, paths(:, 1));
+  assert(numel(table) >= 17 && isempty(missing), 'not swept: %s', strjoin(missing, ', '));
   printf('figures: fault sweep: %d paths, sites per path: %s\n', rows(paths), strjoin(swept, ', '));
 end
 
