@@ -88,20 +88,29 @@ mxArray *name_row(char *list) {
     return names;
 }
 
+// The driver's getters of lists first say how large a buffer the list
+// needs: their answer to a buffer of size 0 is that size, not a warning. A
+// list of a large device (96 digital lines) outgrows TEXT_CAPACITY, so the
+// buffer comes from the host, which frees it at the end of the call, after
+// an error too.
+
 mxArray *names_of(const char *device, ListQuery query) {
-    char list[TEXT_CAPACITY];
-    list[0] = '\0';
-    int32 status = query(device, list, TEXT_CAPACITY);
-    list[TEXT_CAPACITY - 1] = '\0';
-    if (unsupported(status)) {
+    int32 needed = query(device, nullptr, 0);
+    if ((needed < 0 && unsupported(needed)) || needed <= 0) {
         return mxCreateCellMatrix_700(1, 0);
     }
-    return name_row(list);
+    uInt32 size = static_cast<uInt32>(needed);
+    char *list = static_cast<char *>(mxMalloc(size));
+    list[0] = '\0';
+    int32 status = query(device, list, size);
+    // Whatever the driver left in the buffer, its text ends inside it.
+    list[size - 1] = '\0';
+    mxArray *names = unsupported(status) ? mxCreateCellMatrix_700(1, 0) : name_row(list);
+    mxFree(list);
+    return names;
 }
 
-// An n-by-2 matrix of [min max] rows from the driver's flat pairs. The
-// driver first says how many elements it has: its answer to an array of
-// size 0 is that count, not a warning.
+// An n-by-2 matrix of [min max] rows from the driver's flat pairs.
 mxArray *ranges_of(const char *device, RangeQuery query) {
     int32 needed = query(device, nullptr, 0);
     if (needed < 0 && unsupported(needed)) {
@@ -112,7 +121,6 @@ mxArray *ranges_of(const char *device, RangeQuery query) {
     if (pairs == 0) {
         return ranges;
     }
-    // The host frees the buffer at the end of the call, after an error too.
     uInt32 elements = static_cast<uInt32>(needed);
     float64 *flat = static_cast<float64 *>(mxMalloc(elements * sizeof(float64)));
     std::memset(flat, 0, elements * sizeof(float64));

@@ -34,22 +34,28 @@ function builtin_multifunction_device()
          {1e6, 1e6, 100e6 / 2^32, 1e6});
   assert(caps.IsSimulated, true);
   assert(caps.ProductCategoryName, 'XSeriesDAQ');
-  % One query per field, in the order of the fields; each range list is
-  % asked for its size first.
+  % The queries in the order of the fields; each list is first asked for
+  % its size, then read into a buffer of that size.
   simctl('clear_log');
   caps = QatoDAQmx('get_device_capabilities', 'Dev1');
-  expect_calls('DAQmxGetDevAIPhysicalChans', 'DAQmxGetDevAOPhysicalChans', 'DAQmxGetDevDILines', ...
-               'DAQmxGetDevDOLines', 'DAQmxGetDevCIPhysicalChans', 'DAQmxGetDevCOPhysicalChans', ...
-               'DAQmxGetDevAIVoltageRngs', 'DAQmxGetDevAIVoltageRngs', 'DAQmxGetDevAOVoltageRngs', ...
-               'DAQmxGetDevAOVoltageRngs', 'DAQmxGetDevAIMaxSingleChanRate', 'DAQmxGetDevAIMaxMultiChanRate', ...
+  lists = {'DAQmxGetDevAIPhysicalChans', 'DAQmxGetDevAOPhysicalChans', 'DAQmxGetDevDILines', ...
+           'DAQmxGetDevDOLines', 'DAQmxGetDevCIPhysicalChans', 'DAQmxGetDevCOPhysicalChans', ...
+           'DAQmxGetDevAIVoltageRngs', 'DAQmxGetDevAOVoltageRngs'};
+  twice = [lists; lists];
+  expect_calls(twice{:}, 'DAQmxGetDevAIMaxSingleChanRate', 'DAQmxGetDevAIMaxMultiChanRate', ...
                'DAQmxGetDevAIMinRate', 'DAQmxGetDevAOMaxRate', 'DAQmxGetDevIsSimulated', ...
                'DAQmxGetDevProductCategory');
   calls = simctl('log');
-  assert(strncmp(calls{1}, 'DAQmxGetDevAIPhysicalChans("Dev1", 0x', 37) && strcmp(calls{1}(end-6:end), ', 1024)'));
-  assert(calls{7}, 'DAQmxGetDevAIVoltageRngs("Dev1", NULL, 0)');
-  assert(~isempty(regexp(calls{8}, '^DAQmxGetDevAIVoltageRngs\("Dev1", 0x[0-9a-f]+, 14\)$', 'once')), calls{8});
-  assert(calls{9}, 'DAQmxGetDevAOVoltageRngs("Dev1", NULL, 0)');
-  assert(~isempty(regexp(calls{10}, '^DAQmxGetDevAOVoltageRngs\("Dev1", 0x[0-9a-f]+, 4\)$', 'once')), calls{10});
+  % size, then data: the AI channels' text with its NUL, the pairs' elements
+  sizes = {'AIPhysicalChans', numel(strjoin(caps.AIPhysicalChans, ', ')) + 1; ...
+           'DILines', numel(strjoin(caps.DILines, ', ')) + 1; 'AIVoltageRngs', 14; 'AOVoltageRngs', 4};
+  for k = 1:rows(sizes)
+    [name, size_] = sizes{k, :};
+    at = find(~cellfun(@isempty, strfind(calls, ['DAQmxGetDev' name '(']))) ;
+    assert(calls{at(1)}, ['DAQmxGetDev' name '("Dev1", NULL, 0)']);
+    pattern = sprintf('^DAQmxGetDev%s\\("Dev1", 0x[0-9a-f]+, %d\\)$', name, size_);
+    assert(~isempty(regexp(calls{at(2)}, pattern, 'once')), calls{at(2)});
+  end
 end
 
 function fields_a_device_lacks_are_empty()
@@ -84,7 +90,7 @@ function unsupported_getter_leaves_field_empty()
   full = QatoDAQmx('get_device_capabilities', 'Dev1');
   for k = 1:rows(getters)
     [getter, field] = getters{k, :};
-    for nth = 1:(1 + strcmp(getter, 'DAQmxGetDevAIVoltageRngs'))  % the size query, then the data
+    for nth = 1:(1 + any(strcmp(getter, {'DAQmxGetDevDILines', 'DAQmxGetDevAIVoltageRngs'})))  % size, then data
       simctl('reset');
       simctl('inject', getter, nth, -200452);
       caps = QatoDAQmx('get_device_capabilities', 'Dev1');

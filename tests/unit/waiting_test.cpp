@@ -129,16 +129,20 @@ TEST_F(WaitingTest, TaskQueriesGiveTheirClasses) {
     EXPECT_EQ(*static_cast<unsigned char *>(mxGetData(plhs[0])), 0);
 }
 
-TEST_F(WaitingTest, CapabilitiesAskEachRangeListForItsSizeFirst) {
+TEST_F(WaitingTest, CapabilitiesAskEachListForItsSizeFirst) {
     mxArray *plhs[1] = {};
     ASSERT_EQ(host_call("get_device_capabilities", {host_text("Dev1")}, 1, plhs).identifier, "");
     std::vector<std::string> log = driver_log();
-    ASSERT_EQ(log.size(), 16u);
-    EXPECT_EQ(log[6], "DAQmxGetDevAIVoltageRngs(\"Dev1\", NULL, 0)");
-    EXPECT_THAT(log[7], StartsWith("DAQmxGetDevAIVoltageRngs(\"Dev1\", 0x"));
-    EXPECT_THAT(log[7], ::testing::EndsWith(", 14)"));
-    EXPECT_EQ(log[8], "DAQmxGetDevAOVoltageRngs(\"Dev1\", NULL, 0)");
-    EXPECT_THAT(log[9], ::testing::EndsWith(", 4)"));
+    ASSERT_EQ(log.size(), 22u);
+    // "Dev1/ai0, ..., Dev1/ai7" and its NUL.
+    EXPECT_EQ(log[0], "DAQmxGetDevAIPhysicalChans(\"Dev1\", NULL, 0)");
+    EXPECT_THAT(log[1], StartsWith("DAQmxGetDevAIPhysicalChans(\"Dev1\", 0x"));
+    EXPECT_THAT(log[1], ::testing::EndsWith(", 79)"));
+    EXPECT_EQ(log[12], "DAQmxGetDevAIVoltageRngs(\"Dev1\", NULL, 0)");
+    EXPECT_THAT(log[13], StartsWith("DAQmxGetDevAIVoltageRngs(\"Dev1\", 0x"));
+    EXPECT_THAT(log[13], ::testing::EndsWith(", 14)"));
+    EXPECT_EQ(log[14], "DAQmxGetDevAOVoltageRngs(\"Dev1\", NULL, 0)");
+    EXPECT_THAT(log[15], ::testing::EndsWith(", 4)"));
     // The flat pairs become rows: the minimums in column 1, the maximums in 2.
     const mxArray *ranges = host_field(plhs[0], 0, "AIVoltageRanges");
     ASSERT_EQ(mxGetM(ranges), 7u);
@@ -157,13 +161,35 @@ TEST_F(WaitingTest, CapabilitiesAskEachRangeListForItsSizeFirst) {
 }
 
 TEST_F(WaitingTest, ATextListWithoutItsEndIsCutAtTheBuffer) {
-    simctl_inject("DAQmxGetDevAIPhysicalChans", 1, 200010, SIM_FAULT_GARBLE);
+    // The second call fills the 79 bytes the first asked for, with no NUL.
+    simctl_inject("DAQmxGetDevAIPhysicalChans", 2, 200010, SIM_FAULT_GARBLE);
     mxArray *plhs[1] = {};
     ASSERT_EQ(host_call("get_device_capabilities", {host_text("Dev1")}, 1, plhs).identifier, "");
     const mxArray *names = host_field(plhs[0], 0, "AIPhysicalChans");
     ASSERT_EQ(mxGetN(names), 1u);
-    EXPECT_EQ(host_string(host_cell_at(names, 0)), std::string(1023, '#'));
+    EXPECT_EQ(host_string(host_cell_at(names, 0)), std::string(78, '#'));
     EXPECT_EQ(host_warnings().size(), 1u);
+}
+
+TEST_F(WaitingTest, AListLongerThanATextBufferIsReadWhole) {
+    // 96 digital lines name more than 1024 bytes.
+    const char *rig_text =
+        R"({"devices": [{"name": "Wide1", "product_type": "PXIe-6509", "product_number": 1, "category": 14648,
+            "serial": 1, "ports": [8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8]}]})";
+    std::string file = ::testing::TempDir() + "wide_rig.json";
+    std::FILE *out = std::fopen(file.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(rig_text, out);
+    std::fclose(out);
+    ASSERT_EQ(simctl_use_rig(file.c_str()), 0);
+    mxArray *plhs[1] = {};
+    ASSERT_EQ(host_call("get_device_capabilities", {host_text("Wide1")}, 1, plhs).identifier, "");
+    simctl_use_rig(nullptr);
+    std::remove(file.c_str());
+    const mxArray *lines = host_field(plhs[0], 0, "DOLines");
+    ASSERT_EQ(mxGetN(lines), 96u);
+    EXPECT_EQ(host_string(host_cell_at(lines, 95)), "Wide1/port11/line7");
+    EXPECT_EQ(host_string(host_field(plhs[0], 0, "ProductCategoryName")), "DigitalIO");
 }
 
 TEST_F(WaitingTest, ResetAndSelfTestNameTheDevice) {
