@@ -65,15 +65,18 @@ function run_bench(build_dir)
                     'get_sample_clock_rate', sim, null; 'wait_until_done', idle, idle_null};
   for k = 1:size(small_commands, 1)
     [name, on_sim, on_null] = small_commands{k, :};
-    t = best({@() repeat_small(@QatoDAQmx, sim, calls), @() repeat_command(@QatoDAQmx, name, on_sim, calls), ...
-              @() repeat_small(@QatoDAQmx_null, null, calls), ...
+    % The floor runs through the same loop, so that only the command differs.
+    floor_name = 'get_task_num_channels';
+    t = best({@() repeat_command(@QatoDAQmx, floor_name, sim, calls), ...
+              @() repeat_command(@QatoDAQmx, name, on_sim, calls), ...
+              @() repeat_command(@QatoDAQmx_null, floor_name, null, calls), ...
               @() repeat_command(@QatoDAQmx_null, name, on_null, calls)}, 9) / calls;
-    rows(end + 1, :) = {[name ' vs get_task_num_channels'], t(1), t(2), t(4), 'us', 1e6, 1.15, t(3)};
+    rows(end + 1, :) = {[name ' vs get_task_num_channels'], t(1), t(2), t(4), 'us', 1e6, 1.1, t(3)};
   end
 
   QatoDAQmx('clear_task', [sim idle]);
 
-  printf('%-42s %12s %12s %7s %12s %7s %6s\n', 'measure', 'floor', 'simulated', 'ratio', 'null driver', ...
+  printf('%-48s %12s %12s %7s %12s %7s %6s\n', 'measure', 'floor', 'simulated', 'ratio', 'null driver', ...
          'ratio', 'goal');
   met = true;
   for k = 1:size(rows, 1)
@@ -91,7 +94,7 @@ function run_bench(build_dir)
         met = false;
       end
     end
-    printf('%-42s %9.3f %-2s %9.3f %-2s %7.2f %9.3f %-2s %7.2f %s\n', label, base * scale, unit, ...
+    printf('%-48s %9.3f %-2s %9.3f %-2s %7.2f %9.3f %-2s %7.2f %s\n', label, base * scale, unit, ...
            with_sim * scale, unit, with_sim / base, with_null * scale, unit, with_null / null_base, goal_text);
   end
   if met

@@ -84,7 +84,7 @@ void read_all_available_through_the_extension(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * count * CHANNELS * static_cast<std::int64_t>(sizeof(double)));
 }
 
-BENCHMARK(read_through_the_extension)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(read_through_the_extension)->Arg(1 << 16)->Arg(1 << 17)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(read_by_the_driver_alone)->Arg(1 << 16)->Arg(1 << 17)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(read_all_available_through_the_extension)->Arg(1 << 17)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
