@@ -25,8 +25,8 @@ std::uint64_t running_task(std::uint64_t samples = 1000) {
     host_call("create_task", {host_text("bench")}, 1, plhs);
     std::uint64_t handle = host_uint64_value(plhs[0]);
     simctl_add_channel(handle, "Dev1/ai0:3", 0);
-    host_call("configure_timing", {host_uint64(handle), host_double(1.0e5), host_logical(true), host_uint64(samples)}, 0,
-              nullptr);
+    host_call("configure_timing", {host_uint64(handle), host_double(1.0e5), host_logical(true), host_uint64(samples)},
+              0, nullptr);
     host_call("start_task", {host_uint64(handle)}, 0, nullptr);
     return handle;
 }

@@ -385,15 +385,15 @@ int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(enter("DAQmxGetDevAIPhysicalChans", "%s, %s, %u", quoted(device).c_str(),
-                               pointer(data).c_str(), bufferSize),
-                         device, data, bufferSize, ai_channels);
+    return list_property(
+        enter("DAQmxGetDevAIPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
+        device, data, bufferSize, ai_channels);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAOPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(enter("DAQmxGetDevAOPhysicalChans", "%s, %s, %u", quoted(device).c_str(),
-                               pointer(data).c_str(), bufferSize),
-                         device, data, bufferSize, ao_channels);
+    return list_property(
+        enter("DAQmxGetDevAOPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
+        device, data, bufferSize, ao_channels);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char device[], char *data, uInt32 bufferSize) {
@@ -409,26 +409,26 @@ int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char device[], char *data, uInt32 
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(enter("DAQmxGetDevCIPhysicalChans", "%s, %s, %u", quoted(device).c_str(),
-                               pointer(data).c_str(), bufferSize),
-                         device, data, bufferSize, counters);
+    return list_property(
+        enter("DAQmxGetDevCIPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
+        device, data, bufferSize, counters);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevCOPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(enter("DAQmxGetDevCOPhysicalChans", "%s, %s, %u", quoted(device).c_str(),
-                               pointer(data).c_str(), bufferSize),
-                         device, data, bufferSize, counters);
+    return list_property(
+        enter("DAQmxGetDevCOPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
+        device, data, bufferSize, counters);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements) {
-    return range_property(enter("DAQmxGetDevAIVoltageRngs", "%s, %s, %u", quoted(device).c_str(),
-                                pointer(data).c_str(), arraySizeInElements),
+    return range_property(enter("DAQmxGetDevAIVoltageRngs", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
+                                arraySizeInElements),
                           device, data, arraySizeInElements, false);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements) {
-    return range_property(enter("DAQmxGetDevAOVoltageRngs", "%s, %s, %u", quoted(device).c_str(),
-                                pointer(data).c_str(), arraySizeInElements),
+    return range_property(enter("DAQmxGetDevAOVoltageRngs", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
+                                arraySizeInElements),
                           device, data, arraySizeInElements, true);
 }
 
@@ -445,13 +445,13 @@ int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxMultiChanRate(const char device[], float64 
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data) {
-    return rate_property(enter("DAQmxGetDevAIMinRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
-                         device, data, "DAQmx_Dev_AI_MinRate", false, ai_min_rate);
+    return rate_property(enter("DAQmxGetDevAIMinRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device,
+                         data, "DAQmx_Dev_AI_MinRate", false, ai_min_rate);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data) {
-    return rate_property(enter("DAQmxGetDevAOMaxRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
-                         device, data, "DAQmx_Dev_AO_MaxRate", true, ao_max_rate);
+    return rate_property(enter("DAQmxGetDevAOMaxRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device,
+                         data, "DAQmx_Dev_AO_MaxRate", true, ao_max_rate);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data) {

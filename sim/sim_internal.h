@@ -119,8 +119,8 @@ struct Device {
     std::string module_list;
     int32 reservation = SIM_RESERVED_NONE;
     std::vector<int> port_lines;  // digital lines per port: portN has port_lines[N] lines
-    int32 counter_count = 0;  // ctr0 to ctr<counter_count - 1>
-    int32 pfi_count = 0;  // PFI0 to PFI<pfi_count - 1>
+    int32 counter_count = 0;      // ctr0 to ctr<counter_count - 1>
+    int32 pfi_count = 0;          // PFI0 to PFI<pfi_count - 1>
 };
 
 // The [min, max] pairs of a device's input or output ranges: the rig's, or

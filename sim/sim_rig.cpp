@@ -255,14 +255,14 @@ bool capabilities(Problem *p, const json &entry, const std::string &path, Device
 
 bool parse_device(Problem *p, const json &entry, const std::string &path, const std::string &chassis,
                   std::vector<Device> *devices) {
-    static const char *const device_fields[] = {
-        "name",      "kind",      "product_type", "product_number", "category", "serial",   "ai",    "ao",
-        "ai_range",  "ao_range",  "max_rate",     "modules",        "ports",    "counters", "pfi",   "timebase",
-        "ai_ranges", "ao_ranges", nullptr};
+    static const char *const device_fields[] = {"name",     "kind",      "product_type", "product_number", "category",
+                                                "serial",   "ai",        "ao",           "ai_range",       "ao_range",
+                                                "max_rate", "modules",   "ports",        "counters",       "pfi",
+                                                "timebase", "ai_ranges", "ao_ranges",    nullptr};
     static const char *const module_fields[] = {
-        "name",     "product_type", "product_number", "category", "serial",    "ai",        "ao",
-        "ai_range", "ao_range",     "max_rate",       "ports",    "counters",  "pfi",       "timebase",
-        "ai_ranges", "ao_ranges",   nullptr};
+        "name", "product_type", "product_number", "category",  "serial", "ai",
+        "ao",   "ai_range",     "ao_range",       "max_rate",  "ports",  "counters",
+        "pfi",  "timebase",     "ai_ranges",      "ao_ranges", nullptr};
     if (!only_fields(p, entry, path, chassis.empty() ? device_fields : module_fields)) {
         return false;
     }

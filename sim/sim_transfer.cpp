@@ -263,9 +263,8 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPer
     if (sampsPerChanRead != nullptr) {
         *sampsPerChanRead = 0;
     }
-    return leave(gate,
-                 read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
-                              sampsPerChanRead));
+    return leave(gate, read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
+                                    sampsPerChanRead));
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
@@ -284,8 +283,8 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPe
     if (sampsPerChanWritten != nullptr) {
         *sampsPerChanWritten = 0;
     }
-    return leave(gate, write_samples(*task, numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
-                                     sampsPerChanWritten));
+    return leave(
+        gate, write_samples(*task, numSampsPerChan, autoStart, timeout, dataLayout, writeArray, sampsPerChanWritten));
 }
 
 }  // extern "C"

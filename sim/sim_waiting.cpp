@@ -146,8 +146,10 @@ int32 DAQMX_SIM_CALL DAQmxGetSampClkRate(TaskHandle taskHandle, float64 *data) {
     Task *task;
     int32 status = lookup(taskHandle, &task);
     if (status == 0 && !task->timed) {
-        status = fail(ERR_NOT_SUPPORTED, "The task has no sample clock timing.\nProperty: DAQmx_SampClk_Rate\n"
-                      "Task Name: %s", task->name.c_str());
+        status = fail(ERR_NOT_SUPPORTED,
+                      "The task has no sample clock timing.\nProperty: DAQmx_SampClk_Rate\n"
+                      "Task Name: %s",
+                      task->name.c_str());
     }
     if (status == 0 && data == nullptr) {
         status = fail(ERR_VALUE_INVALID, "Rate address is NULL.");

@@ -130,8 +130,12 @@ int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char[], char *data, uInt32
 int32 DAQMX_SIM_CALL DAQmxGetDevAOPhysicalChans(const char[], char *data, uInt32 bufferSize) {
     return no_text(data, bufferSize);
 }
-int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char[], char *data, uInt32 bufferSize) { return no_text(data, bufferSize); }
-int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char[], char *data, uInt32 bufferSize) { return no_text(data, bufferSize); }
+int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char[], char *data, uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char[], char *data, uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
 int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char[], char *data, uInt32 bufferSize) {
     return no_text(data, bufferSize);
 }

@@ -36,11 +36,11 @@ protected:
         EXPECT_EQ(host_call("create_task", {host_text("out")}, 1, plhs).identifier, "");
         std::uint64_t handle = host_uint64_value(plhs[0]);
         EXPECT_EQ(simctl_add_channel(handle, "Dev1/ao0", 1), 0);
-        EXPECT_EQ(host_call("configure_timing",
-                            {host_uint64(handle), host_double(1000.0), host_logical(false), host_uint64(samples)}, 0,
-                            nullptr)
-                      .identifier,
-                  "");
+        EXPECT_EQ(
+            host_call("configure_timing",
+                      {host_uint64(handle), host_double(1000.0), host_logical(false), host_uint64(samples)}, 0, nullptr)
+                .identifier,
+            "");
         simctl_log_clear();
         return handle;
     }
@@ -56,11 +56,10 @@ TEST_F(WaitingTest, ReadOfEverySampleAvailableReadsExactlyThatMany) {
     EXPECT_EQ(mxGetN(plhs[0]), 2u);
     EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(plhs[1])), 93);
     // Asked how many, then read that many (never -1) into a matrix of that size.
-    EXPECT_THAT(driver_log(),
-                ElementsAre(StartsWith("DAQmxGetTaskNumChans(0x10010, 0x"),
-                            StartsWith("DAQmxGetReadAvailSampPerChan(0x10010, 0x"),
-                            "DAQmxReadAnalogF64(0x10010, 93, -1, 0, " + logged(mxGetPr(plhs[0])) + ", 186, " +
-                                logged(mxGetData(plhs[1])) + ", NULL)"));
+    EXPECT_THAT(driver_log(), ElementsAre(StartsWith("DAQmxGetTaskNumChans(0x10010, 0x"),
+                                          StartsWith("DAQmxGetReadAvailSampPerChan(0x10010, 0x"),
+                                          "DAQmxReadAnalogF64(0x10010, 93, -1, 0, " + logged(mxGetPr(plhs[0])) +
+                                              ", 186, " + logged(mxGetData(plhs[1])) + ", NULL)"));
 }
 
 TEST_F(WaitingTest, NothingAvailableGivesAnEmptyMatrixAndNoReadCall) {
@@ -93,9 +92,9 @@ TEST_F(WaitingTest, TimeoutsReachTheDriverBitExact) {
     mxArray *plhs[2] = {};
     ASSERT_EQ(host_call("read", {host_uint64(input), host_int32(4), host_double(third)}, 2, plhs).identifier, "");
     std::string read_call = driver_log().back();
-    ASSERT_EQ(host_call("write", {host_uint64(out), host_doubles(2, 1, {0.5, 0.25}), host_double(0.1)}, 1, plhs)
-                  .identifier,
-              "");
+    ASSERT_EQ(
+        host_call("write", {host_uint64(out), host_doubles(2, 1, {0.5, 0.25}), host_double(0.1)}, 1, plhs).identifier,
+        "");
     std::string write_call = driver_log().back();
     simctl_log_clear();
     ASSERT_EQ(host_call("wait_until_done", {host_uint64(out), host_double(2.5e-7)}, 0, nullptr).identifier, "");
@@ -103,9 +102,9 @@ TEST_F(WaitingTest, TimeoutsReachTheDriverBitExact) {
     ASSERT_EQ(host_call("wait_until_done", {host_uint64(out), host_double(INFINITY)}, 0, nullptr).identifier, "");
     EXPECT_THAT(read_call, StartsWith("DAQmxReadAnalogF64(" + h + ", 4, 0.33333333333333331, 0, "));
     EXPECT_THAT(write_call, StartsWith("DAQmxWriteAnalogF64(" + o + ", 2, 0, 0.10000000000000001, 0, "));
-    EXPECT_THAT(driver_log(), ElementsAre("DAQmxWaitUntilTaskDone(" + o + ", 2.4999999999999999e-07)",
-                                          "DAQmxWaitUntilTaskDone(" + o + ", -1)",
-                                          "DAQmxWaitUntilTaskDone(" + o + ", -1)"));
+    EXPECT_THAT(driver_log(),
+                ElementsAre("DAQmxWaitUntilTaskDone(" + o + ", 2.4999999999999999e-07)",
+                            "DAQmxWaitUntilTaskDone(" + o + ", -1)", "DAQmxWaitUntilTaskDone(" + o + ", -1)"));
 }
 
 TEST_F(WaitingTest, TaskQueriesGiveTheirClasses) {
@@ -121,8 +120,7 @@ TEST_F(WaitingTest, TaskQueriesGiveTheirClasses) {
     ASSERT_EQ(host_call("get_sample_clock_rate", {host_uint64(handle)}, 1, plhs).identifier, "");
     ASSERT_EQ(host_class(plhs[0]), MX_CLASS_DOUBLE);
     EXPECT_EQ(*mxGetPr(plhs[0]), 1000.0);
-    EXPECT_THAT(driver_calls(),
-                ElementsAre("DAQmxIsTaskDone", "DAQmxGetReadAvailSampPerChan", "DAQmxGetSampClkRate"));
+    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxIsTaskDone", "DAQmxGetReadAvailSampPerChan", "DAQmxGetSampClkRate"));
     // A warning without an answer says not done, none available, rate 0.
     simctl_inject("DAQmxIsTaskDone", 1, 200010, SIM_FAULT_INSTEAD);
     ASSERT_EQ(host_call("is_task_done", {host_uint64(handle)}, 1, plhs).identifier, "");
