@@ -5,6 +5,9 @@ function run_bench(build_dir)
   %     floor MEX file that only makes read's outputs and copies the samples
   %     once;
   %   - the big read's peak memory against the floor's;
+  %   - a read of every sample available (count -1) of the same size against
+  %     the same floor: one driver query more;
+  %   - the small commands of waiting and rates against get_task_num_channels;
   % each with the simulated driver and with a null driver, which does the
   % least a driver must, so that the extension's own cost shows apart from
   % the simulation's. Times are the best of several rounds.
@@ -12,9 +15,17 @@ function run_bench(build_dir)
   simctl('reset');
   sim = QatoDAQmx('create_task', 'bench');
   QatoDAQmx('create_input_channel', sim, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', sim, 1e5, true, uint64(1000));
+  % A buffer of 1e6 samples per channel: what a read of every sample
+  % available takes at once without pacing.
+  QatoDAQmx('configure_timing', sim, 1e5, true, uint64(1e6));
   QatoDAQmx('start_task', sim);
   null = QatoDAQmx_null('create_task', 'bench');
+  QatoDAQmx_null('configure_timing', null, 1e5, true, uint64(1e6));
+  % A task that does not run, for wait_until_done to return from at once.
+  idle = QatoDAQmx('create_task', 'idle');
+  QatoDAQmx('create_input_channel', idle, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('configure_timing', idle, 1e3, false, uint64(10));
+  idle_null = QatoDAQmx_null('create_task', 'idle');
   assert(QatoDAQmx('get_task_num_channels', sim), int32(8));
   assert(QatoDAQmx_null('get_task_num_channels', null), int32(8));
 
@@ -23,33 +34,58 @@ function run_bench(build_dir)
   calls = 20000;
   t = best({@() repeat_noop(calls), @() repeat_small(@QatoDAQmx, sim, calls), ...
             @() repeat_small(@QatoDAQmx_null, null, calls)}, 9) / calls;
-  rows(end + 1, :) = {'get_task_num_channels vs no-op MEX', t(1), t(2), t(3), 'us', 1e6, NaN};
+  rows(end + 1, :) = {'get_task_num_channels vs no-op MEX', t(1), t(2), t(3), 'us', 1e6, NaN, []};
 
   % The big read.
   big = int32(1e6);
   t = best({@() floor_read(big), @() ext_read(@QatoDAQmx, sim, big), @() ext_read(@QatoDAQmx_null, null, big)}, 9);
-  rows(end + 1, :) = {'read 1e6 x 8 vs floor MEX', t(1), t(2), t(3), 'ms', 1e3, 1.3};
+  rows(end + 1, :) = {'read 1e6 x 8 vs floor MEX', t(1), t(2), t(3), 'ms', 1e3, 1.3, []};
 
   % Streaming reads.
   reads = 5000;
   small = int32(100);
   t = best({@() repeat_floor(sim, small, reads), @() repeat_read(@QatoDAQmx, sim, small, reads), ...
             @() repeat_read(@QatoDAQmx_null, null, small, reads)}, 15) / reads;
-  rows(end + 1, :) = {'read 100 x 8, streaming, vs floor MEX', t(1), t(2), t(3), 'us', 1e6, 1.5};
+  rows(end + 1, :) = {'read 100 x 8, streaming, vs floor MEX', t(1), t(2), t(3), 'us', 1e6, 1.5, []};
 
   % Peak memory of the big read.
   floor_peak = peak(@() floor_read(big));
   sim_peak = peak(@() ext_read(@QatoDAQmx, sim, big));
   null_peak = peak(@() ext_read(@QatoDAQmx_null, null, big));
-  rows(end + 1, :) = {'read 1e6 x 8, peak memory, vs floor MEX', floor_peak, sim_peak, null_peak, 'MB', 1 / 2^20, NaN};
+  rows(end + 1, :) = {'read 1e6 x 8, peak memory, vs floor MEX', floor_peak, sim_peak, null_peak, 'MB', 1 / 2^20, NaN, []};
 
-  QatoDAQmx('clear_task', sim);
+  % Every sample available: 1e6 x 8 at once.
+  [x, n] = QatoDAQmx('read', sim, -1);
+  assert(size(x), [1e6 8]);
+  t = best({@() floor_read(big), @() ext_read(@QatoDAQmx, sim, -1), @() ext_read(@QatoDAQmx_null, null, -1)}, 9);
+  rows(end + 1, :) = {'read -1 (1e6 x 8 available) vs floor MEX', t(1), t(2), t(3), 'ms', 1e3, 1.2, []};
 
-  printf('%-42s %12s %12s %7s %12s %7s %6s\n', 'measure', 'floor', 'simulated', 'ratio', 'null driver', ...
+  % The small commands, each against get_task_num_channels on its driver.
+  small_commands = {'is_task_done', sim, null; 'get_available_samples', sim, null; ...
+                    'get_sample_clock_rate', sim, null; 'wait_until_done', idle, idle_null};
+  for k = 1:size(small_commands, 1)
+    [name, on_sim, on_null] = small_commands{k, :};
+    % The floor runs through the same loop, so that only the command differs.
+    floor_name = 'get_task_num_channels';
+    t = best({@() repeat_command(@QatoDAQmx, floor_name, sim, calls), ...
+              @() repeat_command(@QatoDAQmx, name, on_sim, calls), ...
+              @() repeat_command(@QatoDAQmx_null, floor_name, null, calls), ...
+              @() repeat_command(@QatoDAQmx_null, name, on_null, calls)}, 9) / calls;
+    rows(end + 1, :) = {[name ' vs get_task_num_channels'], t(1), t(2), t(4), 'us', 1e6, 1.1, t(3)};
+  end
+
+  QatoDAQmx('clear_task', [sim idle]);
+
+  printf('%-48s %12s %12s %7s %12s %7s %6s\n', 'measure', 'floor', 'simulated', 'ratio', 'null driver', ...
          'ratio', 'goal');
   met = true;
   for k = 1:size(rows, 1)
-    [label, base, with_sim, with_null, unit, scale, goal] = rows{k, :};
+    % A row may give the null driver's run a floor of its own, measured on
+    % that driver.
+    [label, base, with_sim, with_null, unit, scale, goal, null_base] = rows{k, :};
+    if isempty(null_base)
+      null_base = base;
+    end
     goal_text = '';
     if ~isnan(goal)
       goal_text = sprintf('<=%.2g', goal);
@@ -58,8 +94,8 @@ function run_bench(build_dir)
         met = false;
       end
     end
-    printf('%-42s %9.3f %-2s %9.3f %-2s %7.2f %9.3f %-2s %7.2f %s\n', label, base * scale, unit, ...
-           with_sim * scale, unit, with_sim / base, with_null * scale, unit, with_null / base, goal_text);
+    printf('%-48s %9.3f %-2s %9.3f %-2s %7.2f %9.3f %-2s %7.2f %s\n', label, base * scale, unit, ...
+           with_sim * scale, unit, with_sim / base, with_null * scale, unit, with_null / null_base, goal_text);
   end
   if met
     printf('benchmark: every speed goal met\n');
@@ -95,6 +131,19 @@ end
 function repeat_small(ext, t, calls)
   for k = 1:calls
     n = ext('get_task_num_channels', t);
+  end
+end
+
+function repeat_command(ext, name, t, calls)
+  % A command of the task, with its one output when it has one.
+  if strcmp(name, 'wait_until_done')
+    for k = 1:calls
+      ext(name, t, 1);
+    end
+  else
+    for k = 1:calls
+      out = ext(name, t);
+    end
   end
 end
 

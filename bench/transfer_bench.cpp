@@ -16,16 +16,17 @@ namespace {
 
 const int CHANNELS = 4;
 
-// A running continuous input task of four channels.
-std::uint64_t running_task() {
+// A running continuous input task of four channels, whose buffer holds
+// samples per channel (at least the driver's 100,000 for the rate).
+std::uint64_t running_task(std::uint64_t samples = 1000) {
     simctl_reset();
     host_reset();
     mxArray *plhs[2] = {};
     host_call("create_task", {host_text("bench")}, 1, plhs);
     std::uint64_t handle = host_uint64_value(plhs[0]);
     simctl_add_channel(handle, "Dev1/ai0:3", 0);
-    host_call("configure_timing", {host_uint64(handle), host_double(1.0e5), host_logical(true), host_uint64(1000)}, 0,
-              nullptr);
+    host_call("configure_timing", {host_uint64(handle), host_double(1.0e5), host_logical(true), host_uint64(samples)},
+              0, nullptr);
     host_call("start_task", {host_uint64(handle)}, 0, nullptr);
     return handle;
 }
@@ -62,7 +63,29 @@ void read_by_the_driver_alone(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * count * CHANNELS * static_cast<std::int64_t>(sizeof(double)));
 }
 
-BENCHMARK(read_through_the_extension)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(read_by_the_driver_alone)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+// count -1: the extension asks how many samples there are, then reads them
+// all. Without pacing a continuous task has its whole buffer there.
+void read_all_available_through_the_extension(benchmark::State &state) {
+    std::uint64_t handle = running_task(static_cast<std::uint64_t>(state.range(0)));
+    std::int32_t count = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        host_reset();
+        simctl_log_clear();
+        const mxArray *arguments[] = {host_text("read"), host_uint64(handle), host_int32(-1)};
+        mxArray *plhs[2] = {};
+        state.ResumeTiming();
+        mexFunction(2, plhs, 3, arguments);
+        benchmark::DoNotOptimize(mxGetPr(plhs[0]));
+        if (static_cast<std::int32_t>(mxGetM(plhs[0])) != count) {
+            state.SkipWithError("read -1 read another count");
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * count * CHANNELS * static_cast<std::int64_t>(sizeof(double)));
+}
+
+BENCHMARK(read_through_the_extension)->Arg(1 << 16)->Arg(1 << 17)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(read_by_the_driver_alone)->Arg(1 << 16)->Arg(1 << 17)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(read_all_available_through_the_extension)->Arg(1 << 17)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

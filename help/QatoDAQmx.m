@@ -4,9 +4,10 @@ function varargout = QatoDAQmx(varargin)
 %   commands below through the NI-DAQmx driver. COMMAND is a char row and
 %   must match a command name exactly (letter case and blanks count).
 %
-%   Each command takes exactly the arguments shown and returns exactly the
-%   outputs shown, and every output must be taken: a command that has an
-%   output, called without one, is refused. At the prompt, write
+%   Each command takes exactly the arguments shown (but for a last timeout,
+%   which read and write may leave out) and returns exactly the outputs
+%   shown, and every output must be taken: a command that has an output,
+%   called without one, is refused. At the prompt, write
 %     names = QatoDAQmx('get_device_names')
 %   not QatoDAQmx('get_device_names') alone, which fails; Octave shows
 %     error: QatoDAQmx: Invalid number of lhs parameters: get_device_names, 0, should be 1
@@ -57,6 +58,23 @@ function varargout = QatoDAQmx(varargin)
 %                  over a reservation that another host holds.
 %     QatoDAQmx('unreserve_network_device', device)
 %         device   char: releases the reservation.
+%     caps = QatoDAQmx('get_device_capabilities', device)
+%         caps     1-by-1 struct of what the device has, in this order:
+%                  AIPhysicalChans, AOPhysicalChans, DILines, DOLines,
+%                  CIPhysicalChans, COPhysicalChans (1-by-N cells of names,
+%                  such as 'Dev1/ai0'); AIVoltageRanges, AOVoltageRanges
+%                  (N-by-2 double, one [min max] per row); AIMaxSingleChanRate,
+%                  AIMaxMultiChanRate, AIMinRate, AOMaxRate (double, S/s);
+%                  IsSimulated (logical); ProductCategoryName (char, the
+%                  driver's name such as 'XSeriesDAQ', or 'Unknown'). A field
+%                  the device does not have (the driver's -200452) is empty
+%                  and the command goes on.
+%     QatoDAQmx('reset_device', device)
+%         device   char: aborts and clears every task on the device and
+%                  returns it to its initial state: the way back when a
+%                  failed script left a task holding it (-50103).
+%     QatoDAQmx('self_test_device', device)
+%         device   char: runs the device's self-test; an error if it fails.
 %
 %   Tasks
 %     task = QatoDAQmx('create_task', name)
@@ -86,6 +104,20 @@ function varargout = QatoDAQmx(varargin)
 %         channels char row: the task's channels, ", " between names.
 %     count = QatoDAQmx('get_task_num_channels', task)
 %         count    int32 1-by-1: the number of channels in the task.
+%     QatoDAQmx('wait_until_done', task, timeout)
+%         timeout  double: seconds to wait for a finite task to make its
+%                  last sample, or -1 to wait without a limit. When the time
+%                  runs out first: the driver's error -200560. A continuous
+%                  task never ends by itself: the wait fails.
+%     done = QatoDAQmx('is_task_done', task)
+%         done     logical 1-by-1: true once the task has ended (or is not
+%                  running); it does not wait.
+%     n = QatoDAQmx('get_available_samples', task)
+%         n        double: samples per channel a read would get now, at
+%                  once; 0 for a task that is not running.
+%     rate = QatoDAQmx('get_sample_clock_rate', task)
+%         rate     double: samples per second the device actually runs at,
+%                  after the driver rounded the rate configure_timing asked.
 %
 %   Channels, timing and samples
 %     QatoDAQmx('create_input_channel', task, channel, range, setup)
@@ -112,17 +144,25 @@ function varargout = QatoDAQmx(varargin)
 %                  the driver makes at least its default for the rate:
 %                  10000 samples from 100 to 10000 S/s, for instance).
 %     [data, count] = QatoDAQmx('read', task, n)
-%         n        count: samples per channel to read.
+%     [data, count] = QatoDAQmx('read', task, n, timeout)
+%         n        count: samples per channel to read; -1 reads every
+%                  sample available now (none: a 0-by-channels matrix).
 %         data     n-by-channels double: column j holds channel j of the task.
 %         count    int32 1-by-1: samples per channel actually read.
-%                  The read waits for the samples without a time limit.
+%         timeout  double: seconds to wait for the samples; -1, the default,
+%                  waits without a limit, 0 takes only what is there. When
+%                  the time runs out: the driver's error -200284.
 %     count = QatoDAQmx('write', task, data)
+%     count = QatoDAQmx('write', task, data, timeout)
 %         data     samples-by-channels double: samples in rows, one column
 %                  per channel, so a waveform for one channel is a column.
 %                  More columns than channels warn (QatoDAQmx:columns) and
 %                  only the first columns are written; fewer are refused.
 %         count    int32 1-by-1: samples per channel actually written.
 %                  write never starts the task: write, then start_task.
+%         timeout  double: seconds to wait for room in the buffer; -1, the
+%                  default, waits without a limit. When the time runs out:
+%                  the driver's error -200292.
 %
 %   Errors and warnings
 %     Catch an error with try ... catch err and look at err.identifier.

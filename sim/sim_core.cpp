@@ -167,6 +167,10 @@ const StatusText status_texts[] = {
     {ERR_POSITION_INVALID,
      "Attempted to read a sample beyond the final sample acquired. The acquisition has stopped, therefore the sample "
      "specified by the combination of position and offset will never be available."},
+    {ERR_SAMPLES_NOT_YET_AVAILABLE,
+     "Some or all of the samples requested have not yet been acquired. To wait for the samples to become "
+     "available use a longer read timeout or read later in your program."},
+    {ERR_WAIT_NOT_DONE, "Wait Until Done did not indicate that the task was done within the specified timeout."},
     {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
 };
 
@@ -216,6 +220,25 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxGetWriteAttribute",
     "DAQmxGetBufferAttribute",
     "DAQmxSetRuntimeEnvironment",
+    "DAQmxWaitUntilTaskDone",
+    "DAQmxIsTaskDone",
+    "DAQmxGetReadAvailSampPerChan",
+    "DAQmxGetSampClkRate",
+    "DAQmxResetDevice",
+    "DAQmxSelfTestDevice",
+    "DAQmxGetDevAIPhysicalChans",
+    "DAQmxGetDevAOPhysicalChans",
+    "DAQmxGetDevDILines",
+    "DAQmxGetDevDOLines",
+    "DAQmxGetDevCIPhysicalChans",
+    "DAQmxGetDevCOPhysicalChans",
+    "DAQmxGetDevAIVoltageRngs",
+    "DAQmxGetDevAOVoltageRngs",
+    "DAQmxGetDevAIMaxSingleChanRate",
+    "DAQmxGetDevAIMaxMultiChanRate",
+    "DAQmxGetDevAIMinRate",
+    "DAQmxGetDevAOMaxRate",
+    "DAQmxGetDevIsSimulated",
     nullptr,
 };
 

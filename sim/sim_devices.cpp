@@ -70,9 +70,118 @@ int32 network_device(const char *name, Device **device) {
     return status;
 }
 
+// "Dev1/ai0, Dev1/ai1, ...": count channels named prefix0 onwards.
+std::string numbered(const Device &device, const char *prefix, int32 count) {
+    std::string list;
+    for (int32 i = 0; i < count; ++i) {
+        list += (list.empty() ? "" : ", ") + device.name + "/" + prefix + std::to_string(i);
+    }
+    return list;
+}
+
+std::string ai_channels(const Device &device) { return numbered(device, "ai", device.ai_count); }
+std::string ao_channels(const Device &device) { return numbered(device, "ao", device.ao_count); }
+std::string counters(const Device &device) { return numbered(device, "ctr", device.counter_count); }
+
+// "Dev1/port0/line0, ...": every line of every port.
+std::string lines(const Device &device) {
+    std::string list;
+    for (std::size_t port = 0; port < device.port_lines.size(); ++port) {
+        for (int line = 0; line < device.port_lines[port]; ++line) {
+            list += (list.empty() ? "" : ", ") + device.name + "/port" + std::to_string(port) + "/line" +
+                    std::to_string(line);
+        }
+    }
+    return list;
+}
+
+// The shape of the name list queries.
+int32 list_property(const Gate &gate, const char *device, char *data, uInt32 size,
+                    std::string (*list)(const Device &)) {
+    if (skip(gate, data, size)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    return leave(gate, status != 0 ? status : put_text(list(*found), data, size));
+}
+
+// The range queries: called with no array, the element count they need.
+int32 range_property(const Gate &gate, const char *device, float64 *data, uInt32 size, bool output) {
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    std::vector<double> ranges = voltage_ranges(*found, output);
+    if (data == nullptr || size == 0) {
+        return leave(gate, static_cast<int32>(ranges.size()));
+    }
+    if (size < ranges.size()) {
+        return leave(gate, fail(ERR_BUFFER_TOO_SMALL, "Required Size: %zu\nSize Given: %u", ranges.size(), size));
+    }
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        data[i] = ranges[i];
+    }
+    return leave(gate, 0);
+}
+
+// The rate queries; a device without the channels has no such rate.
+int32 rate_property(const Gate &gate, const char *device, float64 *data, const char *property, bool output,
+                    double (*rate)(const Device &)) {
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0 && (output ? found->ao_count : found->ai_count) == 0) {
+        status = fail(ERR_NOT_SUPPORTED, "Property: %s\nDevice: %s", property, device);
+    }
+    if (status == 0) {
+        *data = rate(*found);
+    }
+    return leave(gate, status);
+}
+
+double ai_max_rate(const Device &device) { return device.ai_max_rate; }
+double ao_max_rate(const Device &device) { return device.ao_max_rate; }
+// The slowest clock: the timebase divided by the largest 32-bit divisor.
+double ai_min_rate(const Device &device) { return device.timebase / 4294967296.0; }
+
 }  // namespace
 
 std::string chassis_modules(const Device &chassis) { return module_names(chassis); }
+std::vector<double> voltage_ranges(const Device &device, bool output) {
+    if ((output ? device.ao_count : device.ai_count) == 0) {
+        return {};
+    }
+    const std::vector<double> &listed = output ? device.ao_ranges : device.ai_ranges;
+    if (!listed.empty()) {
+        return listed;
+    }
+    double min = output ? device.ao_min_voltage : device.min_voltage;
+    double max = output ? device.ao_max_voltage : device.max_voltage;
+    static const double INPUT_RANGES[] = {10.0, 5.0, 2.0, 1.0, 0.5, 0.2, 0.1};
+    static const double OUTPUT_RANGES[] = {10.0, 5.0};
+    std::vector<double> ranges;
+    if (device.kind == SIM_DEVICE_MULTIFUNCTION) {
+        const double *standard = output ? OUTPUT_RANGES : INPUT_RANGES;
+        std::size_t count = output ? sizeof OUTPUT_RANGES / sizeof(double) : sizeof INPUT_RANGES / sizeof(double);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (-standard[i] >= min && standard[i] <= max) {
+                ranges.push_back(-standard[i]);
+                ranges.push_back(standard[i]);
+            }
+        }
+    }
+    if (ranges.empty()) {
+        ranges = {min, max};
+    }
+    return ranges;
+}
 
 void install_rig(const std::vector<Device> &devices, const std::vector<Loopback> &loopbacks) {
     inventory = devices;
@@ -248,6 +357,113 @@ int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char 
     }
     if (status == 0) {
         status = put_text(module_names(*found), data, bufferSize);
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]) {
+    Gate gate = enter("DAQmxResetDevice", "%s", quoted(deviceName).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(deviceName, &found);
+    if (status == 0) {
+        // Its tasks are aborted and cleared, which frees what they held and
+        // leaves no output driving a line.
+        clear_tasks_on(device_index(found));
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]) {
+    Gate gate = enter("DAQmxSelfTestDevice", "%s", quoted(deviceName).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    return leave(gate, lookup(deviceName, &found));
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
+    return list_property(
+        enter("DAQmxGetDevAIPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
+        device, data, bufferSize, ai_channels);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevAOPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
+    return list_property(
+        enter("DAQmxGetDevAOPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
+        device, data, bufferSize, ao_channels);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char device[], char *data, uInt32 bufferSize) {
+    return list_property(
+        enter("DAQmxGetDevDILines", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize), device,
+        data, bufferSize, lines);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char device[], char *data, uInt32 bufferSize) {
+    return list_property(
+        enter("DAQmxGetDevDOLines", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize), device,
+        data, bufferSize, lines);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
+    return list_property(
+        enter("DAQmxGetDevCIPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
+        device, data, bufferSize, counters);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevCOPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
+    return list_property(
+        enter("DAQmxGetDevCOPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
+        device, data, bufferSize, counters);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevAIVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements) {
+    return range_property(enter("DAQmxGetDevAIVoltageRngs", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
+                                arraySizeInElements),
+                          device, data, arraySizeInElements, false);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements) {
+    return range_property(enter("DAQmxGetDevAOVoltageRngs", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
+                                arraySizeInElements),
+                          device, data, arraySizeInElements, true);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxSingleChanRate(const char device[], float64 *data) {
+    return rate_property(
+        enter("DAQmxGetDevAIMaxSingleChanRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device, data,
+        "DAQmx_Dev_AI_MaxSingleChanRate", false, ai_max_rate);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxMultiChanRate(const char device[], float64 *data) {
+    return rate_property(
+        enter("DAQmxGetDevAIMaxMultiChanRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device, data,
+        "DAQmx_Dev_AI_MaxMultiChanRate", false, ai_max_rate);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data) {
+    return rate_property(enter("DAQmxGetDevAIMinRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device,
+                         data, "DAQmx_Dev_AI_MinRate", false, ai_min_rate);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data) {
+    return rate_property(enter("DAQmxGetDevAOMaxRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device,
+                         data, "DAQmx_Dev_AO_MaxRate", true, ao_max_rate);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data) {
+    Gate gate = enter("DAQmxGetDevIsSimulated", "%s, %s", quoted(device).c_str(), pointer(data).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0) {
+        *data = 1;  // every device of the simulation is
     }
     return leave(gate, status);
 }

@@ -86,6 +86,25 @@ int32 DAQmxGetBufferAttribute(TaskHandle taskHandle, int32 attribute, void *valu
 // Newer than the C interface's header: the client names its runtime.
 int32 DAQMX_SIM_CALL DAQmxSetRuntimeEnvironment(const char environment[], const char environmentVersion[],
                                                 const char reserved1[], const char reserved2[]);
+int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeToWait);
+int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone);
+int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetSampClkRate(TaskHandle taskHandle, float64 *data);
+int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]);
+int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevAOPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevCOPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements);
+int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxSingleChanRate(const char device[], float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxMultiChanRate(const char device[], float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data);
 
 }  // extern "C"
 

@@ -46,6 +46,8 @@ enum : int32 {
     ERR_CHANNEL_NOT_IN_TASK = -200486,
     ERR_RESOURCE_RESERVED = -50103,
     ERR_POSITION_INVALID = -200277,
+    ERR_SAMPLES_NOT_YET_AVAILABLE = -200284,
+    ERR_WAIT_NOT_DONE = -200560,
     WARN_SAMPLES_STOPPED = 200010,
 };
 
@@ -109,11 +111,25 @@ struct Device {
     double max_voltage = 10.0;
     double ao_min_voltage = -10.0;  // the analog output range
     double ao_max_voltage = 10.0;
+    double timebase = 100.0e6;  // Hz; a sample clock runs at timebase / a whole divisor
+    // The voltage ranges the device lists, as [min, max] pairs; empty: those
+    // of its kind (see voltage_ranges).
+    std::vector<double> ai_ranges;
+    std::vector<double> ao_ranges;
     std::string chassis;       // for a module: the chassis it sits in
     bool raw_modules = false;  // for a chassis: module_list is used as given
     std::string module_list;
     int32 reservation = SIM_RESERVED_NONE;
+    std::vector<int> port_lines;  // digital lines per port: portN has port_lines[N] lines
+    int32 counter_count = 0;      // ctr0 to ctr<counter_count - 1>
+    int32 pfi_count = 0;          // PFI0 to PFI<pfi_count - 1>
 };
+
+// The [min, max] pairs of a device's input or output ranges: the rig's, or
+// those of its kind. A multifunction device lists the standard ranges that
+// lie within its channel range; any other device its channel range alone;
+// a device without such channels none.
+std::vector<double> voltage_ranges(const Device &device, bool output);
 
 // An output channel wired back to an input channel: DEVICE/aoN to DEVICE/aiM.
 struct Loopback {
@@ -199,6 +215,9 @@ struct Task {
 };
 
 void reset_tasks();
+// Aborts and clears every task with a channel on the device: their handles
+// become invalid.
+void clear_tasks_on(int device);
 // The live task behind a handle, or nullptr; id receives its number.
 Task *find_task(TaskHandle handle, std::uint64_t *id = nullptr);
 Task *task_by_id(std::uint64_t id);
@@ -259,6 +278,12 @@ void wait_until(std::int64_t time);
 // which it has made a number of them.
 std::uint64_t samples_by(const Task &task, std::int64_t time);
 std::int64_t time_of_sample(const Task &task, std::uint64_t samples);
+// The clock's time a timeout of so many seconds from now ends at.
+std::int64_t deadline(double seconds);
+// Samples per channel a read of an input task would get now, without waiting.
+std::uint64_t available_samples(const Task &task);
+// Whether a timeout is one the driver takes: 0 or more seconds, or -1.
+bool valid_timeout(double seconds);
 // Samples per channel the buffer of an input task holds.
 std::uint64_t input_buffer_size(const Task &task);
 

@@ -83,6 +83,13 @@ std::uint64_t samples_by(const Task &task, std::int64_t time) {
     return n;
 }
 
+std::int64_t deadline(double seconds) {
+    double step = seconds * 1.0e9 < LATEST ? seconds * 1.0e9 : LATEST;
+    return clock_now() + static_cast<std::int64_t>(std::ceil(step));
+}
+
+bool valid_timeout(double seconds) { return seconds >= 0.0 || seconds == val::WaitInfinitely; }
+
 std::uint64_t input_buffer_size(const Task &task) {
     if (task.sample_mode == val::FiniteSamps) {
         return task.samples_per_channel;

@@ -7,7 +7,7 @@
 //       {"name": "Dev1", "kind": "multifunction", "product_type": "PCIe-6363",
 //        "product_number": "0x7435", "category": 15858, "serial": "0x01A2B3C4",
 //        "ai": 8, "ao": 2, "ai_range": [-10, 10], "ao_range": [-10, 10],
-//        "max_rate": 1000000},
+//        "max_rate": 1000000, "ports": [8, 8, 8], "counters": 4, "pfi": 16},
 //       {"name": "cDAQ1", "kind": "chassis", ..., "modules": [{"name": "cDAQ1Mod1", ...}]},
 //       {"name": "Net1", "kind": "network", ...}
 //     ],
@@ -19,7 +19,15 @@
 // product_type, product_number, category and serial are required; numbers
 // may be written in JSON or as "0x..." texts, a category also by the
 // driver's name for it. ai and ao default to 0, the ranges to -10 to 10 V,
-// max_rate to 1 MS/s. A loopback wires an output channel to an input channel:
+// max_rate to 1 MS/s. Optional too: "ports", the line count of each digital
+// port ([8, 8, 8]: port0 to port2, lines 0 to 7); "counters" and "pfi",
+// counts of counters (ctr0, ...) and PFI terminals; "timebase", in Hz
+// (100e6 by default), which every sample clock rate is a whole divisor of;
+// "ai_ranges" and "ao_ranges", the ranges the device lists, as
+// [[-10, 10], [-5, 5], ...]. Without them a multifunction device lists the
+// standard ranges within its channel range (inputs +-10, 5, 2, 1, 0.5, 0.2
+// and 0.1 V, outputs +-10 and 5 V), any other device its channel range.
+// A loopback wires an output channel to an input channel:
 // when an output task follows an input task's sample clock and start
 // trigger, the input reads what the output generates; the input and the
 // output may be on different devices, as configure_timing names the first
@@ -143,18 +151,23 @@ bool count_field(Problem *p, const json &object, const std::string &path, const 
     return true;
 }
 
+// A value [minimum, maximum] in volts, minimum below maximum.
+bool range_value(Problem *p, const json &value, const std::string &place, double *min, double *max) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number() ||
+        !(value[0].get<double>() < value[1].get<double>())) {
+        return problem(p, place, "a range [minimum, maximum] in volts is expected, minimum below maximum");
+    }
+    *min = value[0].get<double>();
+    *max = value[1].get<double>();
+    return true;
+}
+
 bool range_field(Problem *p, const json &object, const std::string &path, const char *key, double *min, double *max) {
     auto item = object.find(key);
     if (item == object.end()) {
         return true;
     }
-    if (!item->is_array() || item->size() != 2 || !(*item)[0].is_number() || !(*item)[1].is_number() ||
-        !((*item)[0].get<double>() < (*item)[1].get<double>())) {
-        return problem(p, path + "/" + key, "a range [minimum, maximum] in volts is expected, minimum below maximum");
-    }
-    *min = (*item)[0].get<double>();
-    *max = (*item)[1].get<double>();
-    return true;
+    return range_value(p, *item, path + "/" + key, min, max);
 }
 
 struct CategoryName {
@@ -198,13 +211,71 @@ bool category_field(Problem *p, const json &object, const std::string &path, int
     return true;
 }
 
+// A list of [minimum, maximum] ranges in volts, kept as flat pairs.
+bool ranges_field(Problem *p, const json &object, const std::string &path, const char *key,
+                  std::vector<double> *ranges) {
+    auto item = object.find(key);
+    if (item == object.end()) {
+        return true;
+    }
+    if (!item->is_array() || item->empty()) {
+        return problem(p, path + "/" + key, "a list [[minimum, maximum], ...] of ranges in volts is expected");
+    }
+    for (std::size_t i = 0; i < item->size(); ++i) {
+        double min = 0.0;
+        double max = 0.0;
+        if (!range_value(p, (*item)[i], path + "/" + key + "/" + std::to_string(i), &min, &max)) {
+            return false;
+        }
+        ranges->push_back(min);
+        ranges->push_back(max);
+    }
+    return true;
+}
+
+// What a device has beyond its analog channels: digital ports, counters,
+// PFI terminals, its timebase and the ranges it lists.
+bool capabilities(Problem *p, const json &entry, const std::string &path, Device *device) {
+    auto field = entry.find("ports");
+    if (field != entry.end()) {
+        if (!field->is_array() || field->size() > 16) {
+            return problem(p, path + "/ports", "a list [...] of at most 16 ports' line counts is expected");
+        }
+        for (std::size_t i = 0; i < field->size(); ++i) {
+            std::uint64_t lines = 0;
+            std::string place = path + "/ports/" + std::to_string(i);
+            if (!unsigned_value(p, (*field)[i], place, 33, &lines)) {
+                return false;
+            }
+            device->port_lines.push_back(static_cast<int>(lines));
+        }
+    }
+    if (!count_field(p, entry, path, "counters", &device->counter_count) ||
+        !count_field(p, entry, path, "pfi", &device->pfi_count) ||
+        !ranges_field(p, entry, path, "ai_ranges", &device->ai_ranges) ||
+        !ranges_field(p, entry, path, "ao_ranges", &device->ao_ranges)) {
+        return false;
+    }
+    field = entry.find("timebase");
+    if (field != entry.end()) {
+        if (!field->is_number() || !(field->get<double>() > 0.0)) {
+            return problem(p, path + "/timebase", "a timebase above 0, in hertz, is expected");
+        }
+        device->timebase = field->get<double>();
+    }
+    return true;
+}
+
 bool parse_device(Problem *p, const json &entry, const std::string &path, const std::string &chassis,
                   std::vector<Device> *devices) {
-    static const char *const device_fields[] = {"name",     "kind",    "product_type", "product_number", "category",
-                                                "serial",   "ai",      "ao",           "ai_range",       "ao_range",
-                                                "max_rate", "modules", nullptr};
-    static const char *const module_fields[] = {"name", "product_type", "product_number", "category", "serial", "ai",
-                                                "ao",   "ai_range",     "ao_range",       "max_rate", nullptr};
+    static const char *const device_fields[] = {"name",     "kind",      "product_type", "product_number", "category",
+                                                "serial",   "ai",        "ao",           "ai_range",       "ao_range",
+                                                "max_rate", "modules",   "ports",        "counters",       "pfi",
+                                                "timebase", "ai_ranges", "ao_ranges",    nullptr};
+    static const char *const module_fields[] = {
+        "name", "product_type", "product_number", "category",  "serial", "ai",
+        "ao",   "ai_range",     "ao_range",       "max_rate",  "ports",  "counters",
+        "pfi",  "timebase",     "ai_ranges",      "ao_ranges", nullptr};
     if (!only_fields(p, entry, path, chassis.empty() ? device_fields : module_fields)) {
         return false;
     }
@@ -268,6 +339,9 @@ bool parse_device(Problem *p, const json &entry, const std::string &path, const 
         }
         device.ai_max_rate = field->get<double>();
         device.ao_max_rate = device.ai_max_rate;
+    }
+    if (!capabilities(p, entry, path, &device)) {
+        return false;
     }
     field = entry.find("modules");
     if (field != entry.end() && device.kind != SIM_DEVICE_CHASSIS) {

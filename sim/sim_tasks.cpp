@@ -155,6 +155,18 @@ void reset_tasks() {
     unnamed_tasks = 0;
 }
 
+void clear_tasks_on(int device) {
+    for (std::size_t i = slots.size(); i-- > 0;) {
+        bool uses = false;
+        for (const Channel &channel : slots[i].task.channels) {
+            uses = uses || channel.device == device;
+        }
+        if (uses) {
+            slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
 void set_handle_base(std::uint64_t base) { handle_base = base; }
 
 Task *find_task(TaskHandle handle, std::uint64_t *id) {

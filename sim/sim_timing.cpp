@@ -1,5 +1,6 @@
 // Simulated sample clock timing: the rate, mode and samples per channel of
 // a task, and the sample clock terminal it follows.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +40,24 @@ int32 resolve_clock(const Task &task, const char *source, int *device, std::stri
     *device = device_index(found);
     *terminal = "/" + found->name + "/ai/SampleClock";
     return 0;
+}
+
+// The rate a device's sample clock runs at when asked for requested: its
+// timebase divided by the nearest whole divisor, as an X Series device
+// divides it, the next larger divisor when that rate would pass maximum.
+// A rate below timebase / 2^32, past the divisor's 32 bits, runs as asked.
+double clock_rate(const Device &device, double requested, double maximum) {
+    double divisor = std::round(device.timebase / requested);
+    if (!(divisor <= 4294967296.0)) {
+        return requested;
+    }
+    if (divisor < 1.0) {
+        divisor = 1.0;
+    }
+    if (device.timebase / divisor > maximum) {
+        divisor += 1.0;
+    }
+    return device.timebase / divisor;
 }
 
 int32 configure_timing(Task &task, const char *source, double rate, int32 edge, int32 mode, uInt64 samples) {
@@ -82,7 +101,7 @@ int32 configure_timing(Task &task, const char *source, double rate, int32 edge, 
     task.timed = true;
     task.clock_source = terminal;
     task.clock_device = device;
-    task.rate = rate;
+    task.rate = clock_rate(*device_at(task_devices(task).front()), rate, maximum);
     task.active_edge = edge;
     task.sample_mode = mode;
     task.samples_per_channel = samples;

@@ -13,7 +13,8 @@ namespace {
 // The most samples per channel an output task buffers.
 const std::uint64_t MAX_BUFFER = std::uint64_t(1) << 24;
 // What a read (output false) or a write asks of its task and arguments.
-int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, const char *layout_name) {
+int32 check_transfer(const Task &task, bool output, int32 count, double timeout, bool32 layout,
+                     const char *layout_name) {
     if (task.channels.empty()) {
         return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
     }
@@ -23,6 +24,9 @@ int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, 
     }
     if (count < 0) {
         return fail(ERR_VALUE_INVALID, "Property: numSampsPerChan\nRequested Value: %d", count);
+    }
+    if (!valid_timeout(timeout)) {
+        return fail(ERR_VALUE_INVALID, "Property: timeout\nRequested Value: %.17g", timeout);
     }
     if (layout != val::GroupByChannel && layout != val::GroupByScanNumber) {
         return fail(ERR_VALUE_INVALID, "Property: %s\nRequested Value: %u", layout_name, layout);
@@ -42,15 +46,29 @@ int32 overwritten(const Task &task, std::uint64_t made, std::uint64_t buffer) {
                 static_cast<unsigned long long>(buffer), task.name.c_str());
 }
 
+// The error of a read whose samples have not come within its timeout, once
+// the timeout has passed.
+int32 not_yet_available(const Task &task, int32 count, double timeout) {
+    wait_until(deadline(timeout));
+    return fail(ERR_SAMPLES_NOT_YET_AVAILABLE,
+                "Samples Requested: %d\nSamples Available: %llu\nTimeout: %.17g s\nTask Name: %s", count,
+                static_cast<unsigned long long>(available_samples(task)), timeout, task.name.c_str());
+}
+
 // Whether the next count samples per channel of a running input task are
 // there, or will come: 0 once they are, after a wait as long as they need
 // when pacing is on; the driver's error for samples that can never come or
-// that were overwritten, before the wait or during it.
-int32 await_samples(Task &task, int32 count) {
+// that were overwritten, before the wait or during it. With pacing,
+// samples that do not come within the timeout (-1: no limit) fail once it
+// has passed.
+int32 await_samples(Task &task, int32 count, double timeout) {
     if (realtime()) {
         wait_until(clock_now());  // no wait so far: an error below comes at once
     }
     if (task.state == TaskState::Armed) {
+        if (realtime() && timeout != val::WaitInfinitely) {
+            return not_yet_available(task, count, timeout);
+        }
         return fail(ERR_NOT_SUPPORTED,
                     "The task waits for a start trigger that has not come: the read would "
                     "wait forever.\nTask Name: %s",
@@ -82,10 +100,18 @@ int32 await_samples(Task &task, int32 count) {
         // clock overwrites the oldest sample it has not read, as on hardware,
         // and the read fails then.
         std::uint64_t first_lost = task.read_position + buffer + 1;
-        wait_until(time_of_sample(task, first_lost));
+        std::int64_t lost_at = time_of_sample(task, first_lost);
+        if (timeout != val::WaitInfinitely && lost_at > deadline(timeout)) {
+            return not_yet_available(task, count, timeout);
+        }
+        wait_until(lost_at);
         return overwritten(task, first_lost, buffer);
     }
-    wait_until(time_of_sample(task, wanted));  // no wait when they are there
+    std::int64_t ready = time_of_sample(task, wanted);
+    if (timeout != val::WaitInfinitely && ready > deadline(timeout)) {
+        return not_yet_available(task, count, timeout);
+    }
+    wait_until(ready);  // no wait when they are there
     return 0;
 }
 
@@ -105,9 +131,9 @@ int32 read_start(Task &task) {
     return 0;
 }
 
-int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, float64 *array, uInt32 array_size,
-                   int32 *samples_read) {
-    int32 status = check_transfer(task, false, count, fill_mode, "fillMode");
+int32 read_samples(std::uint64_t id, Task &task, int32 count, double timeout, bool32 fill_mode, float64 *array,
+                   uInt32 array_size, int32 *samples_read) {
+    int32 status = check_transfer(task, false, count, timeout, fill_mode, "fillMode");
     if (status != 0) {
         return status;
     }
@@ -142,7 +168,7 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
     }
     status = read_start(task);
     if (status == 0) {
-        status = await_samples(task, count);
+        status = await_samples(task, count, timeout);
     }
     if (status != 0) {
         if (starts) {
@@ -222,7 +248,10 @@ int32 make_room(Task &task, int32 count, float64 timeout) {
 
 int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start, float64 timeout, bool32 layout,
                     const float64 *array, int32 *samples_written) {
-    int32 status = check_transfer(task, true, count, layout, "dataLayout");
+    if (realtime()) {
+        wait_until(clock_now());  // no wait so far
+    }
+    int32 status = check_transfer(task, true, count, timeout, layout, "dataLayout");
     if (status != 0) {
         return status;
     }
@@ -235,6 +264,11 @@ int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start
     std::uint64_t capacity = buffer_capacity(task);
     bool ring = regenerates(task);
     if (!ring && held + static_cast<std::uint64_t>(count) > capacity) {
+        // No room comes free in the simulation: with pacing the write waits
+        // out its timeout for it; with no limit it would wait forever.
+        if (realtime() && timeout != val::WaitInfinitely) {
+            wait_until(deadline(timeout));
+        }
         return fail(ERR_WRITE_TOO_LONG, "Samples to Write: %d\nSamples Held: %llu\nBuffer Size: %llu\nTask Name: %s",
                     count, static_cast<unsigned long long>(held), static_cast<unsigned long long>(capacity),
                     task.name.c_str());
@@ -342,8 +376,8 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPer
     if (sampsPerChanRead != nullptr) {
         *sampsPerChanRead = 0;
     }
-    return leave(gate,
-                 read_samples(id, *task, numSampsPerChan, fillMode, readArray, arraySizeInSamps, sampsPerChanRead));
+    return leave(gate, read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
+                                    sampsPerChanRead));
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
@@ -389,7 +423,7 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogScalarF64(TaskHandle taskHandle, float64 tim
         status = fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task->name.c_str());
     }
     if (status == 0) {
-        status = read_samples(id, *task, 1, val::GroupByChannel, value, 1, nullptr);
+        status = read_samples(id, *task, 1, timeout, val::GroupByChannel, value, 1, nullptr);
     }
     return leave(gate, status);
 }

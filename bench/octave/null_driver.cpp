@@ -15,6 +15,10 @@ namespace {
 
 const uInt32 CHANNELS = 8;
 
+// Samples per channel of the last timing configured: a read of every
+// sample available takes that many.
+uInt64 configured_samples = 1000;
+
 int32 no_text(char *text, uInt32 size) {
     if (text != nullptr && size > 0) {
         text[0] = '\0';
@@ -58,7 +62,10 @@ int32 DAQMX_SIM_CALL DAQmxSetAICoupling(TaskHandle, const char[], int32) { retur
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle, const char[], int32) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitSrc(TaskHandle, const char[], int32) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitVal(TaskHandle, const char[], float64) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxCfgSampClkTiming(TaskHandle, const char[], float64, int32, int32, uInt64) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxCfgSampClkTiming(TaskHandle, const char[], float64, int32, int32, uInt64 sampsPerChan) {
+    configured_samples = sampsPerChan;
+    return 0;
+}
 int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle, int32 numSampsPerChan, float64, bool32, float64 readArray[],
                                         uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *) {
     std::size_t total = static_cast<std::size_t>(numSampsPerChan < 0 ? 0 : numSampsPerChan) * CHANNELS;
@@ -100,6 +107,62 @@ int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32, char errorString[], uInt32 buffe
 }
 int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize) {
     return no_text(errorString, bufferSize);
+}
+
+int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle, float64) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle, bool32 *isTaskDone) {
+    *isTaskDone = 1;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle, uInt32 *data) {
+    *data = static_cast<uInt32>(configured_samples);
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetSampClkRate(TaskHandle, float64 *data) {
+    *data = 1000.0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxResetDevice(const char[]) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char[]) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char[], char *data, uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevAOPhysicalChans(const char[], char *data, uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char[], char *data, uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char[], char *data, uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char[], char *data, uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevCOPhysicalChans(const char[], char *data, uInt32 bufferSize) {
+    return no_text(data, bufferSize);
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevAIVoltageRngs(const char[], float64 *, uInt32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char[], float64 *, uInt32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxSingleChanRate(const char[], float64 *data) {
+    *data = 0.0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxMultiChanRate(const char[], float64 *data) {
+    *data = 0.0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevAIMinRate(const char[], float64 *data) {
+    *data = 0.0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char[], float64 *data) {
+    *data = 0.0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char[], bool32 *data) {
+    *data = 0;
+    return 0;
 }
 
 }  // extern "C"

@@ -31,12 +31,18 @@ int32 *count_output(mxArray **slot) {
 
 void read(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
-    int32 count =
-        read_sample_count(prhs[1], false, "Invalid sample count: give a whole number from 0 to 2147483647, such as 1000");
+    int32 requested = read_sample_count(
+        prhs[1], true,
+        "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, "
+        "such as 1000");
+    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     // Zero unless the driver stores a count, so that a warning without one
     // reads no channel at all.
     uInt32 channels = 0;
     report(DAQmxGetTaskNumChans(task, &channels));
+    // The driver is asked for a count it was told, never -1, so that the
+    // matrix always holds what it writes.
+    int32 count = samples_to_read(task, requested);
     uInt64 array_size = static_cast<uInt64>(count) * channels;
     if (array_size > MAX_ARRAY_SIZE) {
         refuse_argument("Invalid sample count: the samples of all channels exceed the driver's 32-bit array size");
@@ -44,7 +50,10 @@ void read(mxArray *plhs[], const mxArray *prhs[]) {
 
     plhs[0] = mxCreateNumericMatrix_700(count, static_cast<int>(channels), MX_CLASS_DOUBLE, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);
-    report(DAQmxReadAnalogF64(task, count, DAQmx_Val_WaitInfinitely, DAQmx_Val_GroupByChannel, mxGetPr(plhs[0]),
+    if (requested == READ_ALL_AVAILABLE && count == 0) {
+        return;  // nothing there: nothing to read
+    }
+    report(DAQmxReadAnalogF64(task, count, timeout, DAQmx_Val_GroupByChannel, mxGetPr(plhs[0]),
                               static_cast<uInt32>(array_size), samples_read, nullptr));
 }
 
@@ -56,6 +65,7 @@ void write(mxArray *plhs[], const mxArray *prhs[]) {
     if (mxGetM(prhs[1]) > MAX_ROWS) {
         refuse_argument("Invalid samples: the matrix has 2^31 or more rows");
     }
+    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     int32 samples_per_channel = static_cast<int32>(mxGetM(prhs[1]));
     // The driver takes one column per channel of the task: a matrix with
     // fewer columns would have it read past the matrix's end. A warning that
@@ -78,6 +88,6 @@ void write(mxArray *plhs[], const mxArray *prhs[]) {
     }
 
     int32 *samples_written = count_output(&plhs[0]);
-    report(DAQmxWriteAnalogF64(task, samples_per_channel, 0, DAQmx_Val_WaitInfinitely, DAQmx_Val_GroupByChannel,
-                               samples, samples_written, nullptr));
+    report(DAQmxWriteAnalogF64(task, samples_per_channel, 0, timeout, DAQmx_Val_GroupByChannel, samples,
+                               samples_written, nullptr));
 }

@@ -58,6 +58,25 @@ int32 DAQMX_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overr
 int32 DAQMX_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]);
 int32 DAQMX_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize);
 int32 DAQMX_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeToWait);
+int32 DAQMX_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone);
+int32 DAQMX_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
+int32 DAQMX_CALL DAQmxGetSampClkRate(TaskHandle taskHandle, float64 *data);
+int32 DAQMX_CALL DAQmxResetDevice(const char deviceName[]);
+int32 DAQMX_CALL DAQmxSelfTestDevice(const char deviceName[]);
+int32 DAQMX_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetDevAOPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetDevDILines(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetDevDOLines(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetDevCIPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetDevCOPhysicalChans(const char device[], char *data, uInt32 bufferSize);
+int32 DAQMX_CALL DAQmxGetDevAIVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements);
+int32 DAQMX_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements);
+int32 DAQMX_CALL DAQmxGetDevAIMaxSingleChanRate(const char device[], float64 *data);
+int32 DAQMX_CALL DAQmxGetDevAIMaxMultiChanRate(const char device[], float64 *data);
+int32 DAQMX_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data);
+int32 DAQMX_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data);
+int32 DAQMX_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data);
 
 }  // extern "C"
 
@@ -74,5 +93,10 @@ enum : int32 {
     DAQmx_Val_GroupByChannel = 0,
 };
 const float64 DAQmx_Val_WaitInfinitely = -1.0;
+
+// Statuses the extension tells apart from the rest.
+enum : int32 {
+    DAQmxErrorAttributeNotSupported = -200452,  // a property the device or task does not have
+};
 
 #endif

@@ -212,6 +212,9 @@ float64 read_real(const mxArray *argument, const char *refusal) {
     return value;
 }
 
+const char TIMEOUT_REFUSAL[] =
+    "Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit, such as 10";
+
 float64 read_timeout(const mxArray *argument, const char *refusal) {
     if (argument == nullptr) {
         return DAQmx_Val_WaitInfinitely;
@@ -233,5 +236,11 @@ float64 read_timeout(const mxArray *argument, const char *refusal) {
 mxArray *uint64_scalar(uInt64 value) {
     mxArray *array = mxCreateNumericMatrix_700(1, 1, MX_CLASS_UINT64, MX_REAL);
     std::memcpy(mxGetData(array), &value, sizeof value);
+    return array;
+}
+
+mxArray *double_scalar(double value) {
+    mxArray *array = mxCreateNumericMatrix_700(1, 1, MX_CLASS_DOUBLE, MX_REAL);
+    *mxGetPr(array) = value;
     return array;
 }

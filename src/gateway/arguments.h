@@ -65,7 +65,13 @@ float64 read_real(const mxArray *argument, const char *refusal);
 // which is also what an absent argument (a null pointer) gives.
 float64 read_timeout(const mxArray *argument, const char *refusal);
 
+// What every command that takes a timeout says of one it refuses.
+extern const char TIMEOUT_REFUSAL[];
+
 // A new real 1-by-1 uint64 array holding value.
 mxArray *uint64_scalar(uInt64 value);
+
+// A new real 1-by-1 double array holding value.
+mxArray *double_scalar(double value);
 
 #endif

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The seventeen commands, then the row whose null handler ends the table.
+// The commands, then the row whose null handler ends the table.
 const CommandEntry CommandTable[] = {
     {"get_device_names", get_device_names, 1, 0, 0},
     {"create_task", create_task, 1, 1, 0},
@@ -27,8 +27,15 @@ const CommandEntry CommandTable[] = {
     {"create_input_channel", create_input_channel, 0, 4, 0},
     {"create_output_channel", create_output_channel, 0, 3, 0},
     {"configure_timing", configure_timing, 0, 4, 0},
-    {"read", read, 2, 2, 0},
-    {"write", write, 1, 2, 0},
+    {"read", read, 2, 2, 1},
+    {"write", write, 1, 2, 1},
+    {"wait_until_done", wait_until_done, 0, 2, 0},
+    {"is_task_done", is_task_done, 1, 1, 0},
+    {"get_available_samples", get_available_samples, 1, 1, 0},
+    {"get_sample_clock_rate", get_sample_clock_rate, 1, 1, 0},
+    {"reset_device", reset_device, 0, 1, 0},
+    {"self_test_device", self_test_device, 0, 1, 0},
+    {"get_device_capabilities", get_device_capabilities, 1, 1, 0},
     {"", nullptr, 0, 0, 0},
 };
 

@@ -1,4 +1,5 @@
-// Reading back a task's name, channel list and channel count.
+// Reading back a task's name, channel list and channel count, the samples a
+// read would get now and the rate its sample clock runs at.
 #include <cstring>
 
 #include "../bindings/driver.h"
@@ -50,4 +51,18 @@ void get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]) {
     report(status);
     plhs[0] = mxCreateNumericMatrix_700(1, 1, MX_CLASS_INT32, MX_REAL);
     std::memcpy(mxGetData(plhs[0]), &count, sizeof count);
+}
+
+void get_available_samples(mxArray *plhs[], const mxArray *prhs[]) {
+    TaskHandle handle = read_task_handle(prhs[0]);
+    uInt32 available = 0;
+    report(DAQmxGetReadAvailSampPerChan(handle, &available));
+    plhs[0] = double_scalar(available);
+}
+
+void get_sample_clock_rate(mxArray *plhs[], const mxArray *prhs[]) {
+    TaskHandle handle = read_task_handle(prhs[0]);
+    float64 rate = 0.0;
+    report(DAQmxGetSampClkRate(handle, &rate));
+    plhs[0] = double_scalar(rate);
 }

@@ -10,12 +10,14 @@
 //
 // Input layout, read byte by byte (a byte past the end reads as 0):
 //   per call:  op, nlhs, nrhs, then nrhs argument descriptions
-//     op % 32 < 17   the command of that row, with its own counts unless
+//     op % 64 < 17   the command of that row, with its own counts unless
 //                    the nlhs/nrhs bytes ask for others (byte % 4 == 3)
-//     op % 32 == 17  an option text from the input, counts from the input
-//     op % 32 == 18  an option that is no char array
-//     op % 32 == 19  no argument at all
-//     op % 32 == 20  arm a driver fault: name text, nth, status, mode
+//     op % 64 == 17  an option text from the input, counts from the input
+//     op % 64 == 18  an option that is no char array
+//     op % 64 == 19  no argument at all
+//     op % 64 == 20  arm a driver fault: name text, nth, status, mode
+//     op % 64 > 20   the command of row op % 64 - 4, as for the first rows
+//                    (the rows after the first seventeen)
 //   argument:  kind, then what the kind needs (see make_argument)
 #include <cmath>
 #include <cstdint>
@@ -56,6 +58,17 @@ const Command COMMANDS[] = {
     {"configure_timing", 0, 4},
     {"read", 2, 2},
     {"write", 1, 2},
+    // Rows 17 on are reached by ops from 21 on; read and write also come
+    // with their optional timeout.
+    {"read", 2, 3},
+    {"write", 1, 3},
+    {"wait_until_done", 0, 2},
+    {"is_task_done", 1, 1},
+    {"get_available_samples", 1, 1},
+    {"get_sample_clock_rate", 1, 1},
+    {"reset_device", 0, 1},
+    {"self_test_device", 0, 1},
+    {"get_device_capabilities", 1, 1},
 };
 const int COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0];
 
@@ -226,7 +239,7 @@ void call(Input &in) {
     std::uint8_t op = in.byte();
     std::uint8_t nlhs_byte = in.byte();
     std::uint8_t nrhs_byte = in.byte();
-    int kind = op % 32;
+    int kind = op % 64;
     if (kind == 20) {
         arm_fault(in);
         return;
@@ -234,8 +247,9 @@ void call(Input &in) {
 
     std::vector<const mxArray *> prhs;
     Command command{"", 0, 0};
-    if (kind < COMMAND_COUNT) {
-        command = COMMANDS[kind];
+    int row = kind < 17 ? kind : kind > 20 ? kind - 4 : -1;
+    if (row >= 0 && row < COMMAND_COUNT) {
+        command = COMMANDS[row];
         prhs.push_back(host_text(command.name));
     } else if (kind == 17) {
         prhs.push_back(host_text(in.text()));

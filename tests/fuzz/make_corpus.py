@@ -8,14 +8,18 @@ import struct
 COMMANDS = ["get_device_names", "create_task", "start_task", "stop_task", "clear_task", "get_task_name",
             "get_task_channels", "get_task_num_channels", "reserve_network_device", "unreserve_network_device",
             "get_device_properties", "get_chassis_properties", "create_input_channel", "create_output_channel",
-            "configure_timing", "read", "write"]
+            "configure_timing", "read", "write",
+            # rows 17 on, reached by ops from 21 on
+            "read_with_timeout", "write_with_timeout", "wait_until_done", "is_task_done", "get_available_samples",
+            "get_sample_clock_rate", "reset_device", "self_test_device", "get_device_capabilities"]
 
 # Class bytes of an argument: the class is 3 plus the byte modulo 13.
 LOGICAL, DOUBLE, INT32, UINT64 = 0, 3, 9, 12
 
 
 def call(command, *arguments):
-    return bytes([COMMANDS.index(command), 0, 0]) + b"".join(arguments)
+    row = COMMANDS.index(command)
+    return bytes([row if row < 17 else row + 4, 0, 0]) + b"".join(arguments)
 
 
 def handles(*picks, rows=1):
@@ -99,6 +103,13 @@ SEEDS = {
                         call("configure_timing", handles(0), doubles(1, 1, [1000.0]), value(0), value(100)) +
                         call("read", int64_handles(0), value(10)) + call("write", handles(0), doubles(1, 3, [1, 2, 3])) +
                         call("clear_task", int64_handles(0, 0)),
+    "waiting": ACQUIRE + call("get_sample_clock_rate", handles(0)) +
+               call("wait_until_done", handles(0), doubles(1, 1, [1.0])) + call("is_task_done", handles(0)) +
+               call("get_available_samples", handles(0)) +
+               call("read_with_timeout", handles(0), count(-1), doubles(1, 1, [0.5])) +
+               call("clear_task", handles(0)),
+    "device_control": call("get_device_capabilities", text("Dev1")) + call("self_test_device", text("Dev1")) +
+                      ACQUIRE + call("reset_device", text("Dev1")) + call("get_task_name", handles(0)),
 }
 
 if __name__ == "__main__":

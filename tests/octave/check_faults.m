@@ -21,9 +21,9 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries,
   % With walk true, as for stop_task and clear_task, which give every element
   % its call, an error at k is reported after the calls of the elements
   % after it, its message extended by the count of elements that failed.
-  % A text query asked for its size (no buffer, size 0) answers with the
-  % size, not a status: there, a "warning" is a size to read the text at,
-  % and the command makes all its calls with no warning.
+  % A query asked for its size (no buffer, size 0) answers with the size,
+  % not a status: there, a "warning" is a size to read the text or array
+  % at, and the command makes all its calls with no warning.
   % Returns the sites, so a new driver call is swept without a new test.
   report = {'DAQmxGetExtendedErrorInfo', 'DAQmxGetErrorString'};
   state = fresh(setup);

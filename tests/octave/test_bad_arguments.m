@@ -57,7 +57,11 @@ function every_value_in_every_position()
   expected = expected_figures();
   changed = {};
   for c = 1:rows(commands)
+    % A command the table tries more than once (read with and without its
+    % timeout) has a row for each, in the same order.
     row = find(strcmp(expected(:, 1), commands{c, 1}));
+    row = row(sum(strcmp(commands(1:c, 1), commands{c, 1})):end);
+    row = row(1:min(1, end));
     if isempty(row)
       changed{end + 1} = sprintf('%s has no row of expected figures: it made %d returned, %d refused, %d driver errors', ...
                                  commands{c, 1}, figures(c, :));
@@ -66,29 +70,43 @@ function every_value_in_every_position()
                                  commands{c, 1}, figures(c, :), expected{row, 2:4});
     end
   end
-  assert(isempty(changed), 'the bad-argument matrix changed; update the rows on purpose:\n%s', strjoin(changed, '\n'));
+  if ~isempty(changed)
+    now = cellfun(@(name, c) sprintf('%s %d, %d, %d;', ['''' name ''','], figures(c, :)), commands(:, 1)', ...
+                  num2cell(1:rows(commands)), 'UniformOutput', false);
+    error('test:matrix', 'the bad-argument matrix changed; update the rows on purpose:\n%s\nthe rows as they are now:\n%s', ...
+          strjoin(changed, '\n'), strjoin(now, '\n'));
+  end
 end
 
 % command, then its calls of the matrix that return, that are refused as
-% "QatoDAQmx:param", and that end in a driver error; 2618 calls in all
+% "QatoDAQmx:param", and that end in a driver error; 3975 calls in all
 function figures = expected_figures()
-  figures = {'create_task',                8, 186, 0;
-             'get_device_names',           0, 0, 0;
-             'start_task',                 9, 80, 8;
-             'stop_task',                  28, 61, 8;
-             'clear_task',                 22, 61, 14;
-             'get_task_name',              10, 80, 7;
-             'get_task_channels',          10, 80, 7;
-             'get_task_num_channels',      10, 80, 7;
-             'reserve_network_device',     0, 89, 8;
-             'unreserve_network_device',   0, 89, 8;
-             'get_device_properties',      1, 89, 7;
-             'get_chassis_properties',     0, 89, 8;
-             'create_input_channel',       61, 309, 18;
-             'create_output_channel',      10, 263, 18;
-             'configure_timing',           105, 248, 35;
-             'read',                       41, 145, 7;
-             'write',                      19, 159, 16};
+  figures = {'create_task',              8, 186, 0;
+             'get_device_names',         0, 0, 0;
+             'start_task',               9, 80, 8;
+             'stop_task',                28, 61, 8;
+             'clear_task',               22, 61, 14;
+             'get_task_name',            10, 80, 7;
+             'get_task_channels',        10, 80, 7;
+             'get_task_num_channels',    10, 80, 7;
+             'reserve_network_device',   0, 89, 8;
+             'unreserve_network_device', 0, 89, 8;
+             'get_device_properties',    1, 89, 7;
+             'get_chassis_properties',   0, 89, 8;
+             'create_input_channel',     61, 309, 18;
+             'create_output_channel',    10, 263, 18;
+             'configure_timing',         105, 248, 35;
+             'read',                     43, 143, 7;
+             'write',                    19, 159, 16;
+             'read',                     88, 195, 7;
+             'write',                    64, 211, 16;
+             'wait_until_done',          55, 132, 7;
+             'is_task_done',             10, 80, 7;
+             'get_available_samples',    10, 80, 7;
+             'get_sample_clock_rate',    10, 80, 7;
+             'reset_device',             1, 89, 7;
+             'self_test_device',         1, 89, 7;
+             'get_device_capabilities',  1, 89, 7};
 end
 
 % command, outputs, the valid arguments on a fresh simulation
@@ -109,13 +127,29 @@ function commands = command_table()
               'create_output_channel', 0, @() {QatoDAQmx('create_task', 'out'), 'Dev1/ao0', [-10 10]};
               'configure_timing', 0, @() {timed_task(), 1000, false, uint64(100)};
               'read', 2, @() {running_task(), int32(10)};
-              'write', 1, @() {output_task(), zeros(10, 1)}};
+              'write', 1, @() {output_task(), zeros(10, 1)};
+              'read', 2, @() {running_task(), -1, 0.5};
+              'write', 1, @() {output_task(), zeros(10, 1), 0.5};
+              'wait_until_done', 0, @() {finite_task(), 0.5};
+              'is_task_done', 1, @() {running_task()};
+              'get_available_samples', 1, @() {running_task()};
+              'get_sample_clock_rate', 1, @() {timed_task()};
+              'reset_device', 0, @() {'Dev1'};
+              'self_test_device', 0, @() {'Dev1'};
+              'get_device_capabilities', 1, @() {'Dev1'}};
 end
 
 function t = timed_task()
   t = QatoDAQmx('create_task', 'in');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
   QatoDAQmx('configure_timing', t, 1000, true, uint64(100));
+end
+
+function t = finite_task()
+  t = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  QatoDAQmx('start_task', t);
 end
 
 function t = running_task()

@@ -31,7 +31,18 @@ function every_driver_call_of_every_command()
            @(t) QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
            'configure_timing', 0, 3, @pair, @(t) QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
            'read', 2, 2, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, int32(10));
-           'write', 1, 2, @() timed_task('out', 'Dev1/ao0:1'), @(t) QatoDAQmx('write', t, zeros(10, 2))};
+           'write', 1, 2, @() timed_task('out', 'Dev1/ao0:1'), @(t) QatoDAQmx('write', t, zeros(10, 2));
+           'read', 2, 3, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, -1, 5);
+           'write', 1, 2, @() timed_task('out', 'Dev1/ao0'), @(t) QatoDAQmx('write', t, zeros(10, 1), 5);
+           'wait_until_done', 0, 1, @() started(timed_task('in', 'Dev1/ai0')), ...
+           @(t) QatoDAQmx('wait_until_done', t, 10);
+           'is_task_done', 1, 1, @() started(timed_task('in', 'Dev1/ai0')), @(t) QatoDAQmx('is_task_done', t);
+           'get_available_samples', 1, 1, @() started(timed_task('in', 'Dev1/ai0')), ...
+           @(t) QatoDAQmx('get_available_samples', t);
+           'get_sample_clock_rate', 1, 1, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('get_sample_clock_rate', t);
+           'reset_device', 0, 1, @pair, @(s) QatoDAQmx('reset_device', 'Dev1');
+           'self_test_device', 0, 1, @() [], @(s) QatoDAQmx('self_test_device', 'Dev1');
+           'get_device_capabilities', 1, 22, @() [], @(s) QatoDAQmx('get_device_capabilities', 'Dev1')};
   % Every command of the extension's table has a path, and every path a
   % command of the table.
   commands = table_commands();

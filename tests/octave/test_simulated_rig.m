@@ -89,10 +89,12 @@ end
 function paced_read_waits_as_long_as_its_samples_need()
   simctl('realtime', true);
   simctl('clock', 'manual');
-  % rate, samples per read, the wait of the first read
-  cases = {1000, 500, 0.5; 48000, 4800, 0.1; 3, 1, 1 / 3; 1e6, 1, 1e-6};
+  % rate, samples per read; the clock runs at Dev1's 100 MHz timebase divided
+  % by a whole number, so 48000 S/s runs at 1e8 / 2083 S/s
+  cases = {1000, 500; 48000, 4800; 3, 1; 1e6, 1};
   for k = 1:rows(cases)
-    [rate, count, wait] = cases{k, :};
+    [rate, count] = cases{k, :};
+    wait = count * round(1e8 / rate) / 1e8;  % the wait of the first read
     t = input_task('Dev1/ai0:1', rate, true, 10);
     QatoDAQmx('start_task', t);
     read_some(t, count);

@@ -147,15 +147,18 @@ function finite_task_of_a_double_count()
 end
 
 function driver_checks_rate()
-  % The rate reaches the driver unchanged; Dev1 takes at most 1 MS/s.
+  % The rate reaches the driver unchanged; Dev1 takes at most 1 MS/s, and
+  % runs at its 100 MHz timebase divided by a whole number.
   t = input_task('in', 'Dev1/ai0');
+  simctl('clear_log');
   QatoDAQmx('configure_timing', t, 1234.5678, false, uint64(10));
-  assert(simctl('timing', t).rate, 1234.5678);
+  assert(simctl('log'), {['DAQmxCfgSampClkTiming(' handle_text(t) ', NULL, 1234.5678, 10280, 10178, 10)']});
+  assert(simctl('timing', t).rate, 100e6 / 81000);
   for rate = {2e6, 0, -5, NaN}
     err = expect_error(@() QatoDAQmx('configure_timing', t, rate{1}, false, uint64(10)), 'QatoDAQmx:DAQerror');
     assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200081: ', 27));
   end
-  assert(simctl('timing', t).rate, 1234.5678);
+  assert(simctl('timing', t).rate, 100e6 / 81000);
 end
 
 function tasks = three_tasks()

@@ -258,13 +258,14 @@ end
 function read_refusals()
   t = input_task('Dev1/ai0:2', true, 100);
   simctl('clear_log');
-  count = 'Invalid sample count: give a whole number from 0 to 2147483647, such as 1000';
+  count = ['Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available ' ...
+           'now, such as 1000'];
   handles = 'Invalid task handle: give the uint64 handle array that create_task returned';
   % handle, count, the refusal, the driver calls before it
   cases = {uint64([]), int32(1), 'Invalid task handle: the task handle array is empty', {};
            int32(16), int32(1), handles, {};
            double(t), 1, handles, {};
-           t, int32(-1), count, {};
+           t, int32(-2), count, {};
            t, intmin('int32'), count, {};
            t, -5, count, {};
            t, 2.5, count, {};
@@ -361,10 +362,11 @@ end
 
 function command_rows()
   % command, outputs, arguments
-  rows_ = {'create_input_channel', 0, 4; 'create_output_channel', 0, 3; 'configure_timing', 0, 4; ...
-           'read', 2, 2; 'write', 1, 2};
+  % command, outputs, arguments, optional arguments after them
+  rows_ = {'create_input_channel', 0, 4, 0; 'create_output_channel', 0, 3, 0; 'configure_timing', 0, 4, 0; ...
+           'read', 2, 2, 1; 'write', 1, 2, 1};
   for k = 1:rows(rows_)
-    [name, outputs, arguments] = rows_{k, :};
+    [name, outputs, arguments, optional] = rows_{k, :};
     args = num2cell(zeros(1, arguments + 1));
     results = cell(1, outputs + 1);
     try
@@ -375,12 +377,17 @@ function command_rows()
                                   name, outputs + 1, outputs));
     end
     results = cell(1, outputs);
+    args = num2cell(zeros(1, arguments + optional + 1));
     try
       [results{:}] = QatoDAQmx(name, args{:});
-      error('test:noError', '%s took %d arguments', name, arguments + 1);
+      error('test:noError', '%s took %d arguments', name, numel(args));
     catch err
-      assert(err.message, sprintf('QatoDAQmx: Invalid number of rhs parameters: %s, %d, should be %d', ...
-                                  name, arguments + 1, arguments));
+      expected = sprintf('QatoDAQmx: Invalid number of rhs parameters: %s, %d, should be %d', name, numel(args), ...
+                         arguments);
+      if optional > 0
+        expected = sprintf('%s to %d', expected, arguments + optional);
+      end
+      assert(err.message, expected);
     end
   end
   expect_calls();

@@ -229,7 +229,8 @@ TEST_P(AcquisitionRefusalTest, RefusesBeforeTheDriverUsesTheArgument) {
 const char EMPTY_HANDLES[] = "Invalid task handle: the task handle array is empty";
 const char NARROW_HANDLES[] = "Invalid task handle: give the uint64 handle array that create_task returned";
 const char RANGE[] = "Invalid voltage range: give the minimum and maximum as a real double array of two elements";
-const char COUNT[] = "Invalid sample count: give a whole number from 0 to 2147483647, such as 1000";
+const char COUNT[] =
+    "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, such as 1000";
 const char SET_UP[] = "Invalid set-up flag: give true or false";
 const char MODE[] = "Invalid sample mode flag: give true for a continuous task or false for a finite one";
 const char PER_CHANNEL[] =
@@ -654,8 +655,8 @@ const BadValue BAD_VALUES[] = {
     {"infinity", [] { return host_double(INFINITY); }, true},
     {"minusInfinity", [] { return host_double(-INFINITY); }, true},
     {"fraction", [] { return host_double(2.5); }, true},
-    {"negative", [] { return host_double(-1); }, true},
-    {"negativeInt8", [] { return host_scalar(MX_CLASS_INT8, -1); }, true},
+    {"negative", [] { return host_double(-2); }, true},
+    {"negativeInt8", [] { return host_scalar(MX_CLASS_INT8, -2); }, true},
     {"mostNegativeInt64", [] { return host_int64(INT64_MIN); }, true},
     {"complex", complex_scalar, false},
     {"sparse", sparse_scalar, false},

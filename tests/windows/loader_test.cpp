@@ -207,6 +207,108 @@ INSTANTIATE_TEST_SUITE_P(Loader, PairSessionTest,
                          ::testing::Values(0x10000ull, 0xFFFFFFFF80000000ull, 0xFFFFFFFFFFFF0000ull),
                          [](const ::testing::TestParamInfo<std::uint64_t> &param) { return logged(param.param); });
 
+// ---- Waiting, timeouts, the rate and the device commands: each float64
+// argument and output crosses the 32-bit stack intact, and every handle
+// whatever its top bit.
+
+class WaitingSessionTest : public LoaderTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(WaitingSessionTest, ArgumentsAndOutputsCrossIntact) {
+    simctl_set_handle_base(GetParam());
+    mxArray *ai = create("ai");
+    mxArray *ao = create("ao");
+    const std::string a = logged_handle(host_uint64_value(ai));
+    const std::string b = logged_handle(host_uint64_value(ao));
+    ASSERT_EQ(simctl_add_channel(host_uint64_value(ai), "Dev1/ai0:1", 0), 0);
+    ASSERT_EQ(simctl_add_channel(host_uint64_value(ao), "Dev1/ao0", 1), 0);
+    ASSERT_EQ(call("configure_timing", {ai, host_double(RATE), host_logical(false), host_uint64(SAMPLES)}).identifier,
+              "");
+    ASSERT_EQ(call("configure_timing", {ao, host_double(1000), host_logical(false), host_uint64(4)}).identifier, "");
+    simctl_log_clear();
+
+    mxArray *out[2] = {};
+    ASSERT_EQ(call("get_sample_clock_rate", {ai}, 1, out).identifier, "");
+    EXPECT_EQ(*mxGetPr(out[0]), 100e6 / 81000);  // RATE as Dev1's 100 MHz timebase divides it
+    ASSERT_EQ(call("start_task", {ai}).identifier, "");
+    ASSERT_EQ(call("wait_until_done", {ai, host_double(0.1234)}).identifier, "");
+    ASSERT_EQ(call("is_task_done", {ai}, 1, out).identifier, "");
+    EXPECT_EQ(*static_cast<unsigned char *>(mxGetData(out[0])), 1);
+    ASSERT_EQ(call("get_available_samples", {ai}, 1, out).identifier, "");
+    EXPECT_EQ(*mxGetPr(out[0]), SAMPLES);
+    ASSERT_EQ(call("read", {ai, host_double(-1), host_double(2.5)}, 2, out).identifier, "");
+    EXPECT_EQ(mxGetM(out[0]), static_cast<std::size_t>(SAMPLES));
+    const void *matrix = mxGetPr(out[0]);
+    const void *got = mxGetData(out[1]);
+    EXPECT_EQ(*static_cast<const std::int32_t *>(got), SAMPLES);
+    ASSERT_EQ(call("write", {ao, host_doubles(4, 1, {0.5, 1, 1.5, 2}), host_double(1.0 / 3)}, 1, out).identifier, "");
+    const void *written = mxGetData(out[0]);
+    HostMessage timed_out = call("wait_until_done", {ai, host_double(-1)});
+    EXPECT_EQ(timed_out.identifier, "");
+    ASSERT_EQ(call("self_test_device", {host_text("Dev1")}).identifier, "");
+    ASSERT_EQ(call("reset_device", {host_text("Dev1")}).identifier, "");
+    EXPECT_NE(call("get_task_name", {ai}, 1, out).identifier, "");  // cleared by the reset
+    EXPECT_TRUE(host_warnings().empty());
+    expect_log({
+        "DAQmxGetSampClkRate(" + a + ", *)",
+        "DAQmxStartTask(" + a + ")",
+        "DAQmxWaitUntilTaskDone(" + a + ", " + number(0.1234) + ")",
+        "DAQmxIsTaskDone(" + a + ", *)",
+        "DAQmxGetReadAvailSampPerChan(" + a + ", *)",
+        "DAQmxGetTaskNumChans(" + a + ", *)",
+        "DAQmxGetReadAvailSampPerChan(" + a + ", *)",
+        "DAQmxReadAnalogF64(" + a + ", 64, 2.5, 0, " + logged(matrix) + ", 128, " + logged(got) + ", NULL)",
+        "DAQmxGetTaskNumChans(" + b + ", *)",
+        "DAQmxWriteAnalogF64(" + b + ", 4, 0, " + number(1.0 / 3) + ", 0, *, " + logged(written) + ", NULL)",
+        "DAQmxWaitUntilTaskDone(" + a + ", -1)",
+        "DAQmxSelfTestDevice(\"Dev1\")",
+        "DAQmxResetDevice(\"Dev1\")",
+        "DAQmxGetTaskName(" + a + ", *, 1024)",
+        "DAQmxGetExtendedErrorInfo(*, 1024)",
+        "DAQmxGetErrorString(-200088, *, 1024)",
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, WaitingSessionTest,
+                         ::testing::Values(0x10000ull, 0xFFFFFFFF80000000ull, 0xFFFFFFFFFFFF0000ull),
+                         [](const ::testing::TestParamInfo<std::uint64_t> &param) { return logged(param.param); });
+
+TEST_F(LoaderTest, DeviceCapabilitiesCrossTheDll) {
+    mxArray *out[1] = {};
+    ASSERT_EQ(call("get_device_capabilities", {host_text("Dev1")}, 1, out).identifier, "");
+    const mxArray *ranges = host_field(out[0], 0, "AIVoltageRanges");
+    ASSERT_EQ(mxGetM(ranges), 7u);
+    EXPECT_EQ(mxGetPr(ranges)[0], -10.0);
+    EXPECT_EQ(mxGetPr(ranges)[13], 0.1);
+    EXPECT_EQ(*mxGetPr(host_field(out[0], 0, "AIMinRate")), 100e6 / 4294967296.0);
+    EXPECT_EQ(*mxGetPr(host_field(out[0], 0, "AOMaxRate")), 1e6);
+    EXPECT_EQ(mxGetN(host_field(out[0], 0, "CIPhysicalChans")), 4u);
+    EXPECT_EQ(host_string(host_field(out[0], 0, "ProductCategoryName")), "XSeriesDAQ");
+    expect_log({
+        "DAQmxGetDevAIPhysicalChans(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevAIPhysicalChans(\"Dev1\", *, 79)",
+        "DAQmxGetDevAOPhysicalChans(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevAOPhysicalChans(\"Dev1\", *, 19)",
+        "DAQmxGetDevDILines(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevDILines(\"Dev1\", *, 431)",
+        "DAQmxGetDevDOLines(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevDOLines(\"Dev1\", *, 431)",
+        "DAQmxGetDevCIPhysicalChans(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevCIPhysicalChans(\"Dev1\", *, 43)",
+        "DAQmxGetDevCOPhysicalChans(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevCOPhysicalChans(\"Dev1\", *, 43)",
+        "DAQmxGetDevAIVoltageRngs(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevAIVoltageRngs(\"Dev1\", *, 14)",
+        "DAQmxGetDevAOVoltageRngs(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevAOVoltageRngs(\"Dev1\", *, 4)",
+        "DAQmxGetDevAIMaxSingleChanRate(\"Dev1\", *)",
+        "DAQmxGetDevAIMaxMultiChanRate(\"Dev1\", *)",
+        "DAQmxGetDevAIMinRate(\"Dev1\", *)",
+        "DAQmxGetDevAOMaxRate(\"Dev1\", *)",
+        "DAQmxGetDevIsSimulated(\"Dev1\", *)",
+        "DAQmxGetDevProductCategory(\"Dev1\", *)",
+    });
+}
+
 TEST_F(LoaderTest, SamplesPerChannelKeepTheirHighWord) {
     mxArray *task = create("clocked");
     ASSERT_EQ(simctl_add_channel(host_uint64_value(task), "Dev1/ai1", 0), 0);
@@ -266,7 +368,8 @@ TEST_F(LoaderTest, ArgumentsOfTheWrongClassOrValueAreRefusedBeforeAnyDriverCall)
     ASSERT_EQ(simctl_add_channel(host_uint64_value(task), "Dev1/ai0", 0), 0);
     simctl_log_clear();
     const std::string handles = "Invalid task handle: give the uint64 handle array that create_task returned";
-    const std::string count = "Invalid sample count: give a whole number from 0 to 2147483647, such as 1000";
+    const std::string count =
+        "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, such as 1000";
     const mxArray *as_double = host_double(static_cast<double>(host_uint64_value(task)));
     mxArray *double_bytes = host_numeric(MX_CLASS_DOUBLE, 1, 1);
     const std::uint64_t bits = host_uint64_value(task);
@@ -370,6 +473,18 @@ TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
     call("get_chassis_properties", {host_text("SimChassis1")}, 1, out);
     call("reserve_network_device", {host_text("SimNet1")});
     call("unreserve_network_device", {host_text("SimNet1")});
+    mxArray *timed = create("timed");
+    call("create_input_channel", {timed, host_text("Dev1/ai1"), host_doubles(1, 2, {-1, 1}), host_logical(false)});
+    call("configure_timing", {timed, host_double(1000), host_logical(false), host_uint64(8)});
+    call("get_sample_clock_rate", {timed}, 1, out);
+    call("start_task", {timed});
+    call("wait_until_done", {timed, host_double(1)});
+    call("is_task_done", {timed}, 1, out);
+    call("get_available_samples", {timed}, 1, out);
+    call("read", {timed, host_int32(-1)}, 2, out);
+    call("self_test_device", {host_text("Dev1")});
+    call("reset_device", {host_text("Dev1")});
+    call("get_device_capabilities", {host_text("Dev1")}, 1, out);
     EXPECT_NE(call("get_task_name", {host_uint64(0xBAD0)}, 1, out).identifier, "");  // the error texts
 
     std::set<std::string> called;
