@@ -33,6 +33,9 @@ function varargout = simctl(varargin)
 %   simctl('add_device', NAME, KIND, TYPE, PRODUCT_NUMBER, CATEGORY, SERIAL, AI, AO, CHASSIS)
 %       Replaces the rig; KIND is 'multifunction', 'chassis', 'module' or
 %       'network'; a module names its CHASSIS.
+%   address = simctl('data_address', ARRAY)
+%       Where the data of ARRAY lies, as a uint64: sprintf('0x%x', address)
+%       is the pointer the call log shows for a driver call that took it.
 %
 %   Example: make the second read fail as a slow reader would
 %     simctl('reset');
