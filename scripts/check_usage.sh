@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what a new user meets first, each check with its summary line:
-# build_qatodaqmx run in Octave gives an extension that lists the simulated
-# devices; the Octave package installs into a throwaway prefix, loads and
+# build_qatodaqmx run in Octave gives an extension, the native binding, that
+# lists the simulated devices; the Octave package installs into a throwaway prefix, loads and
 # lists them; bash scripts/demo.sh draws its picture.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -32,9 +32,13 @@ LISTS_DEVICES="names = QatoDAQmx('get_device_names'); disp(names);
     assert(~isempty(strfind(evalc('help simctl'), 'inject')));
     simctl('reset');"
 
+# Octave calls the native binding, QatoDAQmx.oct, beside the .mex.
+CALLS_NATIVE="[~, ~, suffix] = fileparts(which('QatoDAQmx')); assert(strcmp(suffix, '.oct'));"
+
 built_by_build_qatodaqmx() {
-    octave_eval "addpath('$ROOT'); folder = build_qatodaqmx('', '$work/mex'); addpath(folder); $LISTS_DEVICES" &&
-        [ "$(nm -D --defined-only "$work/mex/QatoDAQmx.mex" | awk '{print $3}')" = mexFunction ]
+    octave_eval "addpath('$ROOT'); folder = build_qatodaqmx('', '$work/mex'); addpath(folder); $CALLS_NATIVE $LISTS_DEVICES" &&
+        [ "$(nm -D --defined-only "$work/mex/QatoDAQmx.mex" | awk '{print $3}')" = mexFunction ] &&
+        [ "$(nm -D --defined-only "$work/mex/QatoDAQmx.oct" | awk '{print $3}')" = GQatoDAQmx ]
 }
 
 installed_package() {
@@ -45,7 +49,7 @@ installed_package() {
     # -local: as root, pkg install would otherwise enter the package in the
     # system's list.
     octave_eval "$use pkg('install', '-local', '$tarball');" &&
-        octave_eval "$use pkg('load', 'qatodaqmx'); assert(strncmp(which('QatoDAQmx'), '$work/pkg', numel('$work/pkg'))); $LISTS_DEVICES"
+        octave_eval "$use pkg('load', 'qatodaqmx'); assert(strncmp(which('QatoDAQmx'), '$work/pkg', numel('$work/pkg'))); $CALLS_NATIVE $LISTS_DEVICES"
 }
 
 demo_draws_picture() {

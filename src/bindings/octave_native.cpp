@@ -31,9 +31,17 @@ namespace host {
 #include "../gateway/gateway.h"
 }
 
+// The function's name: QatoDAQmx, unless a build names it otherwise (the
+// benchmark's QatoDAQmx_null on its null driver).
+#ifndef QATODAQMX_NATIVE_NAME
+#define QATODAQMX_NATIVE_NAME QatoDAQmx
+#endif
+#define QATODAQMX_TEXT_OF(name) #name
+#define QATODAQMX_NAME_TEXT(name) QATODAQMX_TEXT_OF(name)
+
 namespace {
 
-const char FUNCTION_NAME[] = "QatoDAQmx";
+const char FUNCTION_NAME[] = QATODAQMX_NAME_TEXT(QATODAQMX_NATIVE_NAME);
 
 enum class Kind { VALUE, CELL, STRUCT };
 
@@ -434,7 +442,7 @@ void mexWarnMsgIdAndTxt(const char *identifier, const char *format, ...) {
 // Octave finds the function by its installer, GQatoDAQmx, the one symbol
 // the module exports (cmake/exports_oct.map); the rest is built hidden.
 #pragma GCC visibility push(default)
-DEFUN_DLD(QatoDAQmx, args, nargout, QATODAQMX_HELP_TEXT) {
+DEFUN_DLD(QATODAQMX_NATIVE_NAME, args, nargout, QATODAQMX_HELP_TEXT) {
     CallScope scope;
     int nrhs = args.length();
     std::vector<host::mxArray> arguments(static_cast<std::size_t>(nrhs));
