@@ -55,7 +55,7 @@ struct host::mxArray_tag {
     Kind kind = Kind::VALUE;
     octave_value value;
     int class_id = host::MX_CLASS_UNKNOWN;
-    octave_idx_type rows = 0;
+    octave_idx_type rows = -1;  // -1 until first asked for, for an argument
     octave_idx_type columns = 0;
     std::vector<std::string> fields;        // a struct's field names, in order
     std::vector<host::mxArray_tag *> slots;  // elements in storage order; a struct's fields inside each element
@@ -72,9 +72,15 @@ struct alignas(alignof(std::max_align_t)) Block {
     Block *next;
 };
 
+// Arrays a call keeps in place before it takes any from the heap: enough
+// for every command's arguments and outputs.
+enum { LOCAL_ARRAYS = 16 };
+
 // What one call holds until it ends.
 struct Call {
-    mxArray *created = nullptr;  // newest first
+    mxArray local[LOCAL_ARRAYS];
+    int local_used = 0;
+    mxArray *created = nullptr;  // those beyond the local ones, newest first
     Block *blocks = nullptr;
     Call *outer = nullptr;
 };
@@ -166,46 +172,88 @@ std::size_t element_size(int class_id) {
     }
 }
 
-void wrap_argument(mxArray &array, const octave_value &value) {
-    array.value = value;
-    array.class_id = class_of(value);
-    dim_vector dims = value.dims();
-    array.rows = dims(0);
-    array.columns = dims.ndims() > 1 ? dims.numel(1) : 1;
-}
-
 // A new array held by the call until the call ends.
-mxArray *created(Kind kind, int class_id, int rows, int columns) {
+mxArray *new_array() {
     Call &call = current_call();
+    if (call.local_used < LOCAL_ARRAYS) {
+        return &call.local[call.local_used++];
+    }
     mxArray *array = new mxArray;
-    array->kind = kind;
-    array->class_id = class_id;
-    array->rows = rows < 0 ? 0 : rows;
-    array->columns = columns < 0 ? 0 : columns;
     array->next_created = call.created;
     call.created = array;
     return array;
 }
 
-template <typename ArrayType, typename Element>
-octave_value zero_matrix(const dim_vector &dims, Element zero) {
-    return octave_value(ArrayType(dims, zero));
+const mxArray *wrap_argument(const octave_value &value) {
+    mxArray *array = new_array();
+    array->value = value;
+    array->class_id = class_of(value);
+    return array;
 }
 
-octave_value zero_value(int class_id, const dim_vector &dims) {
+// An argument's rows and columns, the columns counting every dimension
+// after the first, found when first asked for.
+const mxArray *sized(const mxArray *array) {
+    if (array->rows < 0) {
+        mxArray *known = const_cast<mxArray *>(array);
+        dim_vector dims = array->value.dims();
+        known->rows = dims(0);
+        known->columns = dims.ndims() > 1 ? dims.numel(1) : 1;
+    }
+    return array;
+}
+
+mxArray *created(Kind kind, int class_id, int rows, int columns) {
+    mxArray *array = new_array();
+    array->kind = kind;
+    array->class_id = class_id;
+    array->rows = rows < 0 ? 0 : rows;
+    array->columns = columns < 0 ? 0 : columns;
+    return array;
+}
+
+// A 1-by-1 numeric or logical array is made as the scalar Octave would
+// make of it.
+octave_value zero_scalar(int class_id) {
     switch (class_id) {
-        case host::MX_CLASS_DOUBLE: return zero_matrix<NDArray>(dims, 0.0);
-        case host::MX_CLASS_SINGLE: return zero_matrix<FloatNDArray>(dims, 0.0f);
-        case host::MX_CLASS_LOGICAL: return zero_matrix<boolNDArray>(dims, false);
-        case host::MX_CLASS_CHAR: return octave_value(charNDArray(dims, '\0'), '\'');
-        case host::MX_CLASS_INT8: return zero_matrix<int8NDArray>(dims, octave_int8(0));
-        case host::MX_CLASS_UINT8: return zero_matrix<uint8NDArray>(dims, octave_uint8(0));
-        case host::MX_CLASS_INT16: return zero_matrix<int16NDArray>(dims, octave_int16(0));
-        case host::MX_CLASS_UINT16: return zero_matrix<uint16NDArray>(dims, octave_uint16(0));
-        case host::MX_CLASS_INT32: return zero_matrix<int32NDArray>(dims, octave_int32(0));
-        case host::MX_CLASS_UINT32: return zero_matrix<uint32NDArray>(dims, octave_uint32(0));
-        case host::MX_CLASS_INT64: return zero_matrix<int64NDArray>(dims, octave_int64(0));
-        case host::MX_CLASS_UINT64: return zero_matrix<uint64NDArray>(dims, octave_uint64(0));
+        case host::MX_CLASS_DOUBLE: return octave_value(0.0);
+        case host::MX_CLASS_SINGLE: return octave_value(0.0f);
+        case host::MX_CLASS_LOGICAL: return octave_value(false);
+        case host::MX_CLASS_INT8: return octave_value(octave_int8(0));
+        case host::MX_CLASS_UINT8: return octave_value(octave_uint8(0));
+        case host::MX_CLASS_INT16: return octave_value(octave_int16(0));
+        case host::MX_CLASS_UINT16: return octave_value(octave_uint16(0));
+        case host::MX_CLASS_INT32: return octave_value(octave_int32(0));
+        case host::MX_CLASS_UINT32: return octave_value(octave_uint32(0));
+        case host::MX_CLASS_INT64: return octave_value(octave_int64(0));
+        case host::MX_CLASS_UINT64: return octave_value(octave_uint64(0));
+        default: return octave_value();
+    }
+}
+
+// A new array of zeros. Octave's arrays value-initialise their elements
+// when made from their dimensions alone, so the storage is zeroed in one
+// pass, as the host's arrays are; the array a driver fills starts as zeros.
+octave_value zero_value(int class_id, const dim_vector &dims) {
+    if (dims(0) == 1 && dims(1) == 1 && class_id != host::MX_CLASS_CHAR) {
+        octave_value scalar = zero_scalar(class_id);
+        if (scalar.is_defined()) {
+            return scalar;
+        }
+    }
+    switch (class_id) {
+        case host::MX_CLASS_DOUBLE: return octave_value(NDArray(dims));
+        case host::MX_CLASS_SINGLE: return octave_value(FloatNDArray(dims));
+        case host::MX_CLASS_LOGICAL: return octave_value(boolNDArray(dims));
+        case host::MX_CLASS_CHAR: return octave_value(charNDArray(dims), '\'');
+        case host::MX_CLASS_INT8: return octave_value(int8NDArray(dims));
+        case host::MX_CLASS_UINT8: return octave_value(uint8NDArray(dims));
+        case host::MX_CLASS_INT16: return octave_value(int16NDArray(dims));
+        case host::MX_CLASS_UINT16: return octave_value(uint16NDArray(dims));
+        case host::MX_CLASS_INT32: return octave_value(int32NDArray(dims));
+        case host::MX_CLASS_UINT32: return octave_value(uint32NDArray(dims));
+        case host::MX_CLASS_INT64: return octave_value(int64NDArray(dims));
+        case host::MX_CLASS_UINT64: return octave_value(uint64NDArray(dims));
         default:
             error("%s: no numeric array of class %d", FUNCTION_NAME, class_id);
     }
@@ -272,9 +320,13 @@ int mxGetString_700(const mxArray *array, char *buffer, int capacity) {
     if (capacity <= 0 || count >= capacity) {
         return 1;
     }
-    charNDArray text = array->value.char_array_value();
     if (count > 0) {
-        std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
+        // A char array's elements are its bytes, in storage order.
+        const void *text = array->value.mex_get_data();
+        if (text == nullptr) {
+            return 1;
+        }
+        std::memcpy(buffer, text, static_cast<std::size_t>(count));
     }
     buffer[count] = '\0';
     return 0;
@@ -300,9 +352,9 @@ void *mxGetData(const mxArray *array) {
 
 double *mxGetPr(const mxArray *array) { return static_cast<double *>(mxGetData(array)); }
 
-std::size_t mxGetM(const mxArray *array) { return static_cast<std::size_t>(array->rows); }
+std::size_t mxGetM(const mxArray *array) { return static_cast<std::size_t>(sized(array)->rows); }
 
-std::size_t mxGetN(const mxArray *array) { return static_cast<std::size_t>(array->columns); }
+std::size_t mxGetN(const mxArray *array) { return static_cast<std::size_t>(sized(array)->columns); }
 
 std::size_t mxGetElementSize(const mxArray *array) { return element_size(array->class_id); }
 
@@ -445,17 +497,33 @@ void mexWarnMsgIdAndTxt(const char *identifier, const char *format, ...) {
 DEFUN_DLD(QATODAQMX_NATIVE_NAME, args, nargout, QATODAQMX_HELP_TEXT) {
     CallScope scope;
     int nrhs = args.length();
-    std::vector<host::mxArray> arguments(static_cast<std::size_t>(nrhs));
-    std::vector<const host::mxArray *> prhs(static_cast<std::size_t>(nrhs) + 1, nullptr);
-    for (int i = 0; i < nrhs; ++i) {
-        wrap_argument(arguments[i], args(i));
-        prhs[i] = &arguments[i];
+    // The slot arrays in place for the calls that fit them, as every
+    // command's do; from the heap for longer ones. plhs has one slot at
+    // least, so that a command called for no output may still leave one
+    // for ans.
+    const host::mxArray *local_prhs[LOCAL_ARRAYS];
+    host::mxArray *local_plhs[LOCAL_ARRAYS];
+    std::vector<const host::mxArray *> more_prhs;
+    std::vector<host::mxArray *> more_plhs;
+    const host::mxArray **prhs = local_prhs;
+    host::mxArray **plhs = local_plhs;
+    if (nrhs > LOCAL_ARRAYS) {
+        more_prhs.resize(static_cast<std::size_t>(nrhs));
+        prhs = more_prhs.data();
     }
-    // One slot at least, so that a command called for no output may still
-    // leave one for ans.
-    std::vector<host::mxArray *> plhs(static_cast<std::size_t>(nargout > 0 ? nargout : 1), nullptr);
+    int slots = nargout > 0 ? nargout : 1;
+    if (slots > LOCAL_ARRAYS) {
+        more_plhs.resize(static_cast<std::size_t>(slots));
+        plhs = more_plhs.data();
+    }
+    for (int i = 0; i < nrhs; ++i) {
+        prhs[i] = wrap_argument(args(i));
+    }
+    for (int i = 0; i < slots; ++i) {
+        plhs[i] = nullptr;
+    }
 
-    host::mexFunction(nargout, plhs.data(), nrhs, prhs.data());
+    host::mexFunction(nargout, plhs, nrhs, prhs);
 
     int outputs = nargout == 0 && plhs[0] != nullptr ? 1 : nargout;
     octave_value_list results(outputs);
