@@ -32,7 +32,7 @@ namespace host {
 }
 
 // The function's name: QatoDAQmx, unless a build names it otherwise (the
-// benchmark's QatoDAQmx_null on its null driver).
+// benchmark's QatoDAQmx_null_oct on its null driver).
 #ifndef QATODAQMX_NATIVE_NAME
 #define QATODAQMX_NATIVE_NAME QatoDAQmx
 #endif
@@ -266,10 +266,13 @@ octave_value value_of(const mxArray *array) {
     if (array == nullptr) {
         return octave_value();
     }
+    if (array->kind == Kind::VALUE) {
+        return array->value;
+    }
     dim_vector dims(array->rows, array->columns);
     switch (array->kind) {
         case Kind::VALUE:
-            return array->value;
+            break;
         case Kind::CELL: {
             Cell cells(dims);
             for (octave_idx_type i = 0; i < cells.numel(); ++i) {
