@@ -341,13 +341,11 @@ void *mxGetData(const mxArray *array) {
     }
     const void *data = array->value.mex_get_data();
     if (data == nullptr && (array->value.isnumeric() || array->value.islogical() || array->value.is_char_matrix())) {
-        // A range, say, keeps no elements of its own: it is read as the full
-        // matrix it stands for, held by the argument from then on.
+        // A range or a diagonal matrix, say, keeps no elements of its own:
+        // it is read as the full matrix it stands for, held by the argument
+        // from then on.
         mxArray *held = const_cast<mxArray *>(array);
         held->value = held->value.full_value();
-        if (held->value.mex_get_data() == nullptr && held->value.is_range()) {
-            held->value = octave_value(held->value.array_value());
-        }
         data = held->value.mex_get_data();
     }
     return const_cast<void *>(data);
