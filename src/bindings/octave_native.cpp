@@ -11,6 +11,7 @@
 // identifiers and texts, behind the function's name, as Octave's MEX layer
 // gives them.
 #include <octave/oct.h>
+
 #include <octave/Cell.h>
 #include <octave/oct-map.h>
 
@@ -57,7 +58,7 @@ struct host::mxArray_tag {
     int class_id = host::MX_CLASS_UNKNOWN;
     octave_idx_type rows = -1;  // -1 until first asked for, for an argument
     octave_idx_type columns = 0;
-    std::vector<std::string> fields;        // a struct's field names, in order
+    std::vector<std::string> fields;         // a struct's field names, in order
     std::vector<host::mxArray_tag *> slots;  // elements in storage order; a struct's fields inside each element
     host::mxArray_tag *next_created = nullptr;
 };
@@ -125,22 +126,39 @@ private:
     Call call_;
 };
 
+// The host's class of an Octave value, by the first test it passes. A
+// struct is no object's; every other value is of the unknown class.
+struct ClassTest {
+    bool (octave_value::*passes)() const;
+    int class_id;
+};
+
+const ClassTest CLASS_TESTS[] = {
+    {&octave_value::is_double_type, host::MX_CLASS_DOUBLE},
+    {&octave_value::is_single_type, host::MX_CLASS_SINGLE},
+    {&octave_value::is_char_matrix, host::MX_CLASS_CHAR},
+    {&octave_value::islogical, host::MX_CLASS_LOGICAL},
+    {&octave_value::iscell, host::MX_CLASS_CELL},
+    {&octave_value::is_function_handle, host::MX_CLASS_FUNCTION},
+    {&octave_value::is_int8_type, host::MX_CLASS_INT8},
+    {&octave_value::is_uint8_type, host::MX_CLASS_UINT8},
+    {&octave_value::is_int16_type, host::MX_CLASS_INT16},
+    {&octave_value::is_uint16_type, host::MX_CLASS_UINT16},
+    {&octave_value::is_int32_type, host::MX_CLASS_INT32},
+    {&octave_value::is_uint32_type, host::MX_CLASS_UINT32},
+    {&octave_value::is_int64_type, host::MX_CLASS_INT64},
+    {&octave_value::is_uint64_type, host::MX_CLASS_UINT64},
+};
+
 int class_of(const octave_value &value) {
-    if (value.is_double_type()) return host::MX_CLASS_DOUBLE;
-    if (value.is_single_type()) return host::MX_CLASS_SINGLE;
-    if (value.is_char_matrix()) return host::MX_CLASS_CHAR;
-    if (value.islogical()) return host::MX_CLASS_LOGICAL;
-    if (value.iscell()) return host::MX_CLASS_CELL;
-    if (value.isstruct() && !value.isobject()) return host::MX_CLASS_STRUCT;
-    if (value.is_function_handle()) return host::MX_CLASS_FUNCTION;
-    if (value.is_int8_type()) return host::MX_CLASS_INT8;
-    if (value.is_uint8_type()) return host::MX_CLASS_UINT8;
-    if (value.is_int16_type()) return host::MX_CLASS_INT16;
-    if (value.is_uint16_type()) return host::MX_CLASS_UINT16;
-    if (value.is_int32_type()) return host::MX_CLASS_INT32;
-    if (value.is_uint32_type()) return host::MX_CLASS_UINT32;
-    if (value.is_int64_type()) return host::MX_CLASS_INT64;
-    if (value.is_uint64_type()) return host::MX_CLASS_UINT64;
+    if (value.isstruct() && !value.isobject()) {
+        return host::MX_CLASS_STRUCT;
+    }
+    for (const ClassTest &test : CLASS_TESTS) {
+        if ((value.*test.passes)()) {
+            return test.class_id;
+        }
+    }
     return host::MX_CLASS_UNKNOWN;
 }
 
@@ -216,18 +234,30 @@ mxArray *created(Kind kind, int class_id, int rows, int columns) {
 // make of it.
 octave_value zero_scalar(int class_id) {
     switch (class_id) {
-        case host::MX_CLASS_DOUBLE: return octave_value(0.0);
-        case host::MX_CLASS_SINGLE: return octave_value(0.0f);
-        case host::MX_CLASS_LOGICAL: return octave_value(false);
-        case host::MX_CLASS_INT8: return octave_value(octave_int8(0));
-        case host::MX_CLASS_UINT8: return octave_value(octave_uint8(0));
-        case host::MX_CLASS_INT16: return octave_value(octave_int16(0));
-        case host::MX_CLASS_UINT16: return octave_value(octave_uint16(0));
-        case host::MX_CLASS_INT32: return octave_value(octave_int32(0));
-        case host::MX_CLASS_UINT32: return octave_value(octave_uint32(0));
-        case host::MX_CLASS_INT64: return octave_value(octave_int64(0));
-        case host::MX_CLASS_UINT64: return octave_value(octave_uint64(0));
-        default: return octave_value();
+        case host::MX_CLASS_DOUBLE:
+            return octave_value(0.0);
+        case host::MX_CLASS_SINGLE:
+            return octave_value(0.0f);
+        case host::MX_CLASS_LOGICAL:
+            return octave_value(false);
+        case host::MX_CLASS_INT8:
+            return octave_value(octave_int8(0));
+        case host::MX_CLASS_UINT8:
+            return octave_value(octave_uint8(0));
+        case host::MX_CLASS_INT16:
+            return octave_value(octave_int16(0));
+        case host::MX_CLASS_UINT16:
+            return octave_value(octave_uint16(0));
+        case host::MX_CLASS_INT32:
+            return octave_value(octave_int32(0));
+        case host::MX_CLASS_UINT32:
+            return octave_value(octave_uint32(0));
+        case host::MX_CLASS_INT64:
+            return octave_value(octave_int64(0));
+        case host::MX_CLASS_UINT64:
+            return octave_value(octave_uint64(0));
+        default:
+            return octave_value();
     }
 }
 
@@ -242,18 +272,30 @@ octave_value zero_value(int class_id, const dim_vector &dims) {
         }
     }
     switch (class_id) {
-        case host::MX_CLASS_DOUBLE: return octave_value(NDArray(dims));
-        case host::MX_CLASS_SINGLE: return octave_value(FloatNDArray(dims));
-        case host::MX_CLASS_LOGICAL: return octave_value(boolNDArray(dims));
-        case host::MX_CLASS_CHAR: return octave_value(charNDArray(dims), '\'');
-        case host::MX_CLASS_INT8: return octave_value(int8NDArray(dims));
-        case host::MX_CLASS_UINT8: return octave_value(uint8NDArray(dims));
-        case host::MX_CLASS_INT16: return octave_value(int16NDArray(dims));
-        case host::MX_CLASS_UINT16: return octave_value(uint16NDArray(dims));
-        case host::MX_CLASS_INT32: return octave_value(int32NDArray(dims));
-        case host::MX_CLASS_UINT32: return octave_value(uint32NDArray(dims));
-        case host::MX_CLASS_INT64: return octave_value(int64NDArray(dims));
-        case host::MX_CLASS_UINT64: return octave_value(uint64NDArray(dims));
+        case host::MX_CLASS_DOUBLE:
+            return octave_value(NDArray(dims));
+        case host::MX_CLASS_SINGLE:
+            return octave_value(FloatNDArray(dims));
+        case host::MX_CLASS_LOGICAL:
+            return octave_value(boolNDArray(dims));
+        case host::MX_CLASS_CHAR:
+            return octave_value(charNDArray(dims), '\'');
+        case host::MX_CLASS_INT8:
+            return octave_value(int8NDArray(dims));
+        case host::MX_CLASS_UINT8:
+            return octave_value(uint8NDArray(dims));
+        case host::MX_CLASS_INT16:
+            return octave_value(int16NDArray(dims));
+        case host::MX_CLASS_UINT16:
+            return octave_value(uint16NDArray(dims));
+        case host::MX_CLASS_INT32:
+            return octave_value(int32NDArray(dims));
+        case host::MX_CLASS_UINT32:
+            return octave_value(uint32NDArray(dims));
+        case host::MX_CLASS_INT64:
+            return octave_value(int64NDArray(dims));
+        case host::MX_CLASS_UINT64:
+            return octave_value(uint64NDArray(dims));
         default:
             error("%s: no numeric array of class %d", FUNCTION_NAME, class_id);
     }
@@ -438,7 +480,8 @@ mxArray *mxCreateLogicalScalar(bool value) {
 
 void *mxMalloc(std::size_t bytes) {
     Call &call = current_call();
-    Block *block = bytes > SIZE_MAX - sizeof(Block) ? nullptr : static_cast<Block *>(std::malloc(sizeof(Block) + bytes));
+    Block *block =
+        bytes > SIZE_MAX - sizeof(Block) ? nullptr : static_cast<Block *>(std::malloc(sizeof(Block) + bytes));
     if (block == nullptr) {
         error("%s: failed to allocate %zu bytes of memory", FUNCTION_NAME, bytes);
     }
