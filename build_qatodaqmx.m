@@ -17,6 +17,11 @@ function folder = build_qatodaqmx(driver_library, folder)
 %   SimNet1; in Octave it also builds simctl, which controls the simulation
 %   and injects driver faults.
 %
+%   In Octave it builds QatoDAQmx.oct beside QatoDAQmx.mex: the same
+%   extension as a native Octave function, which Octave calls where both
+%   stand in one folder. It hands its outputs to Octave without the copy
+%   that Octave's MEX layer makes of every output. MATLAB never looks at it.
+%
 %   FOLDER = BUILD_QATODAQMX(DRIVER_LIBRARY) links to the named driver
 %   library file instead; 'sim' names the simulated driver.
 %   FOLDER = BUILD_QATODAQMX(DRIVER_LIBRARY, FOLDER) builds into FOLDER
@@ -75,6 +80,28 @@ function folder = build_qatodaqmx(driver_library, folder)
       exports = {['-Wl,--version-script=' fullfile(root, 'cmake', 'exports.map')]};
     end
     build_octave_mex('QatoDAQmx', sources, driver_library, folder, exports);
+    % The native binding: the same sources with the adapter over Octave's
+    % own values in place of octave_host.cpp, and its help text made from
+    % the help file.
+    native = [sources(1:end - 1), {fullfile(root, 'src', 'bindings', 'octave_native.cpp')}];
+    generated = tempname();
+    mkdir(generated);
+    header = fullfile(generated, 'qatodaqmx_help.h');
+    write_help_header(fullfile(root, 'help', 'QatoDAQmx.m'), header);
+    native_options = {['-I' generated]};
+    if isunix && ~ismac
+      % GQatoDAQmx, by which Octave installs the function, is its only export.
+      native_options{end + 1} = ['-Wl,--version-script=' fullfile(root, 'cmake', 'exports_oct.map')];
+    end
+    try
+      build_octave_mex('QatoDAQmx', native, driver_library, folder, native_options, '.oct');
+    catch err
+      delete(header);
+      rmdir(generated);
+      rethrow(err);
+    end
+    delete(header);
+    rmdir(generated);
     if simulated
       build_octave_mex('simctl', {fullfile(root, 'sim', 'octave', 'simctl.cpp')}, driver_library, folder, ...
                        {['-I' fullfile(root, 'sim', 'include')]});
@@ -204,11 +231,37 @@ function compiler = matlab_compiler()
   compiler = config.Details.CompilerExecutable;
 end
 
-function build_octave_mex(name, sources, driver_library, folder, extra)
+function write_help_header(help_file, header)
+  % The help file's first run of comment lines, each without its %, as a C
+  % string: Octave shows a native function's help from the function itself.
+  lines = regexp(strrep(fileread(help_file), char(13), ''), '\n', 'split');
+  first = find(strncmp(lines, '%', 1), 1);
+  last = first;
+  while last < numel(lines) && strncmp(lines{last + 1}, '%', 1)
+    last = last + 1;
+  end
+  fid = fopen(header, 'w');
+  fprintf(fid, 'const char QATODAQMX_HELP_TEXT[] =\n');
+  for k = first:last
+    text = strrep(strrep(lines{k}(2:end), '\', '\\'), '"', '\"');
+    fprintf(fid, '    "%s\\n"\n', text);
+  end
+  fprintf(fid, '    "";\n');
+  fclose(fid);
+end
+
+function build_octave_mex(name, sources, driver_library, folder, extra, suffix)
   % mkoctfile runs its commands through the shell twice: the rpath's
-  % $ORIGIN, the folder of the MEX file itself, is escaped for both.
+  % $ORIGIN, the folder of the MEX file itself, is escaped for both. With
+  % suffix '.oct', a native Octave function instead.
+  if nargin < 6
+    suffix = '.mex';
+  end
   [library_dir, library_file, library_ext] = fileparts(driver_library);
-  args = [{'--mex'}, extra];
+  args = extra;
+  if strcmp(suffix, '.mex')
+    args = [{'--mex'}, extra];
+  end
   % An import library (.lib) is linked by its path; a shared library by
   % its folder and name, which MinGW's linker also finds as a .dll.
   if ~any(strcmp(library_ext, {'.so', '.dylib', '.dll'}))
@@ -223,7 +276,7 @@ function build_octave_mex(name, sources, driver_library, folder, extra)
       args{end + 1} = ['-Wl,-rpath,' library_dir];
     end
   end
-  args = [args, sources, {'-o', fullfile(folder, [name '.mex'])}];
+  args = [args, sources, {'-o', fullfile(folder, [name suffix])}];
   old_flags = getenv('CXXFLAGS');
   setenv('CXXFLAGS', [strtrim(mkoctfile('-p', 'CXXFLAGS')) ' -std=c++17']);
   [output, status] = mkoctfile(args{:});

@@ -17,7 +17,7 @@ if(QATODAQMX_SANITIZE AND QATODAQMX_OCTAVE)
   # Every test that runs Octave: the end-to-end tests and the examples.
   get_property(QATODAQMX_TESTS DIRECTORY PROPERTY TESTS)
   foreach(test IN LISTS QATODAQMX_TESTS)
-    if(test STREQUAL "octave" OR test MATCHES "^example_")
+    if(test MATCHES "^octave(_native)?$" OR test MATCHES "^example_")
       set_tests_properties(${test} PROPERTIES ENVIRONMENT "${QATODAQMX_OCTAVE_SANITIZER_ENVIRONMENT}")
     endif()
   endforeach()

@@ -25,12 +25,20 @@ endif()
 
 if(QATODAQMX_OCTAVE)
   file(GLOB EXAMPLE_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.m)
+  # Each example on the native binding (example_NAME) and on the .mex
+  # (example_NAME_mex).
   foreach(example IN LISTS EXAMPLE_SCRIPTS)
     get_filename_component(example_name ${example} NAME_WE)
-    add_test(NAME example_${example_name}
-             COMMAND ${OCTAVE_CLI} --no-gui --norc --quiet --no-window-system
-                     --eval "addpath('$<TARGET_FILE_DIR:QatoDAQmx>', '${PROJECT_SOURCE_DIR}', '${PROJECT_SOURCE_DIR}/examples'); ${example_name};")
-    set_tests_properties(example_${example_name} PROPERTIES TIMEOUT 300)
+    foreach(binding oct mex)
+      set(test_name example_${example_name})
+      if(binding STREQUAL "mex")
+        set(test_name example_${example_name}_mex)
+      endif()
+      add_test(NAME ${test_name}
+               COMMAND ${OCTAVE_CLI} --no-gui --norc --quiet --no-window-system
+                       --eval "addpath('${PROJECT_SOURCE_DIR}/tests/octave', '${PROJECT_SOURCE_DIR}', '${PROJECT_SOURCE_DIR}/examples'); use_binding('$<TARGET_FILE_DIR:QatoDAQmx>', '${binding}'); ${example_name};")
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300)
+    endforeach()
   endforeach()
   # MATLAB and Octave 7 both run what users run: +qatodaqmx, examples/,
   # help/ and build_qatodaqmx.m (not the tests, which are Octave's alone).

@@ -103,6 +103,11 @@ function varargout = simctl(varargin)
 %       the driver's default for its rate: 1000 below 100 S/s, 10,000 up to
 %       10 kS/s, 100,000 up to 1 MS/s, 1,000,000 above.
 %
+%   Where data lies
+%   address = simctl('data_address', ARRAY)
+%       Where the data of ARRAY lies, as a uint64: sprintf('0x%x', address)
+%       is the pointer the call log shows for a driver call that took it.
+%
 %   Example: make the second read fail as a slow reader would
 %     simctl('reset');
 %     simctl('inject', 'DAQmxReadAnalogF64', 2, -200279);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Octave extension, the simulated driver and the benchmark's MEX
-# files optimised, then prints the Octave benchmark's table (bench/run_bench.m):
-# the extension's costs against floor MEX files, with the simulated driver
-# and with a null driver; then the reads of the vendor's nidaqmx-python beside
-# the extension's (bench/python_reads.py).
+# Builds the Octave extension (QatoDAQmx.mex and QatoDAQmx.oct), the
+# simulated driver and the benchmark's MEX files optimised, then prints the
+# Octave benchmark's table (bench/run_bench.m): the costs of both bindings
+# side by side against their floors, with the simulated driver and with a
+# null driver; then the reads of the vendor's nidaqmx-python beside the
+# extension's (bench/python_reads.py).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_tools

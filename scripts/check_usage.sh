@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what a new user meets first, each check with its summary line:
-# build_qatodaqmx run in Octave gives an extension that lists the simulated
-# devices; the Octave package installs into a throwaway prefix, loads and
-# lists them, also through its +qatodaqmx; bash scripts/demo.sh draws its picture.
+# build_qatodaqmx run in Octave gives an extension, the native binding, that
+# lists the simulated devices; the Octave package installs into a throwaway
+# prefix, loads and lists them, also through its +qatodaqmx; bash
+# scripts/demo.sh draws its picture.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 work="$(mktemp -d)"
@@ -35,9 +36,13 @@ LISTS_DEVICES="names = QatoDAQmx('get_device_names'); disp(names);
     assert(~isempty(strfind(evalc('help simctl'), 'inject')));
     simctl('reset');"
 
+# Octave calls the native binding, QatoDAQmx.oct, beside the .mex.
+CALLS_NATIVE="[~, ~, suffix] = fileparts(which('QatoDAQmx')); assert(strcmp(suffix, '.oct'));"
+
 built_by_build_qatodaqmx() {
-    octave_eval "addpath('$ROOT'); folder = build_qatodaqmx('', '$work/mex'); addpath(folder); $LISTS_DEVICES" &&
-        [ "$(nm -D --defined-only "$work/mex/QatoDAQmx.mex" | awk '{print $3}')" = mexFunction ]
+    octave_eval "addpath('$ROOT'); folder = build_qatodaqmx('', '$work/mex'); addpath(folder); $CALLS_NATIVE $LISTS_DEVICES" &&
+        [ "$(nm -D --defined-only "$work/mex/QatoDAQmx.mex" | awk '{print $3}')" = mexFunction ] &&
+        [ "$(nm -D --defined-only "$work/mex/QatoDAQmx.oct" | awk '{print $3}')" = GQatoDAQmx ]
 }
 
 installed_package() {
@@ -50,7 +55,7 @@ installed_package() {
     octave_eval "$use pkg('install', '-local', '$tarball');" &&
         octave_eval "$use pkg('load', 'qatodaqmx'); assert(strncmp(which('QatoDAQmx'), '$work/pkg', numel('$work/pkg')));
             assert(strncmp(which('qatodaqmx.Task'), '$work/pkg', numel('$work/pkg'))); assert(numel(qatodaqmx.devices()) == 7);
-            $LISTS_DEVICES"
+            $CALLS_NATIVE $LISTS_DEVICES"
 }
 
 demo_draws_picture() {

@@ -53,12 +53,12 @@ INDEX
     cp "$ROOT/packaging/post_install.m" "$stage/"
     cp "$ROOT/packaging/Makefile" "$ROOT/build_qatodaqmx.m" "$stage/src/"
     cp "$ROOT/help/QatoDAQmx.m" "$ROOT/help/simctl.m" "$stage/src/help/"
-    cp "$ROOT/cmake/exports.map" "$stage/src/cmake/"
+    cp "$ROOT/cmake/exports.map" "$ROOT/cmake/exports_oct.map" "$stage/src/cmake/"
     # The sources keep their places, so that relative includes still hold;
     # build output that may lie among them stays out.
     for tree in src sim; do
         (cd "$ROOT" && find "$tree" -type f ! -path '*/build*' ! -name '*.o' ! -name '*.so' ! -name '*.mex' \
-            ! -name '*.dll' -print0 | xargs -0 cp --parents -t "$stage/src")
+            ! -name '*.oct' ! -name '*.dll' -print0 | xargs -0 cp --parents -t "$stage/src")
     done
 
     local tarball="$out/qatodaqmx-$VERSION.tar.gz"

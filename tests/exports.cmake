@@ -1,8 +1,15 @@
 # Fails unless mexFunction is the only symbol the built extension exports,
 # and when the extension calls an allocator. With NEEDED (a comma-separated
 # list of library names), also unless the extension needs those libraries
-# and, beyond them, only the C and C++ runtime.
+# and, beyond them, only the C and C++ runtime. With EXPORTED, that symbol
+# is the one export instead, and the allocator is not looked for: the
+# native Octave binding (EXPORTED=GQatoDAQmx) makes Octave's own values,
+# which allocate; its handlers are the extension's, checked in the .mex.
 cmake_minimum_required(VERSION 3.18)
+if(NOT DEFINED EXPORTED)
+  set(EXPORTED mexFunction)
+  set(CHECK_ALLOCATORS TRUE)
+endif()
 find_program(NM nm REQUIRED)
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -20,17 +27,19 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "@.*$" "" name "${name}")
   list(APPEND exported "${name}")
 endforeach()
-if(NOT exported STREQUAL "mexFunction")
-  message(FATAL_ERROR "the extension exports [${exported}], not mexFunction alone")
+if(NOT exported STREQUAL EXPORTED)
+  message(FATAL_ERROR "the extension exports [${exported}], not ${EXPORTED} alone")
 endif()
 message(STATUS "exported: ${exported}")
 
 # The extension keeps no heap of its own: it calls no allocator.
-execute_process(COMMAND ${NM} -D --undefined-only ${LIBRARY} OUTPUT_VARIABLE undefined)
-string(REGEX MATCHALL " (malloc|calloc|realloc|free|_Znw[A-Za-z_]*|_Zna[A-Za-z_]*|_Zdl[A-Za-z_]*|_Zda[A-Za-z_]*)@"
-       allocators "${undefined}")
-if(allocators)
-  message(FATAL_ERROR "the extension calls an allocator: ${allocators}")
+if(CHECK_ALLOCATORS)
+  execute_process(COMMAND ${NM} -D --undefined-only ${LIBRARY} OUTPUT_VARIABLE undefined)
+  string(REGEX MATCHALL " (malloc|calloc|realloc|free|_Znw[A-Za-z_]*|_Zna[A-Za-z_]*|_Zdl[A-Za-z_]*|_Zda[A-Za-z_]*)@"
+         allocators "${undefined}")
+  if(allocators)
+    message(FATAL_ERROR "the extension calls an allocator: ${allocators}")
+  endif()
 endif()
 
 if(DEFINED NEEDED)

@@ -30,6 +30,7 @@
 //   simctl('advance', seconds)              % moves the manual clock on
 //   seconds = simctl('last_wait')           % how long the last paced read waited
 //   n = simctl('buffer_size', handle)       % samples per channel of an input task's buffer (uint64)
+//   address = simctl('data_address', array) % where the array's data lies (uint64), as the log shows pointers
 #include <cstdint>
 #include <cstring>
 
@@ -315,6 +316,13 @@ void buffer_size(const Call &call) {
     call.plhs[0] = uint64_scalar(simctl_input_buffer_size(unsigned_of(call.prhs[0])));
 }
 
+// The address of the data of the very array the caller holds: compared with
+// the pointers of the call log, it shows which storage a driver call wrote.
+void data_address(const Call &call) {
+    need(call, 1);
+    call.plhs[0] = uint64_scalar(reinterpret_cast<std::uintptr_t>(mxGetData(call.prhs[0])));
+}
+
 struct Command {
     const char *name;
     void (*run)(const Call &);
@@ -342,6 +350,7 @@ const Command COMMANDS[] = {
     {"advance", advance, 0},
     {"last_wait", last_wait, 1},
     {"buffer_size", buffer_size, 1},
+    {"data_address", data_address, 1},
     {nullptr, nullptr, 0},
 };
 

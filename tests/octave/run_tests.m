@@ -1,14 +1,19 @@
-function run_tests(build_dir, pattern)
+function run_tests(build_dir, pattern, binding)
   % Runs every test case of the test_*.m files beside this one on the
   % simulated driver, prints a summary and exits non-zero on any failure.
   % Each test_*.m file returns a cell array of handles to its cases; lines a
-  % case prints that begin with "figures: " are shown.
+  % case prints that begin with "figures: " are shown. binding is 'oct'
+  % (the default: the native binding) or 'mex' (see use_binding).
   if nargin < 2
     pattern = '';
   end
-  addpath(build_dir);
+  if nargin < 3
+    binding = 'oct';
+  end
   here = fileparts(mfilename('fullpath'));
   addpath(here);
+  use_binding(build_dir, binding);
+  printf('binding: %s\n', which('QatoDAQmx'));
   warning('off', 'backtrace');
   files = dir(fullfile(here, 'test_*.m'));
   % Suites written against commands that other branches bring; each is
@@ -38,6 +43,6 @@ function run_tests(build_dir, pattern)
       end
     end
   end
-  printf('octave tests: %d passed, %d failed\n', passed, failed);
+  printf('octave tests: %d passed, %d failed (the %s binding)\n', passed, failed, binding);
   exit(failed > 0);
 end

@@ -73,8 +73,8 @@ end
 
 function names = table_commands()
   % The command table's names, as the extension lists them through the
-  % test tool built beside it.
-  tool = fullfile(fileparts(which('QatoDAQmx')), 'command_names');
+  % test tool built into the build folder, beside simctl.
+  tool = fullfile(fileparts(which('simctl')), 'command_names');
   [status, out] = system(['"' tool '"']);
   assert(status == 0, 'the command list could not be read from %s: %s', tool, out);
   names = strsplit(strtrim(out), "\n")';

@@ -33,10 +33,10 @@ function help_names_every_identifier()
 end
 
 function call_reaches_extension()
-  % The help file lies beside the MEX file, and the MEX file runs.
+  % The help file lies beside the binding, and the binding runs.
   extension = which('QatoDAQmx');
   [folder, ~, suffix] = fileparts(extension);
-  assert(suffix, ['.' mexext()]);
+  assert(any(strcmp(suffix, {'.oct', ['.' mexext()]})), 'QatoDAQmx is %s', extension);
   assert(exist(fullfile(folder, 'QatoDAQmx.m'), 'file') == 2);
   assert(QatoDAQmx('get_device_names'), ['Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, ' ...
                                          'SimChassis1Mod3, SimChassis1Mod4, SimNet1']);
