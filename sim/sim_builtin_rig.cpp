@@ -11,7 +11,8 @@ const char *const BUILTIN_RIG = R"rig({
     {
       "name": "Dev1", "kind": "multifunction", "product_type": "PCIe-6363",
       "product_number": "0x7435", "category": 15858, "serial": "0x01A2B3C4",
-      "ai": 8, "ao": 2, "ai_range": [-10, 10], "ao_range": [-10, 10], "max_rate": 1000000
+      "ai": 8, "ao": 2, "ai_range": [-10, 10], "ao_range": [-10, 10], "max_rate": 1000000,
+      "ports": [8, 8, 8], "counters": 4, "pfi": 16
     },
     {
       "name": "SimChassis1", "kind": "chassis", "product_type": "cDAQ-9174",
@@ -35,6 +36,15 @@ const char *const BUILTIN_RIG = R"rig({
   "loopback": [
     {"output": "Dev1/ao0", "input": "Dev1/ai0"},
     {"output": "Dev1/ao1", "input": "Dev1/ai1"}
+  ],
+  "digital_loopback": [
+    {"output": "Dev1/port0/line0:7", "input": "Dev1/port1/line0:7"}
+  ],
+  "counter_outputs": [
+    {"counter": "Dev1/ctr1", "terminal": "Dev1/PFI8"}
+  ],
+  "signals": [
+    {"terminal": "Dev1/PFI8", "frequency": 1000, "duty_cycle": 0.5}
   ]
 }
 )rig";

@@ -202,6 +202,7 @@ int32 reset_all() {
     reset_core();
     reset_pacing();
     reset_tasks();
+    reset_digital();
     return load_rig();
 }
 

@@ -159,8 +159,12 @@ int32 start_task(std::uint64_t id, Task &task) {
     if (status != 0) {
         return status;
     }
+    status = check_triggers(task);
+    if (status != 0) {
+        return status;
+    }
     task.auto_started = false;
-    if (task.trigger_device >= 0) {
+    if (task.trigger_device >= 0 || !start_trigger_met(id, task)) {
         task.state = TaskState::Armed;
         task.started_by = 0;
     } else {
@@ -170,13 +174,27 @@ int32 start_task(std::uint64_t id, Task &task) {
     return 0;
 }
 
+std::vector<std::uint64_t> task_ids() {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(slots.size());
+    for (const Slot &slot : slots) {
+        ids.push_back(slot.id);
+    }
+    return ids;
+}
+
+void trigger_start(std::uint64_t id, Task &task) {
+    run(id, task, 0);
+    fire_start_triggers(id);
+}
+
 bool is_output(const Task &task) { return !task.channels.empty() && task.channels.front().output; }
 
 bool is_running(const Task &task) { return task.state == TaskState::Running || task.state == TaskState::Armed; }
 
 bool has_input_on(const Task &task, int device) {
     for (const Channel &channel : task.channels) {
-        if (!channel.output && channel.device == device) {
+        if (channel.type == val::AI && channel.device == device) {
             return true;
         }
     }
@@ -254,6 +272,7 @@ int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle) {
     int32 status = lookup(taskHandle, &task);
     if (status == 0 && task->state != TaskState::Created) {
         task->state = TaskState::Stopped;
+        task->stopped_at = clock_now();
     }
     return leave(gate, status);
 }
@@ -315,12 +334,23 @@ int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char 
         return leave(
             gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_DigEdge_StartTrig_Edge\nRequested Value: %d", triggerEdge));
     }
+    if (is_running(*task)) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Triggers cannot change while the task runs.\nTask Name: %s",
+                                task->name.c_str()));
+    }
+    // Another task's start trigger, or an edge at a line or PFI terminal.
     int device = trigger_device_of(triggerSource);
-    if (device < 0) {
+    Trigger trigger;
+    if (device < 0 && !terminal_node(task, triggerSource, &trigger.device, &trigger.node)) {
         return leave(gate, fail(ERR_TERMINAL_INVALID, "Source Terminal: %s\nTask Name: %s",
                                 triggerSource == nullptr ? "" : triggerSource, task->name.c_str()));
     }
+    if (device < 0) {
+        trigger.kind = TriggerKind::Digital;
+        trigger.edge = triggerEdge;
+    }
     task->trigger_device = device;
+    task->start_trigger = trigger;
     return leave(gate, 0);
 }
 

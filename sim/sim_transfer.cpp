@@ -17,6 +17,10 @@ int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, 
     if (task.channels.empty()) {
         return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
     }
+    if (!task_type_is(task, val::AI) && !task_type_is(task, val::AO)) {
+        return fail(ERR_VALUE_INVALID, "Analog samples cannot be %s a task without analog channels.\nTask Name: %s",
+                    output ? "written to" : "read from", task.name.c_str());
+    }
     if (is_output(task) != output) {
         return fail(ERR_VALUE_INVALID, "Samples cannot be %s a task of analog %s channels.\nTask Name: %s",
                     output ? "written to" : "read from", output ? "input" : "output", task.name.c_str());
@@ -30,10 +34,8 @@ int32 check_transfer(const Task &task, bool output, int32 count, bool32 layout, 
     return 0;
 }
 
-// Whether the next count samples per channel of a running input task are
-// there, or will come: 0 once they are, after a wait as long as they need
-// when pacing is on; the driver's error for samples that can never come or
-// that were overwritten.
+}  // namespace
+
 int32 await_samples(Task &task, int32 count) {
     if (realtime()) {
         wait_until(clock_now());  // no wait so far: an error below comes at once
@@ -41,6 +43,12 @@ int32 await_samples(Task &task, int32 count) {
     if (task.state == TaskState::Armed) {
         return fail(ERR_NOT_SUPPORTED,
                     "The task waits for a start trigger that has not come: the read would "
+                    "wait forever.\nTask Name: %s",
+                    task.name.c_str());
+    }
+    if (task.reference_pending) {
+        return fail(ERR_NOT_SUPPORTED,
+                    "The task waits for a reference trigger that has not come: the read would "
                     "wait forever.\nTask Name: %s",
                     task.name.c_str());
     }
@@ -71,6 +79,8 @@ int32 await_samples(Task &task, int32 count) {
     wait_until(time_of_sample(task, wanted));  // no wait when they are there
     return 0;
 }
+
+namespace {
 
 int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, float64 *array, uInt32 array_size,
                    int32 *samples_read) {
@@ -107,7 +117,7 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, 
     }
     for (std::uint64_t c = 0; c < channels; ++c) {
         bool by_channel = fill_mode == val::GroupByChannel;
-        fill_input(id, task, task.channels[c], task.read_position, static_cast<std::uint64_t>(count),
+        fill_input(id, task, task.channels[c], task.read_position + task.sample_offset, static_cast<std::uint64_t>(count),
                    array + (by_channel ? c * static_cast<std::uint64_t>(count) : c), by_channel ? 1 : channels);
     }
     task.read_position += count;
@@ -187,7 +197,8 @@ int32 write_samples(Task &task, int32 count, bool32 auto_start, bool32 layout, c
 
 int32 check_start(const Task &task) {
     // A buffered generation needs its samples before it starts.
-    if (is_output(task) && task.timed && (task.written.empty() || task.written.front().empty())) {
+    if (is_output(task) && !task_type_is(task, val::CO) && task.timed &&
+        (task.written.empty() || task.written.front().empty())) {
         return fail(ERR_NO_SAMPLES_WRITTEN, "Task Name: %s", task.name.c_str());
     }
     return 0;
@@ -200,6 +211,8 @@ void on_task_running(std::uint64_t id, Task &task) {
         task.read_position = 0;
     }
     task.started_at = clock_now();
+    settle_triggers(id, task);
+    counter_started(id, task);
     task.looped_outputs.clear();
     task.clock_task = 0;
     if (task.clock_device >= 0 && task.started_by != 0) {

@@ -65,6 +65,21 @@ float64 read_real(const mxArray *argument, const char *refusal);
 // which is also what an absent argument (a null pointer) gives.
 float64 read_timeout(const mxArray *argument, const char *refusal);
 
+// A word of a table of words and the driver's values for them, ended by a
+// row whose word is null.
+struct NamedValue {
+    const char *name;
+    int32 value;
+};
+
+// The value of the table's word that a char argument matches exactly
+// (letter case counts); any other argument is refused with the given text.
+int32 read_named_value(const mxArray *argument, const NamedValue names[], const char *refusal);
+
+// An edge or a slope, 'rising' or 'falling', as the driver's value; the
+// refusal names the two.
+int32 read_edge(const mxArray *argument, const char *refusal);
+
 // A new real 1-by-1 uint64 array holding value.
 mxArray *uint64_scalar(uInt64 value);
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The seventeen commands, then the row whose null handler ends the table.
+// The commands, then the row whose null handler ends the table.
 const CommandEntry CommandTable[] = {
     {"get_device_names", get_device_names, 1, 0, 0},
     {"create_task", create_task, 1, 1, 0},
@@ -29,6 +29,16 @@ const CommandEntry CommandTable[] = {
     {"configure_timing", configure_timing, 0, 4, 0},
     {"read", read, 2, 2, 0},
     {"write", write, 1, 2, 0},
+    {"configure_start_trigger", configure_start_trigger, 0, 2, 3},
+    {"configure_reference_trigger", configure_reference_trigger, 0, 2, 4},
+    {"create_digital_input_channel", create_digital_input_channel, 0, 2, 0},
+    {"create_digital_output_channel", create_digital_output_channel, 0, 2, 0},
+    {"read_digital", read_digital, 2, 2, 1},
+    {"write_digital", write_digital, 1, 2, 1},
+    {"create_counter_input_channel", create_counter_input_channel, 0, 4, 0},
+    {"create_pulse_output_channel", create_pulse_output_channel, 0, 4, 0},
+    {"configure_implicit_timing", configure_implicit_timing, 0, 3, 0},
+    {"read_counter", read_counter, 2, 2, 1},
     {"", nullptr, 0, 0, 0},
 };
 
