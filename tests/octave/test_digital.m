@@ -1,0 +1,121 @@
+function tests = test_digital()
+  tests = {@port0_loops_to_port1, @unlooped_lines_read_low, @pfi8_carries_its_square_wave, ...
+           @timed_output_at_its_clock, @read_what_is_available, @write_refusals, @read_refusals, ...
+           @bytes_per_sample_checked};
+end
+
+function x = read_lines(varargin)
+  [x, ~] = QatoDAQmx('read_digital', varargin{:});
+end
+
+function t = lines_task(name, kind, lines)
+  t = QatoDAQmx('create_task', name);
+  QatoDAQmx(['create_digital_' kind '_channel'], t, lines);
+end
+
+function port0_loops_to_port1()
+  out = lines_task('out', 'output', 'Dev1/port0/line0:7');
+  in = lines_task('in', 'input', 'Dev1/port1/line0:7');
+  assert(QatoDAQmx('get_task_channels', in), strjoin(arrayfun(@(k) sprintf('Dev1/port1/line%d', k), 0:7, ...
+                                                               'UniformOutput', false), ', '));
+  for pattern = {logical([1 0 1 1 0 0 1 0]), uint8([0 1 0 0 9 1 0 1]), true(1, 8), false(1, 8)}
+    n = QatoDAQmx('write_digital', out, pattern{1});
+    assert(n, int32(1));
+    [x, m] = QatoDAQmx('read_digital', in, 2);
+    assert(class(x), 'logical');
+    assert(m, int32(2));
+    assert(x, repmat(pattern{1} ~= 0, 2, 1));
+  end
+  % Lines in another order come back as their columns.
+  mixed = lines_task('mixed', 'input', 'Dev1/port1/line3, Dev1/port1/line0');
+  one_output('write_digital', out, logical([1 0 0 0 0 0 0 0]), 0);
+  assert(read_lines(mixed, int32(1), 1.5), [false true]);
+end
+
+function unlooped_lines_read_low()
+  in = lines_task('in', 'input', 'Dev1/port2/line1:7');
+  assert(read_lines(in, 3), false(3, 7));
+end
+
+function pfi8_carries_its_square_wave()
+  % port2/line0 is PFI8: the rig's 1 kHz, 50 % square wave. At 10 kS/s each
+  % period reads five samples high and five low, whatever the phase.
+  in = lines_task('in', 'input', 'Dev1/port2/line0');
+  QatoDAQmx('configure_timing', in, 10000, false, uint64(1000));
+  QatoDAQmx('start_task', in);
+  x = read_lines(in, 1000);
+  assert(sum(x), 500);
+  changes = find(diff(x) ~= 0);
+  assert(all(diff(changes) == 5), 'the wave is not 5 samples high and 5 low');
+end
+
+function timed_output_at_its_clock()
+  % A timed output sets its lines at its clock; a finite one then holds its
+  % last sample.
+  simctl('clock', 'manual');
+  out = lines_task('out', 'output', 'Dev1/port0/line0:1');
+  QatoDAQmx('configure_timing', out, 1000, false, uint64(4));
+  one_output('write_digital', out, logical([1 0; 0 1; 1 1; 1 0]));
+  in = lines_task('in', 'input', 'Dev1/port1/line0:1');
+  QatoDAQmx('start_task', out);
+  simctl('advance', 0.0015);  % sample 1
+  assert(read_lines(in, 1), [false true]);
+  simctl('advance', 0.001);  % sample 2
+  assert(read_lines(in, 1), [true true]);
+  simctl('advance', 1);
+  assert(read_lines(in, 1), [true false]);
+  assert(simctl('level', 'Dev1/port1/line0'), 1);
+end
+
+function read_what_is_available()
+  in = lines_task('in', 'input', 'Dev1/port1/line0:2');
+  % Not running: nothing is available and nothing is read.
+  simctl('clear_log');
+  [x, n] = QatoDAQmx('read_digital', in, -1);
+  assert(size(x), [0 3]);
+  assert(class(x), 'logical');
+  expect_calls('DAQmxGetReadAvailSampPerChan', 'DAQmxGetTaskNumChans');
+  % A finite timed task without pacing holds all its samples once started.
+  QatoDAQmx('configure_timing', in, 1000, false, uint64(40));
+  QatoDAQmx('start_task', in);
+  [x, n] = QatoDAQmx('read_digital', in, -1);
+  assert(size(x), [40 3]);
+  assert(n, int32(40));
+end
+
+function write_refusals()
+  out = lines_task('out', 'output', 'Dev1/port0/line0:1');
+  expect_error(@() one_output('write_digital', out, [1 0]), 'QatoDAQmx:param', ...
+               'Invalid samples: give a logical or uint8 matrix, one column per line');
+  expect_error(@() one_output('write_digital', out, int8([1 0])), 'QatoDAQmx:param');
+  expect_error(@() one_output('write_digital', out, true), 'QatoDAQmx:param', ...
+               'Invalid samples: the matrix has fewer columns than the task has lines');
+  expect_error(@() one_output('write_digital', out, true(1, 2), -3), 'QatoDAQmx:param');
+  % The driver's refusals: an input task takes no samples.
+  in = lines_task('in', 'input', 'Dev1/port1/line0');
+  err = expect_error(@() one_output('write_digital', in, true), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200077: ', 27));
+end
+
+function read_refusals()
+  in = lines_task('in', 'input', 'Dev1/port1/line0');
+  expect_error(@() read_lines(in, -2), 'QatoDAQmx:param');
+  expect_error(@() read_lines(in, 'a'), 'QatoDAQmx:param');
+  expect_error(@() read_lines(in, 1, NaN), 'QatoDAQmx:param');
+  expect_error(@() read_lines(in, 1, 1, 1), 'QatoDAQmx:param', ...
+               'Invalid number of rhs parameters: read_digital, 4, should be 2 to 3');
+  expect_error(@() QatoDAQmx('create_digital_input_channel', in, 'Dev1/port3/line0'), 'QatoDAQmx:DAQerror');
+  expect_error(@() QatoDAQmx('create_digital_input_channel', in, 'Dev1/port0/line8'), 'QatoDAQmx:DAQerror');
+  % An analog task is no digital one.
+  ai = QatoDAQmx('create_task', 'ai');
+  QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
+  expect_error(@() read_lines(ai, 1), 'QatoDAQmx:DAQerror');
+  expect_error(@() QatoDAQmx('create_digital_input_channel', ai, 'Dev1/port1/line0'), 'QatoDAQmx:DAQerror');
+end
+
+function bytes_per_sample_checked()
+  in = lines_task('in', 'input', 'Dev1/port1/line0');
+  simctl('inject', 'DAQmxReadDigitalLines', 1, 0, 'instead');
+  expect_error(@() read_lines(in, 4), 'QatoDAQmx:bytesPerSample', ...
+               'The driver read 0 bytes per sample of a line, not 1: the samples do not fit the logical matrix');
+end
