@@ -208,8 +208,7 @@ int counter_output(const Device &device, int counter) {
 }
 
 bool pulse_train(const Task &task, Wave *wave, int *device, int *counter) {
-    if (task.channels.empty() || task.channels.front().type != val::CO || task.state == TaskState::Created ||
-        task.state == TaskState::Armed) {
+    if (task.channels.empty() || task.channels.front().type != val::CO || !task.ran) {
         return false;
     }
     const Channel &channel = task.channels.front();
@@ -235,6 +234,7 @@ bool pulse_train(const Task &task, Wave *wave, int *device, int *counter) {
 }
 
 void counter_started(std::uint64_t, Task &task) {
+    task.ran = true;
     if (task.channels.empty()) {
         return;
     }

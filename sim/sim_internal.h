@@ -223,6 +223,7 @@ struct Task {
     bool reference_pending = false;  // running, with the reference event still to come
     std::int64_t stopped_at = 0;     // the pacing clock's time when it last stopped
     std::int64_t clock_start = 0;    // when its sample clock began, before the offset
+    bool ran = false;                // it has run since its last start or stop
     std::uint64_t started_by = 0;  // id of the task whose start trigger started it, 0 when started itself
 
     // Sample clock.

@@ -165,6 +165,7 @@ int32 start_task(std::uint64_t id, Task &task) {
     }
     task.auto_started = false;
     if (task.trigger_device >= 0 || !start_trigger_met(id, task)) {
+        task.ran = false;
         task.state = TaskState::Armed;
         task.started_by = 0;
     } else {

@@ -64,7 +64,8 @@ function counts_a_running_train_until_its_stop()
   simctl('clock', 'manual');
   counter = input_counter('count', 'Dev1/ctr0', 'edges', 'falling');
   train = pulses('train', 'Dev1/ctr1', 1000, 0.25, true, 1000);
-  QatoDAQmx('start_task', [counter train]);  % the pair: train first, then the counter
+  QatoDAQmx('start_task', counter);
+  QatoDAQmx('start_task', train);
   simctl('advance', 0.0103);
   assert(read_ctr(counter, 1), 11);  % falling edges at 0.25 ms, 1.25 ms, ..., 10.25 ms
   QatoDAQmx('stop_task', train);
