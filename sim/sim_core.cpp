@@ -161,6 +161,8 @@ const StatusText status_texts[] = {
     {ERR_WRITE_TOO_LONG, "Samples written exceed the buffer the task holds."},
     {ERR_NO_SAMPLES_WRITTEN, "No samples have been written to the output buffer before the start."},
     {ERR_CHANNEL_NOT_IN_TASK, "Specified channel is not in the task."},
+    {-200265, "An analog trigger source must be an analog input channel of the task."},
+    {-200474, "Specified operation did not complete, because the specified timeout expired."},
     {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
 };
 

@@ -27,7 +27,7 @@ function every_value_in_every_position()
         args = [{name}, setup()];
         handle = task_handle(args);
         args{p + 1} = make(handle);
-        if strcmp(name, 'read') && p == 2 && asks_for_many(args{p + 1})
+        if any(strcmp(name, {'read', 'read_digital', 'read_counter'})) && p == 2 && asks_for_many(args{p + 1})
           continue;  % a valid count of millions of samples: the host would allocate gigabytes
         end
         calls = calls + 1;
@@ -67,13 +67,45 @@ function commands = command_table()
               'create_output_channel', 0, @() {QatoDAQmx('create_task', 'out'), 'Dev1/ao0', [-10 10]};
               'configure_timing', 0, @() {timed_task(), 1000, false, uint64(100)};
               'read', 2, @() {running_task(), int32(10)};
-              'write', 1, @() {output_task(), zeros(10, 1)}};
+              'write', 1, @() {output_task(), zeros(10, 1)};
+              'configure_start_trigger', 0, @() {finite_task(), 'analog', 'Dev1/ai0', 'rising', 0.5};
+              'configure_reference_trigger', 0, @() {finite_task(), 'digital', '/Dev1/PFI0', 'falling', 10};
+              'create_digital_input_channel', 0, @() {QatoDAQmx('create_task', 'di'), 'Dev1/port1/line0:3'};
+              'create_digital_output_channel', 0, @() {QatoDAQmx('create_task', 'do'), 'Dev1/port0/line0:3'};
+              'read_digital', 2, @() {lines_task('input'), 5, 1};
+              'write_digital', 1, @() {lines_task('output'), true(1, 4), 1};
+              'create_counter_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr0', 'frequency', ...
+                                                     [10 1e4]};
+              'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5};
+              'configure_implicit_timing', 0, @() {pulse_task(), true, uint64(100)};
+              'read_counter', 2, @() {counter_task(), 5, 1}};
 end
 
 function t = timed_task()
   t = QatoDAQmx('create_task', 'in');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
   QatoDAQmx('configure_timing', t, 1000, true, uint64(100));
+end
+
+function t = finite_task()
+  t = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+end
+
+function t = lines_task(kind)
+  t = QatoDAQmx('create_task', kind);
+  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1/line0:3');
+end
+
+function t = pulse_task()
+  t = QatoDAQmx('create_task', 'co');
+  QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5);
+end
+
+function t = counter_task()
+  t = QatoDAQmx('create_task', 'ci');
+  QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'frequency', [10 1e4]);
 end
 
 function t = running_task()
