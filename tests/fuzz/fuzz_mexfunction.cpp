@@ -10,12 +10,13 @@
 //
 // Input layout, read byte by byte (a byte past the end reads as 0):
 //   per call:  op, nlhs, nrhs, then nrhs argument descriptions
-//     op % 32 < 17   the command of that row, with its own counts unless
+//     op % 64 < 17   the command of that row, with its own counts unless
 //                    the nlhs/nrhs bytes ask for others (byte % 4 == 3)
-//     op % 32 == 17  an option text from the input, counts from the input
-//     op % 32 == 18  an option that is no char array
-//     op % 32 == 19  no argument at all
-//     op % 32 == 20  arm a driver fault: name text, nth, status, mode
+//     op % 64 == 17  an option text from the input, counts from the input
+//     op % 64 == 18  an option that is no char array
+//     op % 64 == 19  no argument at all
+//     op % 64 == 20  arm a driver fault: name text, nth, status, mode
+//     op % 64 > 20   the command of row op % 64 - 4, as for the first 17
 //   argument:  kind, then what the kind needs (see make_argument)
 #include <cstdint>
 #include <cstdio>
@@ -55,7 +56,20 @@ const Command COMMANDS[] = {
     {"configure_timing", 0, 4},
     {"read", 2, 2},
     {"write", 1, 2},
+    {"configure_start_trigger", 0, 5},
+    {"configure_reference_trigger", 0, 6},
+    {"create_digital_input_channel", 0, 2},
+    {"create_digital_output_channel", 0, 2},
+    {"read_digital", 2, 3},
+    {"write_digital", 1, 3},
+    {"create_counter_input_channel", 0, 4},
+    {"create_pulse_output_channel", 0, 4},
+    {"configure_implicit_timing", 0, 3},
+    {"read_counter", 2, 3},
 };
+// The rows reached by op % 64 below 17, and those after the four other ops.
+const int FIRST_ROWS = 17;
+const int OTHER_OPS = 4;
 const int COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0];
 
 // Bounds that keep one input small and quick: no output matrix beyond 1 MiB,
@@ -202,7 +216,7 @@ void call(Input &in) {
     std::uint8_t op = in.byte();
     std::uint8_t nlhs_byte = in.byte();
     std::uint8_t nrhs_byte = in.byte();
-    int kind = op % 32;
+    int kind = op % 64;
     if (kind == 20) {
         arm_fault(in);
         return;
@@ -210,8 +224,9 @@ void call(Input &in) {
 
     std::vector<const mxArray *> prhs;
     Command command{"", 0, 0};
-    if (kind < COMMAND_COUNT) {
-        command = COMMANDS[kind];
+    int row = kind < FIRST_ROWS ? kind : kind - OTHER_OPS;
+    if (kind < FIRST_ROWS || (kind >= FIRST_ROWS + OTHER_OPS && row < COMMAND_COUNT)) {
+        command = COMMANDS[row];
         prhs.push_back(host_text(command.name));
     } else if (kind == 17) {
         prhs.push_back(host_text(in.text()));
