@@ -428,7 +428,7 @@ int32 read_lines(std::uint64_t id, Task &task, int32 count, bool32 fill_mode, uI
     }
     std::size_t n = static_cast<std::size_t>(count);
     bool by_channel = fill_mode == val::GroupByChannel;
-    for (std::size_t c = 0; c < lines; ++c) {
+    for (std::size_t c = 0; c < lines && n > 0; ++c) {
         const Channel &channel = task.channels[c];
         uInt8 *out = array + (by_channel ? c * n : c);
         std::size_t stride = by_channel ? 1 : lines;
