@@ -11,7 +11,8 @@ function failing_examples_clear_their_tasks()
   % Each example that takes a device fails on one the driver does not know;
   % every task it created is cleared all the same.
   use_examples();
-  for example = {'finite_acquisition', 'continuous_acquisition', 'generate_waveform', 'loopback_demo'}
+  for example = {'finite_acquisition', 'continuous_acquisition', 'generate_waveform', 'loopback_demo', ...
+                 'triggered_acquisition', 'digital_io', 'counter_frequency'}
     simctl('reset');
     expect_error(@() feval(example{1}, 'NoSuchDevice'), 'QatoDAQmx:DAQerror');
     calls = simctl('log');
