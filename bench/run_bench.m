@@ -3,7 +3,8 @@ function run_bench(build_dir)
   %   - a small command against a MEX file that does nothing;
   %   - a read of 1e6 x 8 samples, and streaming reads of 100 x 8, against a
   %     floor MEX file that only makes read's outputs and copies the samples
-  %     once;
+  %     once; reads of 1e6 samples of eight digital lines and of a counter
+  %     against the same floor for their outputs;
   %   - the big read's peak memory against the floor's;
   % each with the simulated driver and with a null driver, which does the
   % least a driver must, so that the extension's own cost shows apart from
@@ -14,6 +15,14 @@ function run_bench(build_dir)
   QatoDAQmx('create_input_channel', sim, 'Dev1/ai0:7', [-10 10], false);
   QatoDAQmx('configure_timing', sim, 1e5, true, uint64(1000));
   QatoDAQmx('start_task', sim);
+  lines = QatoDAQmx('create_task', 'bench_lines');
+  QatoDAQmx('create_digital_input_channel', lines, 'Dev1/port1/line0:7');
+  QatoDAQmx('configure_timing', lines, 1e5, true, uint64(1000));
+  QatoDAQmx('start_task', lines);
+  counter = QatoDAQmx('create_task', 'bench_counter');
+  QatoDAQmx('create_counter_input_channel', counter, 'Dev1/ctr0', 'frequency', [10 1e5]);
+  QatoDAQmx('configure_implicit_timing', counter, true, uint64(1000));
+  QatoDAQmx('start_task', counter);
   null = QatoDAQmx_null('create_task', 'bench');
   assert(QatoDAQmx('get_task_num_channels', sim), int32(8));
   assert(QatoDAQmx_null('get_task_num_channels', null), int32(8));
@@ -30,6 +39,14 @@ function run_bench(build_dir)
   t = best({@() floor_read(big), @() ext_read(@QatoDAQmx, sim, big), @() ext_read(@QatoDAQmx_null, null, big)}, 9);
   rows(end + 1, :) = {'read 1e6 x 8 vs floor MEX', t(1), t(2), t(3), 'ms', 1e3, 1.3};
 
+  % The big digital and counter reads.
+  t = best({@() floor_read_as('read_digital', big), @() ext_read_as(@QatoDAQmx, 'read_digital', lines, big), ...
+            @() ext_read_as(@QatoDAQmx_null, 'read_digital', null, big)}, 9);
+  rows(end + 1, :) = {'read_digital 1e6 x 8 vs floor MEX', t(1), t(2), t(3), 'ms', 1e3, 1.2};
+  t = best({@() floor_read_as('read_counter', big), @() ext_read_as(@QatoDAQmx, 'read_counter', counter, big), ...
+            @() ext_read_as(@QatoDAQmx_null, 'read_counter', null, big)}, 9);
+  rows(end + 1, :) = {'read_counter 1e6 vs floor MEX', t(1), t(2), t(3), 'ms', 1e3, 1.2};
+
   % Streaming reads.
   reads = 5000;
   small = int32(100);
@@ -43,7 +60,7 @@ function run_bench(build_dir)
   null_peak = peak(@() ext_read(@QatoDAQmx_null, null, big));
   rows(end + 1, :) = {'read 1e6 x 8, peak memory, vs floor MEX', floor_peak, sim_peak, null_peak, 'MB', 1 / 2^20, NaN};
 
-  QatoDAQmx('clear_task', sim);
+  QatoDAQmx('clear_task', [sim lines counter]);
 
   printf('%-42s %12s %12s %7s %12s %7s %6s\n', 'measure', 'floor', 'simulated', 'ratio', 'null driver', ...
          'ratio', 'goal');
@@ -100,6 +117,14 @@ end
 
 function floor_read(count)
   [x, n] = bench_floor('read', uint64(0), count);
+end
+
+function floor_read_as(command, count)
+  [x, n] = bench_floor(command, uint64(0), double(count));
+end
+
+function ext_read_as(ext, command, t, count)
+  [x, n] = ext(command, t, double(count));
 end
 
 function ext_read(ext, t, count)
