@@ -9,6 +9,16 @@ function varargout = simctl(varargin)
 %   task clocked and triggered by an input task is looped back to the
 %   inputs of the same numbers), the chassis SimChassis1 with modules
 %   SimChassis1Mod1 to SimChassis1Mod4, and the network device SimNet1.
+%   Dev1 also has ports 0 to 2 of lines 0 to 7 (port1 and port2 are PFI0 to
+%   PFI15), port0 line k looped to port1 line k, counters ctr0 to ctr3
+%   (counting at PFI8, PFI3, PFI0, PFI5; driving PFI12 to PFI15), ctr1's
+%   output joined to PFI8, and a 1 kHz, 50 % square wave on PFI8.
+%
+%   simctl('fire', TERMINAL)
+%       One edge at a line or terminal, such as '/Dev1/PFI0': a task armed
+%       on it starts, a counter at it counts it.
+%   level = simctl('level', LINE)
+%       1 or 0: the level of a line or terminal now, such as 'Dev1/port1/line0'.
 %
 %   simctl('reset')
 %       Back to the built-in rig: no tasks, no faults, an empty call log.
