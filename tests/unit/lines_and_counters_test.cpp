@@ -10,7 +10,7 @@
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::MatchesRegex;
+using ::testing::EndsWith;
 using ::testing::StartsWith;
 
 class LinesAndCountersTest : public HostTest {
@@ -70,8 +70,10 @@ TEST_F(LinesAndCountersTest, DigitalSamplesTravelInTheMatricesOwnStorage) {
     EXPECT_EQ(log[1], "DAQmxWriteDigitalLines(0x10020, 1, 0, 0.25, 0, " + logged(mxGetData(written)) + ", " +
                           logged(write_count) + ", NULL)");
     EXPECT_THAT(log[2], StartsWith("DAQmxGetTaskNumChans(0x10010, "));
-    EXPECT_THAT(log[3], MatchesRegex("DAQmxReadDigitalLines\\(0x10010, 3, -1, 0, " + logged(levels) + ", 12, " +
-                                     logged(mxGetData(plhs[1])) + ", 0x[0-9a-f]+, NULL\\)"));
+    // The bytes-per-sample count lives on the extension's stack.
+    EXPECT_THAT(log[3], StartsWith("DAQmxReadDigitalLines(0x10010, 3, -1, 0, " + logged(levels) + ", 12, " +
+                                   logged(mxGetData(plhs[1])) + ", 0x"));
+    EXPECT_THAT(log[3], EndsWith(", NULL)"));
 }
 
 TEST_F(LinesAndCountersTest, ReadsOfWhatIsAvailableAskTheDriverFirst) {
