@@ -1,7 +1,7 @@
 function tests = test_digital()
   tests = {@port0_loops_to_port1, @unlooped_lines_read_low, @pfi8_carries_its_square_wave, ...
            @timed_output_at_its_clock, @read_what_is_available, @write_refusals, @read_refusals, ...
-           @bytes_per_sample_checked};
+           @bytes_per_sample_checked, @rig_file_wiring, @rig_file_wiring_errors};
 end
 
 function x = read_lines(varargin)
@@ -118,4 +118,51 @@ function bytes_per_sample_checked()
   simctl('inject', 'DAQmxReadDigitalLines', 1, 0, 'instead');
   expect_error(@() read_lines(in, 4), 'QatoDAQmx:bytesPerSample', ...
                'The driver read 0 bytes per sample of a line, not 1: the samples do not fit the logical matrix');
+end
+
+function status = use_rig(text)
+  file = [tempname() '.json'];
+  fid = fopen(file, 'w');
+  fputs(fid, text);
+  fclose(fid);
+  status = simctl('rig', file);
+  delete(file);
+end
+
+function rig_file_wiring()
+  % A device of two ports of four lines, four PFI terminals (port1's lines)
+  % and two counters; line0 looped to line1, a 250 Hz wave on PFI2.
+  status = use_rig(['{"devices": [{"name": "Dig1", "product_type": "USB-6501", "product_number": 1, ' ...
+                    '"category": 14648, "serial": 1, "ports": [4, 4], "pfi": 4, "counters": 2}], ' ...
+                    '"digital_loopback": [{"output": "Dig1/port0/line0", "input": "Dig1/port0/line1"}], ' ...
+                    '"signals": [{"terminal": "Dig1/PFI2", "frequency": 250}]}']);
+  assert(status, 0);
+  out = lines_task('out', 'output', 'Dig1/port0/line0');
+  in = lines_task('in', 'input', 'Dig1/port0/line1, Dig1/port1/line2');
+  one_output('write_digital', out, true);
+  assert(read_lines(in, 1)(1), true);
+  QatoDAQmx('configure_timing', in, 2000, false, uint64(80));
+  QatoDAQmx('start_task', in);
+  x = read_lines(in, 80);
+  assert(sum(x(:, 2)), 40);  % ten periods of 250 Hz, half of each high
+  expect_error(@() QatoDAQmx('create_digital_input_channel', in, 'Dig1/port2/line0'), 'QatoDAQmx:DAQerror');
+  c = QatoDAQmx('create_task', 'c');
+  expect_error(@() QatoDAQmx('create_counter_input_channel', c, 'Dig1/ctr2', 'edges', 'rising'), 'QatoDAQmx:DAQerror');
+end
+
+function rig_file_wiring_errors()
+  device = ['{"name": "Dig1", "product_type": "USB-6501", "product_number": 1, "category": 14648, ' ...
+            '"serial": 1, "ports": [4], "counters": 1, "pfi": 0}'];
+  wrong = {'"digital_loopback": [{"output": "Dig1/port0/line0:3", "input": "Dig1/port0/line0:1"}]', ...
+           'as many lines';
+           '"digital_loopback": [{"output": "Dig1/port0/line4", "input": "Dig1/port0/line0"}]', 'names no line';
+           '"signals": [{"terminal": "Dig1/PFI0", "frequency": 10}]', 'names no line or terminal';
+           '"signals": [{"terminal": "Dig1/port0/line0", "frequency": 0}]', 'a frequency above 0';
+           '"counter_outputs": [{"counter": "Dig1/ctr1", "terminal": "Dig1/port0/line0"}]', 'names no counter'};
+  for k = 1:rows(wrong)
+    status = use_rig(['{"devices": [' device '], ' wrong{k, 1} '}']);
+    assert(status, -200999);
+    err = expect_error(@() one_output('get_device_names'), 'QatoDAQmx:DAQerror');
+    assert(~isempty(strfind(err.message, wrong{k, 2})), 'case %d: %s', k, err.message);
+  end
 end
