@@ -211,8 +211,6 @@ void on_task_running(std::uint64_t id, Task &task) {
         task.read_position = 0;
     }
     task.started_at = clock_now();
-    settle_triggers(id, task);
-    counter_started(id, task);
     task.looped_outputs.clear();
     task.clock_task = 0;
     if (task.clock_device >= 0 && task.started_by != 0) {
@@ -222,6 +220,9 @@ void on_task_running(std::uint64_t id, Task &task) {
             leader->looped_outputs.push_back(id);
         }
     }
+    // Where its samples begin, once its clock and loopbacks are known.
+    settle_triggers(id, task);
+    counter_started(id, task);
 }
 
 }  // namespace sim

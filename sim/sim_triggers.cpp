@@ -23,8 +23,9 @@ namespace {
 
 const int32 ERR_ANALOG_SOURCE_INVALID = -200265;
 
-// How far the signal is searched for a crossing, in samples.
-const std::uint64_t SEARCH_LIMIT = 10000000;
+// How far the signal is searched for a crossing, in samples: two seconds
+// at 1 MS/s, many periods of the slowest simulated sine at any rate.
+const std::uint64_t SEARCH_LIMIT = 2000000;
 const std::size_t SEARCH_BLOCK = 4096;
 
 int32 lookup(TaskHandle handle, Task **task) {
