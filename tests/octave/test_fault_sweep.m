@@ -59,7 +59,8 @@ function every_driver_call_of_every_command()
            'create_pulse_output_channel', 0, @() QatoDAQmx('create_task', 'co'), ...
            @(t) QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5);
            'configure_implicit_timing', 0, @counters, @(t) QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
-           'read_counter', 2, @() counters()(1), @(t) QatoDAQmx('read_counter', t, 5, 1)};
+           'read_counter', 2, @() counters()(1), @(t) QatoDAQmx('read_counter', t, 5, 1);
+           'read_counter', 2, @timed_counter, @(t) QatoDAQmx('read_counter', t, -1)};
   swept = {};
   for k = 1:rows(paths)
     [name, outputs, setup, call] = paths{k, :};
@@ -117,6 +118,12 @@ function t = counters()
   t = [QatoDAQmx('create_task', 'ci'), QatoDAQmx('create_task', 'co')];
   QatoDAQmx('create_counter_input_channel', t(1), 'Dev1/ctr0', 'frequency', [10 1e4]);
   QatoDAQmx('create_pulse_output_channel', t(2), 'Dev1/ctr2', 1000, 0.5);
+end
+
+function t = timed_counter()
+  t = counters()(1);
+  QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
+  QatoDAQmx('start_task', t);
 end
 
 function t = started(t)
