@@ -8,6 +8,9 @@ function run_bench(build_dir)
   %     only makes read's outputs and copies the samples once, the .oct
   %     against zeros(1e6, 8);
   %   - streaming reads of 100 x 8: both against the floor MEX file;
+  %   - reads of 1e6 samples of eight digital lines and of a counter: the
+  %     .mex against the floor MEX file for their outputs, the .oct against
+  %     making the same output (false(1e6, 8), zeros(1e6, 1));
   %   - the memory the big read adds: the .mex's peak against the floor
   %     MEX file's, the .oct's against the output's own size;
   %   - a read of every sample available (count -1) of the big read's size
@@ -24,6 +27,14 @@ function run_bench(build_dir)
   QatoDAQmx('create_input_channel', sim, 'Dev1/ai0:7', [-10 10], false);
   QatoDAQmx('configure_timing', sim, 1e5, true, uint64(1000));
   QatoDAQmx('start_task', sim);
+  lines = QatoDAQmx('create_task', 'bench_lines');
+  QatoDAQmx('create_digital_input_channel', lines, 'Dev1/port1/line0:7');
+  QatoDAQmx('configure_timing', lines, 1e5, true, uint64(1000));
+  QatoDAQmx('start_task', lines);
+  counter = QatoDAQmx('create_task', 'bench_counter');
+  QatoDAQmx('create_counter_input_channel', counter, 'Dev1/ctr0', 'frequency', [10 1e5]);
+  QatoDAQmx('configure_implicit_timing', counter, true, uint64(1000));
+  QatoDAQmx('start_task', counter);
   [~, ~, suffix] = fileparts(which('QatoDAQmx'));
   assert(strcmp(suffix, '.oct'), 'QatoDAQmx is not the native binding here');
   assert(QatoDAQmx_mex('get_task_num_channels', sim), int32(8));
@@ -40,9 +51,11 @@ function run_bench(build_dir)
   idle_oct = QatoDAQmx_null_oct('create_task', 'idle');
   assert(QatoDAQmx_null('get_task_num_channels', null_mex), int32(8));
   assert(QatoDAQmx_null_oct('get_task_num_channels', null_oct), int32(8));
-  % driver, .mex, .oct, task of each, an idle task of each
-  drivers = {'simulated', @QatoDAQmx_mex, @QatoDAQmx, sim, sim, idle, idle;
-             'null', @QatoDAQmx_null, @QatoDAQmx_null_oct, null_mex, null_oct, idle_mex, idle_oct};
+  % driver, .mex, .oct, task of each, an idle task of each, a task of
+  % digital lines and of a counter for each
+  drivers = {'simulated', @QatoDAQmx_mex, @QatoDAQmx, sim, sim, idle, idle, lines, lines, counter, counter;
+             'null', @QatoDAQmx_null, @QatoDAQmx_null_oct, null_mex, null_oct, idle_mex, idle_oct, ...
+             null_mex, null_oct, null_mex, null_oct};
 
   % label, unit, scale, .mex goal, .oct goal, then per driver: MEX floor,
   % .mex, native floor, .oct
@@ -53,7 +66,8 @@ function run_bench(build_dir)
   reads = 5000;
   output_bytes = double(big) * 8 * 8;
   for d = 1:rows_of(drivers)
-    [driver, mex, oct, mex_task, oct_task, mex_idle, oct_idle] = drivers{d, :};
+    [driver, mex, oct, mex_task, oct_task, mex_idle, oct_idle, mex_lines, oct_lines, mex_counter, oct_counter] = ...
+        drivers{d, :};
     t = best({@() repeat_noop(calls), @() repeat_small(mex, mex_task, calls), ...
               @() repeat_small(oct, oct_task, calls)}, 9) / calls;
     rows(end + 1, :) = {'get_task_num_channels', driver, 'us', 1e6, NaN, NaN, t(1), t(2), t(1), t(3)};
@@ -61,6 +75,13 @@ function run_bench(build_dir)
     t = best({@() floor_read(big), @() ext_read(mex, mex_task, big), @() zeros_read(big), ...
               @() ext_read(oct, oct_task, big)}, 9);
     rows(end + 1, :) = {'read 1e6 x 8', driver, 'ms', 1e3, 1.3, 1.15, t(1), t(2), t(3), t(4)};
+
+    t = best({@() floor_read_as('read_digital', big), @() ext_read_as(mex, 'read_digital', mex_lines, big), ...
+              @() false(double(big), 8), @() ext_read_as(oct, 'read_digital', oct_lines, big)}, 9);
+    rows(end + 1, :) = {'read_digital 1e6 x 8', driver, 'ms', 1e3, 1.2, NaN, t(1), t(2), t(3), t(4)};
+    t = best({@() floor_read_as('read_counter', big), @() ext_read_as(mex, 'read_counter', mex_counter, big), ...
+              @() zeros(double(big), 1), @() ext_read_as(oct, 'read_counter', oct_counter, big)}, 9);
+    rows(end + 1, :) = {'read_counter 1e6', driver, 'ms', 1e3, 1.2, NaN, t(1), t(2), t(3), t(4)};
 
     t = best({@() repeat_floor(small, reads), @() repeat_read(mex, mex_task, small, reads), ...
               @() repeat_read(oct, oct_task, small, reads)}, 15) / reads;
@@ -92,7 +113,7 @@ function run_bench(build_dir)
       rows(end + 1, :) = {name{1}, driver, 'us', 1e6, 1.1, 1.1, t(1), t(2), t(3), t(4)};
     end
   end
-  QatoDAQmx('clear_task', [sim idle]);
+  QatoDAQmx('clear_task', [sim idle lines counter]);
 
   printf('%-28s %-9s | %12s %12s %6s %-6s | %12s %12s %6s %-6s\n', 'measure', 'driver', 'MEX floor', ...
          '.mex', 'ratio', 'goal', 'native floor', '.oct', 'ratio', 'goal');
@@ -107,10 +128,11 @@ function run_bench(build_dir)
            mex_floor * scale, unit, with_mex * scale, unit, with_mex / mex_floor, mex_text, ...
            oct_floor * scale, unit, with_oct * scale, unit, with_oct / oct_floor, oct_text);
   end
-  printf(['floors: small command: a no-op MEX file (both); read 1e6 x 8: the floor MEX file | zeros(1e6, 8); ' ...
-          'streaming: the floor MEX file (both);\n        memory added: the floor MEX file''s peak | ' ...
-          'the output itself, %.3f MB; read -1: as read 1e6 x 8; is_task_done and the other small\n' ...
-          '        commands: get_task_num_channels through the same binding\n'], output_bytes / 2^20);
+  printf(['floors: small command: a no-op MEX file (both); read 1e6 x 8: the floor MEX file | zeros(1e6, 8);\n' ...
+          '        streaming: the floor MEX file (both); read_digital, read_counter: the floor MEX file | ' ...
+          'false(1e6, 8), zeros(1e6, 1);\n        memory added: the floor MEX file''s peak | the output itself, ' ...
+          '%.3f MB; read -1: as read 1e6 x 8;\n        is_task_done and the other small commands: ' ...
+          'get_task_num_channels through the same binding\n'], output_bytes / 2^20);
   if met
     printf('benchmark: every speed goal met\n');
   else
@@ -184,6 +206,14 @@ end
 
 function zeros_read(count)
   x = zeros(double(count), 8);
+end
+
+function floor_read_as(command, count)
+  [x, n] = bench_floor(command, uint64(0), double(count));
+end
+
+function ext_read_as(ext, command, t, count)
+  [x, n] = ext(command, t, double(count));
 end
 
 function ext_read(ext, t, count)

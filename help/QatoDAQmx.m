@@ -164,6 +164,52 @@ function varargout = QatoDAQmx(varargin)
 %                  default, waits without a limit. When the time runs out:
 %                  the driver's error -200292.
 %
+%   Triggers (each walks every task of its array, as configure_timing does)
+%     QatoDAQmx('configure_start_trigger', tasks, 'digital', source, edge)
+%         source   char: a terminal, such as '/Dev1/PFI0'.
+%         edge     char: 'rising' or 'falling'.
+%     QatoDAQmx('configure_start_trigger', tasks, 'analog', source, slope, level)
+%         source   char: an analog input channel of the task, such as 'Dev1/ai0'.
+%         slope    char: 'rising' or 'falling'.
+%         level    double: volts. The first sample read is the first at or
+%                  past the crossing.
+%     QatoDAQmx('configure_start_trigger', tasks, 'none')
+%     QatoDAQmx('configure_reference_trigger', tasks, 'digital', source, edge, pretrigger)
+%     QatoDAQmx('configure_reference_trigger', tasks, 'analog', source, slope, level, pretrigger)
+%     QatoDAQmx('configure_reference_trigger', tasks, 'none')
+%         pretrigger whole number: samples per channel before the event; a
+%                  finite task then returns them and the rest after it, its
+%                  samples per channel in all, the event at row pretrigger + 1.
+%
+%   Digital lines (one channel per line: one column per line)
+%     QatoDAQmx('create_digital_input_channel', task, lines)
+%     QatoDAQmx('create_digital_output_channel', task, lines)
+%         lines    char: such as 'Dev1/port0/line0:3'.
+%     [data, count] = QatoDAQmx('read_digital', task, n, timeout)
+%         n        samples per channel, or -1 for every sample available now.
+%         timeout  optional, seconds; -1 (the default) waits without a limit.
+%         data     n-by-lines logical, filled by the driver in place.
+%                  A driver that reports other than one byte per sample of a
+%                  line raises QatoDAQmx:bytesPerSample.
+%     count = QatoDAQmx('write_digital', task, data, timeout)
+%         data     samples-by-lines logical or uint8. An untimed task sets its
+%                  lines at once; a timed one (configure_timing) at its clock.
+%
+%   Counters
+%     QatoDAQmx('create_counter_input_channel', task, counter, 'edges', edge)
+%         counter  char: such as 'Dev1/ctr0'. Counts edges from 0, up.
+%     QatoDAQmx('create_counter_input_channel', task, counter, 'frequency', [min max])
+%     QatoDAQmx('create_counter_input_channel', task, counter, 'period', [min max])
+%     QatoDAQmx('create_counter_input_channel', task, counter, 'pulse_width', [min max])
+%         [min max] double: Hz for a frequency, seconds for a period or a
+%                  pulse width; one counter, rising edge.
+%     QatoDAQmx('create_pulse_output_channel', task, counter, frequency, duty_cycle)
+%         frequency double, Hz; duty_cycle double, the fraction high; idle low.
+%     QatoDAQmx('configure_implicit_timing', tasks, continuous, samples)
+%         as configure_timing, without a rate: samples come at the signal's pace.
+%     [data, count] = QatoDAQmx('read_counter', task, n, timeout)
+%         data     n-by-1 double, filled in place; n and timeout as read_digital.
+%
 %   Errors and warnings
 %     Catch an error with try ... catch err and look at err.identifier.
 %     MATLAB shows an error as "Error using QatoDAQmx" with the message on
@@ -187,6 +233,8 @@ function varargout = QatoDAQmx(varargin)
 %                           was meant); the write goes on.
 %     QatoDAQmx:modules     warning: a chassis lists more than four modules;
 %                           Modules holds the first four.
+%     QatoDAQmx:bytesPerSample error: read_digital got other than one byte per
+%                           sample of a line from the driver.
 %
 %   The examples run as written on the simulated rig (see simctl); a line
 %   "% prints:" gives what the line above it prints there.

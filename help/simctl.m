@@ -14,6 +14,11 @@ function varargout = simctl(varargin)
 %   in its place; QATODAQMX_SIM_REALTIME=1 (or 0) turns pacing on (or off)
 %   whatever the rig file says.
 %
+%   Dev1 also has ports 0 to 2 of lines 0 to 7 (port1 and port2 are PFI0 to
+%   PFI15), port0 line k looped to port1 line k, counters ctr0 to ctr3
+%   (counting at PFI8, PFI3, PFI0, PFI5; driving PFI12 to PFI15), ctr1's
+%   output joined to PFI8, and a 1 kHz, 50 % square wave on PFI8.
+%
 %   Resets and rigs
 %   simctl('reset')
 %       Back to the rig of QATODAQMX_SIM_RIG when that is set, otherwise to
@@ -51,6 +56,14 @@ function varargout = simctl(varargin)
 %       'instead' (default: the call does nothing), 'after' (the call does
 %       its work, then returns STATUS; use it for warnings) or 'garble'
 %       (text outputs are filled without their terminating NUL).
+%
+%   Lines and terminals
+%   simctl('fire', TERMINAL)
+%       One edge at a line or terminal, such as '/Dev1/PFI0': a task armed
+%       on it starts, a counter at it counts it.
+%   level = simctl('level', LINE)
+%       1 or 0: the level of a line or terminal now, such as
+%       'Dev1/port1/line0'.
 %
 %   Driver calls
 %   entries = simctl('log')

@@ -36,6 +36,15 @@ const char *const BUILTIN_RIG = R"rig({
   "loopback": [
     {"output": "Dev1/ao0", "input": "Dev1/ai0"},
     {"output": "Dev1/ao1", "input": "Dev1/ai1"}
+  ],
+  "digital_loopback": [
+    {"output": "Dev1/port0/line0:7", "input": "Dev1/port1/line0:7"}
+  ],
+  "counter_outputs": [
+    {"counter": "Dev1/ctr1", "terminal": "Dev1/PFI8"}
+  ],
+  "signals": [
+    {"terminal": "Dev1/PFI8", "frequency": 1000, "duty_cycle": 0.5}
   ]
 }
 )rig";

@@ -72,6 +72,7 @@ int32 parse_entry(const std::string &entry, bool output, std::vector<Channel> *c
         channel.name = device->name + "/" + prefix + std::to_string(index);
         channel.device = device_index(device);
         channel.output = output;
+        channel.type = output ? val::AO : val::AI;
         channel.index = index;
         channels->push_back(channel);
         if (index == last) {
@@ -93,6 +94,10 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
     }
     if (name != nullptr && name[0] != '\0') {
         return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
+    }
+    if (!task->channels.empty() && !task_type_is(*task, val::AI) && !task_type_is(*task, val::AO)) {
+        return fail(ERR_VALUE_INVALID, "A task holds channels of one type only.\nTask Name: %s\nPhysical Channel Name: %s",
+                    task->name.c_str(), physical == nullptr ? "" : physical);
     }
     if (!task->channels.empty() && task->channels.front().output != output) {
         return fail(ERR_VALUE_INVALID,

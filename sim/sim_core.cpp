@@ -171,6 +171,8 @@ const StatusText status_texts[] = {
      "Some or all of the samples requested have not yet been acquired. To wait for the samples to become "
      "available use a longer read timeout or read later in your program."},
     {ERR_WAIT_NOT_DONE, "Wait Until Done did not indicate that the task was done within the specified timeout."},
+    {ERR_ANALOG_SOURCE_INVALID, "An analog trigger source must be an analog input channel of the task."},
+    {ERR_OPERATION_TIMED_OUT, "Specified operation did not complete, because the specified timeout expired."},
     {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
 };
 
@@ -239,6 +241,22 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxGetDevAIMinRate",
     "DAQmxGetDevAOMaxRate",
     "DAQmxGetDevIsSimulated",
+    "DAQmxCfgAnlgEdgeStartTrig",
+    "DAQmxDisableStartTrig",
+    "DAQmxCfgDigEdgeRefTrig",
+    "DAQmxCfgAnlgEdgeRefTrig",
+    "DAQmxDisableRefTrig",
+    "DAQmxCreateDIChan",
+    "DAQmxCreateDOChan",
+    "DAQmxReadDigitalLines",
+    "DAQmxWriteDigitalLines",
+    "DAQmxCreateCICountEdgesChan",
+    "DAQmxCreateCIFreqChan",
+    "DAQmxCreateCIPeriodChan",
+    "DAQmxCreateCIPulseWidthChan",
+    "DAQmxCreateCOPulseChanFreq",
+    "DAQmxCfgImplicitTiming",
+    "DAQmxReadCounterF64",
     nullptr,
 };
 
@@ -280,6 +298,7 @@ int32 reset_all() {
     reset_core();
     reset_pacing();
     reset_tasks();
+    reset_digital();
     return load_rig();
 }
 

@@ -20,6 +20,7 @@ namespace sim {
 
 typedef std::int32_t int32;
 typedef std::uint32_t uInt32;
+typedef std::uint8_t uInt8;
 typedef std::uint64_t uInt64;
 typedef double float64;
 typedef uInt32 bool32;
@@ -106,6 +107,46 @@ int32 DAQMX_SIM_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data);
 int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data);
 int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data);
 
+int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
+int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
+                                           float64 triggerLevel);
+int32 DAQMX_SIM_CALL DAQmxDisableStartTrig(TaskHandle taskHandle);
+int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge,
+                                        uInt32 pretriggerSamples);
+int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
+                                         float64 triggerLevel, uInt32 pretriggerSamples);
+int32 DAQMX_SIM_CALL DAQmxDisableRefTrig(TaskHandle taskHandle);
+int32 DAQMX_SIM_CALL DAQmxCreateDIChan(TaskHandle taskHandle, const char lines[], const char nameToAssignToLines[],
+                                   int32 lineGrouping);
+int32 DAQMX_SIM_CALL DAQmxCreateDOChan(TaskHandle taskHandle, const char lines[], const char nameToAssignToLines[],
+                                   int32 lineGrouping);
+int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                                       uInt8 readArray[], uInt32 arraySizeInBytes, int32 *sampsPerChanRead,
+                                       int32 *numBytesPerSamp, bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                        float64 timeout, bool32 dataLayout, const uInt8 writeArray[],
+                                        int32 *sampsPerChanWritten, bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const char counter[],
+                                             const char nameToAssignToChannel[], int32 edge, uInt32 initialCount,
+                                             int32 countDirection);
+int32 DAQMX_SIM_CALL DAQmxCreateCIFreqChan(TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[],
+                                       float64 minVal, float64 maxVal, int32 units, int32 edge, int32 measMethod,
+                                       float64 measTime, uInt32 divisor, const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateCIPeriodChan(TaskHandle taskHandle, const char counter[],
+                                         const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                         int32 units, int32 edge, int32 measMethod, float64 measTime, uInt32 divisor,
+                                         const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const char counter[],
+                                             const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                             int32 units, int32 startingEdge, const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const char counter[],
+                                            const char nameToAssignToChannel[], int32 units, int32 idleState,
+                                            float64 initialDelay, float64 freq, float64 dutyCycle);
+int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan);
+int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                     float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                     bool32 *reserved);
+
 }  // extern "C"
 
 // The driver's values the simulation takes and gives; the numbers are the
@@ -133,6 +174,22 @@ enum : int32 {
     MostRecentSamp = 10428,
     OverwriteUnreadSamps = 10252,
     DoNotOverwriteUnreadSamps = 10159,
+    ChanPerLine = 0,
+    ChanForAllLines = 1,
+    Hz = 10373,
+    Seconds = 10364,
+    Ticks = 10304,
+    Low = 10214,
+    High = 10192,
+    CountUp = 10128,
+    CountDown = 10124,
+    LowFreq1Ctr = 10105,
+    AI = 10100,
+    AO = 10102,
+    DI = 10151,
+    DO = 10153,
+    CI = 10131,
+    CO = 10132,
 };
 const float64 WaitInfinitely = -1.0;
 }  // namespace val

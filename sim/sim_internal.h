@@ -3,6 +3,7 @@
 #define DAQMX_SIM_INTERNAL_H
 
 #include <cstdint>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ enum : int32 {
     ERR_POSITION_INVALID = -200277,
     ERR_SAMPLES_NOT_YET_AVAILABLE = -200284,
     ERR_WAIT_NOT_DONE = -200560,
+    ERR_ANALOG_SOURCE_INVALID = -200265,
+    ERR_OPERATION_TIMED_OUT = -200474,
     WARN_SAMPLES_STOPPED = 200010,
 };
 
@@ -141,6 +144,31 @@ struct Loopback {
 
 // Replaces the inventory and its wiring with a rig's.
 void install_rig(const std::vector<Device> &devices, const std::vector<Loopback> &loopbacks);
+
+// The digital wiring of a rig: output lines looped to input lines, counter
+// outputs joined to terminals, and signals on lines or terminals. Names as
+// the rig file gives them, resolved against the inventory.
+struct LineLoop {
+    std::string output;  // DEVICE/portN/lineM
+    std::string input;
+};
+struct CounterJoin {
+    std::string counter;   // DEVICE/ctrN
+    std::string terminal;  // DEVICE/PFIn or DEVICE/portN/lineM
+};
+struct Signal {
+    std::string terminal;
+    double frequency = 0.0;
+    double duty_cycle = 0.5;
+};
+struct DigitalWiring {
+    std::vector<LineLoop> loops;
+    std::vector<CounterJoin> joins;
+    std::vector<Signal> signals;
+};
+// Installs the wiring on the current inventory: 0, or the rig's problem text
+// in *problem and -1.
+int install_digital(const DigitalWiring &wiring, std::string *problem);
 Device *find_device(const char *name);  // nullptr when unknown
 Device *device_at(int index);           // nullptr past the end
 int device_index(const Device *device);
@@ -153,7 +181,13 @@ struct Channel {
     std::string name;  // the physical channel, such as Dev1/ai0
     int device = -1;   // index into the inventory
     bool output = false;
-    int index = 0;  // ai<index> or ao<index>
+    int index = 0;          // ai<index>, ao<index> or ctr<index>
+    int32 type = val::AI;   // the channel type: AI, AO, DI, DO, CI or CO
+    int node = -1;          // a digital line's node on its device (sim_digital.cpp)
+    int32 measurement = 0;  // a counter input's: CI_EDGES, CI_FREQUENCY, CI_PERIOD or CI_PULSE_WIDTH
+    int32 edge = val::Rising;  // the edge a counter input counts or starts on
+    double frequency = 0.0;    // a pulse output's
+    double duty_cycle = 0.0;
     double min = 0.0;
     double max = 0.0;
     int32 terminal_config = -1;
@@ -172,6 +206,21 @@ struct Channel {
 
 enum class TaskState { Created, Armed, Running, Stopped };
 
+// A start or reference trigger as the task holds it.
+enum class TriggerKind { None, Digital, Analog };
+struct Trigger {
+    TriggerKind kind = TriggerKind::None;
+    int device = -1;  // a digital trigger's terminal: device and node (sim_digital.cpp)
+    int node = -1;
+    std::string channel;  // an analog trigger's source: a channel of the task
+    int32 edge = val::Rising;
+    double level = 0.0;
+    uInt32 pretrigger = 0;
+};
+
+// Measurements of a counter input channel.
+enum : int32 { CI_EDGES = 1, CI_FREQUENCY = 2, CI_PERIOD = 3, CI_PULSE_WIDTH = 4 };
+
 struct Task {
     std::string name;
     std::vector<Channel> channels;
@@ -182,6 +231,18 @@ struct Task {
 
     // Start trigger: the device whose ai/StartTrigger starts this task, -1 for none.
     int trigger_device = -1;
+    // A start trigger on a terminal or on an analog level, and a reference
+    // trigger (sim_triggers.cpp).
+    Trigger start_trigger;
+    Trigger reference_trigger;
+    // The first sample a read returns, counted from the start of the clock:
+    // past the analog start trigger's crossing, or the reference trigger's
+    // pretrigger samples before its event.
+    std::uint64_t sample_offset = 0;
+    bool reference_pending = false;  // running, with the reference event still to come
+    std::int64_t stopped_at = 0;     // the pacing clock's time when it last stopped
+    std::int64_t clock_start = 0;    // when its sample clock began, before the offset
+    bool ran = false;                // it has run since its last start or stop
     std::uint64_t started_by = 0;  // id of the task whose start trigger started it, 0 when started itself
 
     // Sample clock.
@@ -266,6 +327,105 @@ int32 channels_to_read(Task &task, std::vector<Channel *> *found);
 
 // Whether the rig loops the output channel back to the input channel.
 bool loops_back(const Channel &output, const Channel &input);
+
+// Whether samples of a running input task can be read now: 0 once they
+// are, after a wait as long as they need when pacing is on; the driver's
+// error for samples that can never come or that were overwritten, before
+// the wait or during it. With pacing, samples that do not come within the
+// timeout (-1: no limit) fail once it has passed.
+int32 await_samples(Task &task, int32 count, double timeout);
+
+// The ids of the live tasks, oldest first.
+std::vector<std::uint64_t> task_ids();
+
+// Starts an armed task whose start trigger came, and the tasks armed on its
+// own start trigger.
+void trigger_start(std::uint64_t id, Task &task);
+
+// ---- Digital lines, terminals and counters (sim_digital.cpp, sim_counters.cpp)
+// A square wave at a terminal: a signal of the rig, or a running pulse
+// train. Times in the pacing clock's nanoseconds.
+struct Wave {
+    double frequency = 0.0;  // Hz
+    double duty_cycle = 0.5;
+    std::int64_t start = 0;  // its first rising edge
+    std::int64_t end = INT64_MAX;  // no edge at or after it
+};
+
+// Back to no levels and no edges on any line.
+void reset_digital();
+
+// The node of a digital line (DEVICE/portN/lineM) or a terminal (PFIn,
+// which is a line where the device's ports name it) of a device; -1 when
+// the device has none of that name. text is the part after DEVICE/.
+int node_of(const Device &device, const std::string &text);
+
+// The wave at a node at a time, when there is one: a running pulse train
+// joined to it first, else a signal the rig puts on it.
+bool wave_at(int device, int node, std::int64_t time, Wave *wave);
+
+// The level of a node at a time: a looped output line as written, a wave
+// as it runs, otherwise low.
+bool level_at(int device, int node, std::int64_t time);
+
+// Chosen edges (val::Rising or val::Falling) at a node from `from` to `to`,
+// both included: of its waves and of the changes of a looped output line.
+std::uint64_t edges_between(int device, int node, int32 edge, std::int64_t from, std::int64_t to);
+
+// The wave of a pulse output task that runs or ran, and its device and
+// counter; false for any other task.
+bool pulse_train(const Task &task, Wave *wave, int *device, int *counter);
+
+// The nodes of a counter's input (its source terminal) and of its output,
+// as an X Series device routes them; -1 where the device has no such
+// terminal.
+int counter_source(const Device &device, int counter);
+int counter_output(const Device &device, int counter);
+
+// An edge came at a node now, rising or falling, or either for an edge
+// fired by the control interface (0): tasks armed on it start, tasks
+// waiting for their reference event take it.
+void edge_came(int device, int node, int32 edge);
+
+// A pulse train began now on a counter: its first rising edge comes at
+// every terminal it drives.
+void train_started(int device, int counter);
+
+// The device and node a terminal name gives: /DEVICE/NAME, or NAME on the
+// task's first device; false when it names no line or terminal.
+bool terminal_node(const Task *task, const char *terminal, int *device, int *node);
+
+// Starting a read of an input task of any type: the task is started when it
+// is not running, as the driver's reads do (*started is then true), and the
+// samples are awaited; 0 or the driver's error, after which a task the read
+// started is stopped again.
+int32 begin_read(std::uint64_t id, Task &task, int32 count, double timeout, bool *started);
+// After a read of count samples per channel: a task the read started stops
+// once it has nothing more to give.
+void end_read(Task &task, int32 count);
+
+// The pacing clock's time of sample `sample` (counted from the first one a
+// read returns) of a running task: on demand, now.
+std::int64_t sample_time(const Task &task, std::uint64_t sample);
+
+// Called when a task begins to run: where its samples begin, after its
+// start trigger and before its reference event.
+void settle_triggers(std::uint64_t id, Task &task);
+
+// Whether a started task's start trigger is already met: an analog crossing
+// in its signal, or a wave at its terminal. Tasks whose trigger waits for
+// an edge still to come stay armed.
+bool start_trigger_met(std::uint64_t id, Task &task);
+
+// What a task's triggers ask of it at its start: 0, or the driver's error.
+int32 check_triggers(const Task &task);
+
+// Sets the rate of a counter task's implicit timing at its start: its
+// signal's frequency, or its pulse train's.
+void counter_started(std::uint64_t id, Task &task);
+
+// Whether a task's channels are of a type: val::AI, AO, DI, DO, CI or CO.
+bool task_type_is(const Task &task, int32 type);
 
 // ---- Pacing: the simulation's clock, in nanoseconds ---------------------
 void reset_pacing();

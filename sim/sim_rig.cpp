@@ -11,7 +11,10 @@
 //       {"name": "cDAQ1", "kind": "chassis", ..., "modules": [{"name": "cDAQ1Mod1", ...}]},
 //       {"name": "Net1", "kind": "network", ...}
 //     ],
-//     "loopback": [{"output": "Dev1/ao0", "input": "Dev1/ai0"}]
+//     "loopback": [{"output": "Dev1/ao0", "input": "Dev1/ai0"}],
+//     "digital_loopback": [{"output": "Dev1/port0/line0:7", "input": "Dev1/port1/line0:7"}],
+//     "counter_outputs": [{"counter": "Dev1/ctr1", "terminal": "Dev1/PFI8"}],
+//     "signals": [{"terminal": "Dev1/PFI8", "frequency": 1000, "duty_cycle": 0.5}]
 //   }
 //
 // kind is "multifunction" (the default), "chassis" or "network"; a chassis
@@ -32,6 +35,13 @@
 // trigger, the input reads what the output generates; the input and the
 // output may be on different devices, as configure_timing names the first
 // task's device in the follower's clock ("/Dev1/ai/SampleClock").
+//
+// A device's "ports" lists the lines of each port, "counters" and "pfi" how
+// many counters and PFI terminals it has (all default to none). A digital
+// loopback wires output lines to input lines, one to one; a signal is a
+// square wave on a line or terminal, its duty cycle 0.5 unless given; a
+// counter output joins the counter's pulse train to a terminal, where it
+// stands in for the terminal's signal while it runs.
 //
 // A rig file holds at most 1 MiB. It is loaded whole or not at all: at its
 // first problem the inventory is left empty and every driver call fails with
@@ -399,8 +409,106 @@ bool loop_channel(Problem *p, const json &loop, const std::string &path, const c
     return true;
 }
 
-bool parse_rig(Problem *p, const json &rig, std::vector<Device> *devices, std::vector<Loopback> *loops, bool *pacing) {
-    static const char *const rig_fields[] = {"realtime", "devices", "loopback", nullptr};
+// DEVICE/portN/lineA:B as its lines from A to B; any other name as itself.
+std::vector<std::string> expand_lines(const std::string &text) {
+    std::size_t colon = text.rfind(':');
+    std::size_t line = text.rfind("line");
+    std::vector<std::string> lines;
+    if (colon == std::string::npos || line == std::string::npos || colon < line) {
+        lines.push_back(text);
+        return lines;
+    }
+    std::string head = text.substr(0, line + 4);
+    int first = std::atoi(text.substr(line + 4, colon - line - 4).c_str());
+    int last = std::atoi(text.substr(colon + 1).c_str());
+    for (int k = first;; k += first <= last ? 1 : -1) {
+        lines.push_back(head + std::to_string(k));
+        if (k == last || lines.size() > 64) {
+            break;
+        }
+    }
+    return lines;
+}
+
+// The digital wiring: loopbacks of lines, signals, and counter outputs.
+bool parse_digital(Problem *p, const json &rig, DigitalWiring *wiring) {
+    static const char *const loop_fields[] = {"output", "input", nullptr};
+    static const char *const signal_fields[] = {"terminal", "frequency", "duty_cycle", nullptr};
+    static const char *const join_fields[] = {"counter", "terminal", nullptr};
+    auto field = rig.find("digital_loopback");
+    if (field != rig.end()) {
+        if (!field->is_array()) {
+            return problem(p, "/digital_loopback", "a list [...] of loopbacks of lines is expected");
+        }
+        for (std::size_t i = 0; i < field->size(); ++i) {
+            std::string path = "/digital_loopback/" + std::to_string(i);
+            std::string output;
+            std::string input;
+            if (!only_fields(p, (*field)[i], path, loop_fields) ||
+                !text_field(p, (*field)[i], path, "output", &output) ||
+                !text_field(p, (*field)[i], path, "input", &input)) {
+                return false;
+            }
+            std::vector<std::string> outputs = expand_lines(output);
+            std::vector<std::string> inputs = expand_lines(input);
+            if (outputs.size() != inputs.size()) {
+                return problem(p, path, "the output and the input name as many lines");
+            }
+            for (std::size_t k = 0; k < outputs.size(); ++k) {
+                wiring->loops.push_back({outputs[k], inputs[k]});
+            }
+        }
+    }
+    field = rig.find("signals");
+    if (field != rig.end()) {
+        if (!field->is_array()) {
+            return problem(p, "/signals", "a list [...] of signals is expected");
+        }
+        for (std::size_t i = 0; i < field->size(); ++i) {
+            std::string path = "/signals/" + std::to_string(i);
+            Signal signal;
+            const json &entry = (*field)[i];
+            if (!only_fields(p, entry, path, signal_fields) || !text_field(p, entry, path, "terminal", &signal.terminal)) {
+                return false;
+            }
+            auto frequency = entry.find("frequency");
+            if (frequency == entry.end() || !frequency->is_number() || !(frequency->get<double>() > 0.0)) {
+                return problem(p, path + "/frequency", "a frequency above 0, in Hz, is expected");
+            }
+            signal.frequency = frequency->get<double>();
+            auto duty = entry.find("duty_cycle");
+            if (duty != entry.end()) {
+                if (!duty->is_number() || !(duty->get<double>() > 0.0 && duty->get<double>() < 1.0)) {
+                    return problem(p, path + "/duty_cycle", "a duty cycle between 0 and 1 is expected");
+                }
+                signal.duty_cycle = duty->get<double>();
+            }
+            wiring->signals.push_back(signal);
+        }
+    }
+    field = rig.find("counter_outputs");
+    if (field != rig.end()) {
+        if (!field->is_array()) {
+            return problem(p, "/counter_outputs", "a list [...] of counter outputs is expected");
+        }
+        for (std::size_t i = 0; i < field->size(); ++i) {
+            std::string path = "/counter_outputs/" + std::to_string(i);
+            CounterJoin join;
+            if (!only_fields(p, (*field)[i], path, join_fields) ||
+                !text_field(p, (*field)[i], path, "counter", &join.counter) ||
+                !text_field(p, (*field)[i], path, "terminal", &join.terminal)) {
+                return false;
+            }
+            wiring->joins.push_back(join);
+        }
+    }
+    return true;
+}
+
+bool parse_rig(Problem *p, const json &rig, std::vector<Device> *devices, std::vector<Loopback> *loops, bool *pacing,
+               DigitalWiring *wiring) {
+    static const char *const rig_fields[] = {"realtime",        "devices", "loopback", "digital_loopback",
+                                             "counter_outputs", "signals", nullptr};
     static const char *const loop_fields[] = {"output", "input", nullptr};
     if (!only_fields(p, rig, "", rig_fields)) {
         return false;
@@ -420,6 +528,9 @@ bool parse_rig(Problem *p, const json &rig, std::vector<Device> *devices, std::v
         if (!parse_device(p, (*field)[i], "/devices/" + std::to_string(i), "", devices)) {
             return false;
         }
+    }
+    if (!parse_digital(p, rig, wiring)) {
+        return false;
     }
     field = rig.find("loopback");
     if (field == rig.end()) {
@@ -509,9 +620,10 @@ int32 load_rig() {
     std::vector<Device> devices;
     std::vector<Loopback> loops;
     bool pacing = false;
+    DigitalWiring wiring;
     try {
         json rig = json::parse(text);
-        parse_rig(&met, rig, &devices, &loops, &pacing);
+        parse_rig(&met, rig, &devices, &loops, &pacing, &wiring);
     } catch (const json::parse_error &error) {
         problem(&met, line_and_column(text, error.byte > 0 ? error.byte - 1 : 0), syntax_problem(error.what()));
     } catch (const std::exception &error) {
@@ -521,6 +633,11 @@ int32 load_rig() {
         return rig_failed(file, met);
     }
     install_rig(devices, loops);
+    std::string wrong;
+    if (install_digital(wiring, &wrong) != 0) {
+        problem(&met, "the digital wiring", wrong);
+        return rig_failed(file, met);
+    }
     set_rig_error(0, "");
     // The environment's switch wins over the rig file's.
     const char *switched = std::getenv("QATODAQMX_SIM_REALTIME");

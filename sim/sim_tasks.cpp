@@ -113,16 +113,16 @@ int trigger_device_of(const char *source) {
 }
 
 // The running or armed task, other than the one of the given id, that holds
-// the device's analog-input (output false) or analog-output timing engine:
-// one that has channels of that direction on the device. Taken from the
+// the device's analog-input (type AI) or analog-output (type AO) timing
+// engine: one that has channels of that type on the device. Taken from the
 // tasks' own states, so whatever stops or clears a task frees its engines.
-const Task *engine_holder(std::uint64_t id, int device, bool output) {
+const Task *engine_holder(std::uint64_t id, int device, int32 type) {
     for (const Slot &slot : slots) {
         if (slot.id == id || !is_running(slot.task)) {
             continue;
         }
         for (const Channel &channel : slot.task.channels) {
-            if (channel.device == device && channel.output == output) {
+            if (channel.device == device && channel.type == type) {
                 return &slot.task;
             }
         }
@@ -134,11 +134,14 @@ const Task *engine_holder(std::uint64_t id, int device, bool output) {
 // running task at a time: 0, or the reserved-resource error.
 int32 check_engines(std::uint64_t id, const Task &task) {
     for (const Channel &channel : task.channels) {
-        const Task *holder = engine_holder(id, channel.device, channel.output);
+        if (channel.type != val::AI && channel.type != val::AO) {
+            continue;  // digital lines and counters have engines of their own
+        }
+        const Task *holder = engine_holder(id, channel.device, channel.type);
         if (holder != nullptr) {
             return fail(ERR_RESOURCE_RESERVED,
                         "Device: %s\nResource: analog %s timing engine\nReserved By Task: %s\nTask Name: %s",
-                        device_at(channel.device)->name.c_str(), channel.output ? "output" : "input",
+                        device_at(channel.device)->name.c_str(), channel.type == val::AO ? "output" : "input",
                         holder->name.c_str(), task.name.c_str());
         }
     }
@@ -207,9 +210,14 @@ int32 start_task(std::uint64_t id, Task &task) {
     if (status != 0) {
         return status;
     }
+    status = check_triggers(task);
+    if (status != 0) {
+        return status;
+    }
     task.auto_started = false;
     task.write_position = task.written.empty() ? 0 : task.written.front().size();
-    if (task.trigger_device >= 0) {
+    if (task.trigger_device >= 0 || !start_trigger_met(id, task)) {
+        task.ran = false;
         task.state = TaskState::Armed;
         task.started_by = 0;
     } else {
@@ -219,13 +227,27 @@ int32 start_task(std::uint64_t id, Task &task) {
     return 0;
 }
 
+std::vector<std::uint64_t> task_ids() {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(slots.size());
+    for (const Slot &slot : slots) {
+        ids.push_back(slot.id);
+    }
+    return ids;
+}
+
+void trigger_start(std::uint64_t id, Task &task) {
+    run(id, task, 0);
+    fire_start_triggers(id);
+}
+
 bool is_output(const Task &task) { return !task.channels.empty() && task.channels.front().output; }
 
 bool is_running(const Task &task) { return task.state == TaskState::Running || task.state == TaskState::Armed; }
 
 bool has_input_on(const Task &task, int device) {
     for (const Channel &channel : task.channels) {
-        if (!channel.output && channel.device == device) {
+        if (channel.type == val::AI && channel.device == device) {
             return true;
         }
     }
@@ -303,6 +325,7 @@ int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle) {
     int32 status = lookup(taskHandle, &task);
     if (status == 0 && task->state != TaskState::Created) {
         task->state = TaskState::Stopped;
+        task->stopped_at = clock_now();
     }
     return leave(gate, status);
 }
@@ -364,12 +387,23 @@ int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char 
         return leave(
             gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_DigEdge_StartTrig_Edge\nRequested Value: %d", triggerEdge));
     }
+    if (is_running(*task)) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Triggers cannot change while the task runs.\nTask Name: %s",
+                                task->name.c_str()));
+    }
+    // Another task's start trigger, or an edge at a line or PFI terminal.
     int device = trigger_device_of(triggerSource);
-    if (device < 0) {
+    Trigger trigger;
+    if (device < 0 && !terminal_node(task, triggerSource, &trigger.device, &trigger.node)) {
         return leave(gate, fail(ERR_TERMINAL_INVALID, "Source Terminal: %s\nTask Name: %s",
                                 triggerSource == nullptr ? "" : triggerSource, task->name.c_str()));
     }
+    if (device < 0) {
+        trigger.kind = TriggerKind::Digital;
+        trigger.edge = triggerEdge;
+    }
     task->trigger_device = device;
+    task->start_trigger = trigger;
     return leave(gate, 0);
 }
 

@@ -18,6 +18,10 @@ int32 check_transfer(const Task &task, bool output, int32 count, double timeout,
     if (task.channels.empty()) {
         return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
     }
+    if (!task_type_is(task, val::AI) && !task_type_is(task, val::AO)) {
+        return fail(ERR_VALUE_INVALID, "Analog samples cannot be %s a task without analog channels.\nTask Name: %s",
+                    output ? "written to" : "read from", task.name.c_str());
+    }
     if (is_output(task) != output) {
         return fail(ERR_VALUE_INVALID, "Samples cannot be %s a task of analog %s channels.\nTask Name: %s",
                     output ? "written to" : "read from", output ? "input" : "output", task.name.c_str());
@@ -55,6 +59,8 @@ int32 not_yet_available(const Task &task, int32 count, double timeout) {
                 static_cast<unsigned long long>(available_samples(task)), timeout, task.name.c_str());
 }
 
+}  // namespace
+
 // Whether the next count samples per channel of a running input task are
 // there, or will come: 0 once they are, after a wait as long as they need
 // when pacing is on; the driver's error for samples that can never come or
@@ -71,6 +77,12 @@ int32 await_samples(Task &task, int32 count, double timeout) {
         }
         return fail(ERR_NOT_SUPPORTED,
                     "The task waits for a start trigger that has not come: the read would "
+                    "wait forever.\nTask Name: %s",
+                    task.name.c_str());
+    }
+    if (task.reference_pending) {
+        return fail(ERR_NOT_SUPPORTED,
+                    "The task waits for a reference trigger that has not come: the read would "
                     "wait forever.\nTask Name: %s",
                     task.name.c_str());
     }
@@ -114,6 +126,8 @@ int32 await_samples(Task &task, int32 count, double timeout) {
     wait_until(ready);  // no wait when they are there
     return 0;
 }
+
+namespace {
 
 // Where a read begins, as the read's position and offset say; the driver's
 // error for a position before the first sample.
@@ -178,9 +192,9 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, double timeout, bo
     }
     for (std::uint64_t c = 0; c < channels; ++c) {
         bool by_channel = fill_mode == val::GroupByChannel;
-        fill_input(id, task, selected.empty() ? task.channels[c] : *selected[c], task.read_position,
-                   static_cast<std::uint64_t>(count), array + (by_channel ? c * static_cast<std::uint64_t>(count) : c),
-                   by_channel ? 1 : channels);
+        fill_input(id, task, selected.empty() ? task.channels[c] : *selected[c],
+                   task.read_position + task.sample_offset, static_cast<std::uint64_t>(count),
+                   array + (by_channel ? c * static_cast<std::uint64_t>(count) : c), by_channel ? 1 : channels);
     }
     task.read_position += count;
     if (samples_read != nullptr) {
@@ -329,7 +343,8 @@ int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start
 
 int32 check_start(const Task &task) {
     // A buffered generation needs its samples before it starts.
-    if (is_output(task) && task.timed && (task.written.empty() || task.written.front().empty())) {
+    if (is_output(task) && !task_type_is(task, val::CO) && task.timed &&
+        (task.written.empty() || task.written.front().empty())) {
         return fail(ERR_NO_SAMPLES_WRITTEN, "Task Name: %s", task.name.c_str());
     }
     return 0;
@@ -351,6 +366,9 @@ void on_task_running(std::uint64_t id, Task &task) {
             leader->looped_outputs.push_back(id);
         }
     }
+    // Where its samples begin, once its clock and loopbacks are known.
+    settle_triggers(id, task);
+    counter_started(id, task);
 }
 
 }  // namespace sim

@@ -19,4 +19,17 @@ inline const double *bench_samples(std::size_t count) {
     return buffer.data();
 }
 
+// The levels of digital lines the same way, one byte a line.
+inline const unsigned char *bench_bytes(std::size_t count) {
+    static std::vector<unsigned char> buffer;
+    if (buffer.size() < count) {
+        std::size_t from = buffer.size();
+        buffer.resize(count);
+        for (std::size_t i = from; i < count; ++i) {
+            buffer[i] = static_cast<unsigned char>((i / 3) & 1);
+        }
+    }
+    return buffer.data();
+}
+
 #endif

@@ -102,6 +102,64 @@ int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char[], char data[],
 int32 DAQMX_SIM_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) { return no_text(data, bufferSize); }
 int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char[], bool32) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char[]) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle, uInt32 *data) {
+    *data = 0;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle, const char[], int32, float64) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxDisableStartTrig(TaskHandle) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle, const char[], int32, uInt32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle, const char[], int32, float64, uInt32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxDisableRefTrig(TaskHandle) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxCreateDIChan(TaskHandle, const char[], const char[], int32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxCreateDOChan(TaskHandle, const char[], const char[], int32) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle, int32 numSampsPerChan, float64, bool32, uInt8 readArray[],
+                                           uInt32 arraySizeInBytes, int32 *sampsPerChanRead, int32 *numBytesPerSamp,
+                                           bool32 *) {
+    std::size_t total = static_cast<std::size_t>(numSampsPerChan < 0 ? 0 : numSampsPerChan) * CHANNELS;
+    if (total > arraySizeInBytes) {
+        return -200229;
+    }
+    std::memcpy(readArray, bench_bytes(total), total);
+    *sampsPerChanRead = numSampsPerChan;
+    *numBytesPerSamp = 1;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle, int32 numSampsPerChan, bool32, float64, bool32, const uInt8[],
+                                            int32 *sampsPerChanWritten, bool32 *) {
+    *sampsPerChanWritten = numSampsPerChan;
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle, const char[], const char[], int32, uInt32, int32) {
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCreateCIFreqChan(TaskHandle, const char[], const char[], float64, float64, int32, int32,
+                                           int32, float64, uInt32, const char[]) {
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCreateCIPeriodChan(TaskHandle, const char[], const char[], float64, float64, int32, int32,
+                                             int32, float64, uInt32, const char[]) {
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle, const char[], const char[], float64, float64, int32,
+                                                 int32, const char[]) {
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle, const char[], const char[], int32, int32, float64, float64,
+                                                float64) {
+    return 0;
+}
+int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle, int32, uInt64) { return 0; }
+int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle, int32 numSampsPerChan, float64, float64 readArray[],
+                                         uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *) {
+    std::size_t total = static_cast<std::size_t>(numSampsPerChan < 0 ? 0 : numSampsPerChan);
+    if (total > arraySizeInSamps) {
+        return -200229;
+    }
+    std::memcpy(readArray, bench_samples(total), total * sizeof(double));
+    *sampsPerChanRead = numSampsPerChan;
+    return 0;
+}
 int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32, char errorString[], uInt32 bufferSize) {
     return no_text(errorString, bufferSize);
 }

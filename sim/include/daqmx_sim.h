@@ -126,6 +126,15 @@ double simctl_last_wait(void);
  * unknown or untimed task. */
 uint64_t simctl_input_buffer_size(uint64_t handle);
 
+/* One edge at a line or terminal (/Dev1/PFI0 or Dev1/PFI0), as a pulse at
+ * its pin gives: a task armed on it starts, whichever edge it waits for, and
+ * counters at it count it. 0, or -1 for a name that is no line or terminal. */
+int32_t simctl_fire(const char *terminal);
+
+/* The level of a line or terminal now (Dev1/port1/line0): 1 high, 0 low,
+ * -1 for a name that is no line or terminal. */
+int32_t simctl_line_level(const char *line);
+
 #ifdef __cplusplus
 }
 #endif

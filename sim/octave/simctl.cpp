@@ -31,6 +31,8 @@
 //   seconds = simctl('last_wait')           % how long the last paced read waited
 //   n = simctl('buffer_size', handle)       % samples per channel of an input task's buffer (uint64)
 //   address = simctl('data_address', array) % where the array's data lies (uint64), as the log shows pointers
+//   simctl('fire', terminal)                % one edge at a line or terminal, such as '/Dev1/PFI0'
+//   level = simctl('level', line)           % 1 or 0: a line's level now, such as 'Dev1/port1/line0'
 #include <cstdint>
 #include <cstring>
 
@@ -323,6 +325,26 @@ void data_address(const Call &call) {
     call.plhs[0] = uint64_scalar(reinterpret_cast<std::uintptr_t>(mxGetData(call.prhs[0])));
 }
 
+void fire(const Call &call) {
+    need(call, 1);
+    char terminal[TEXT];
+    text_of(call.prhs[0], terminal);
+    if (simctl_fire(terminal) != 0) {
+        refuse("simctl: no such line or terminal");
+    }
+}
+
+void level(const Call &call) {
+    need(call, 1);
+    char line[TEXT];
+    text_of(call.prhs[0], line);
+    int32_t value = simctl_line_level(line);
+    if (value < 0) {
+        refuse("simctl: no such line or terminal");
+    }
+    call.plhs[0] = mxCreateDoubleScalar(value);
+}
+
 struct Command {
     const char *name;
     void (*run)(const Call &);
@@ -351,6 +373,8 @@ const Command COMMANDS[] = {
     {"last_wait", last_wait, 1},
     {"buffer_size", buffer_size, 1},
     {"data_address", data_address, 1},
+    {"fire", fire, 0},
+    {"level", level, 1},
     {nullptr, nullptr, 0},
 };
 

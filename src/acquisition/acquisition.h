@@ -10,6 +10,21 @@ void create_output_channel(mxArray *plhs[], const mxArray *prhs[]);
 void configure_timing(mxArray *plhs[], const mxArray *prhs[]);
 void read(mxArray *plhs[], const mxArray *prhs[]);
 void write(mxArray *plhs[], const mxArray *prhs[]);
+void configure_implicit_timing(mxArray *plhs[], const mxArray *prhs[]);
+void configure_start_trigger(mxArray *plhs[], const mxArray *prhs[]);
+void configure_reference_trigger(mxArray *plhs[], const mxArray *prhs[]);
+void create_digital_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_digital_output_channel(mxArray *plhs[], const mxArray *prhs[]);
+void read_digital(mxArray *plhs[], const mxArray *prhs[]);
+void write_digital(mxArray *plhs[], const mxArray *prhs[]);
+void create_counter_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_pulse_output_channel(mxArray *plhs[], const mxArray *prhs[]);
+void read_counter(mxArray *plhs[], const mxArray *prhs[]);
+
+// Samples per channel a read with this count asks for: the count, or for
+// READ_ALL_AVAILABLE the samples per channel the task holds now, which the
+// driver is asked for.
+int32 samples_to_read(TaskHandle task, int32 count);
 
 // The samples per channel a read of count asks the driver for: count, or for
 // READ_ALL_AVAILABLE the number available now, which the driver is asked.

@@ -1,4 +1,5 @@
-// One sample clock timing for every task of a TaskHandleArray.
+// One sample clock timing for every task of a TaskHandleArray, or the
+// implicit timing of counter tasks, whose samples come at their signal's pace.
 #include <cstdint>
 #include <cstring>
 
@@ -60,5 +61,24 @@ void configure_timing(mxArray *[], const mxArray *prhs[]) {
     for (int32 i = 0; i < count; ++i) {
         report(DAQmxCfgSampClkTiming(handle_at(handles, i), i == 0 ? nullptr : clock, rate, DAQmx_Val_Rising, mode,
                                      samples_per_channel));
+    }
+}
+
+void configure_implicit_timing(mxArray *[], const mxArray *prhs[]) {
+    int32 count = handle_count(prhs[0]);
+    const void *handles = nullptr;
+    if (count > 0) {
+        require_handles(prhs[0], count);
+        handles = mxGetData(prhs[0]);
+    }
+    bool continuous =
+        read_flag(prhs[1], "Invalid sample mode flag: give true for a continuous task or false for a finite one");
+    uInt64 samples_per_channel = read_whole_number(
+        prhs[2], UINT64_MAX,
+        "Invalid samples per channel: give a whole number from 0 to 18446744073709551615, such as 1000");
+
+    int32 mode = continuous ? DAQmx_Val_ContSamps : DAQmx_Val_FiniteSamps;
+    for (int32 i = 0; i < count; ++i) {
+        report(DAQmxCfgImplicitTiming(handle_at(handles, i), mode, samples_per_channel));
     }
 }

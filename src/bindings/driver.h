@@ -14,6 +14,7 @@
 
 typedef std::int32_t int32;
 typedef std::uint32_t uInt32;
+typedef std::uint8_t uInt8;
 typedef std::uint64_t uInt64;
 typedef double float64;
 typedef uInt32 bool32;
@@ -78,6 +79,46 @@ int32 DAQMX_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data);
 int32 DAQMX_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data);
 int32 DAQMX_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data);
 
+int32 DAQMX_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
+int32 DAQMX_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
+                                           float64 triggerLevel);
+int32 DAQMX_CALL DAQmxDisableStartTrig(TaskHandle taskHandle);
+int32 DAQMX_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge,
+                                        uInt32 pretriggerSamples);
+int32 DAQMX_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
+                                         float64 triggerLevel, uInt32 pretriggerSamples);
+int32 DAQMX_CALL DAQmxDisableRefTrig(TaskHandle taskHandle);
+int32 DAQMX_CALL DAQmxCreateDIChan(TaskHandle taskHandle, const char lines[], const char nameToAssignToLines[],
+                                   int32 lineGrouping);
+int32 DAQMX_CALL DAQmxCreateDOChan(TaskHandle taskHandle, const char lines[], const char nameToAssignToLines[],
+                                   int32 lineGrouping);
+int32 DAQMX_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                                       uInt8 readArray[], uInt32 arraySizeInBytes, int32 *sampsPerChanRead,
+                                       int32 *numBytesPerSamp, bool32 *reserved);
+int32 DAQMX_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                        float64 timeout, bool32 dataLayout, const uInt8 writeArray[],
+                                        int32 *sampsPerChanWritten, bool32 *reserved);
+int32 DAQMX_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const char counter[],
+                                             const char nameToAssignToChannel[], int32 edge, uInt32 initialCount,
+                                             int32 countDirection);
+int32 DAQMX_CALL DAQmxCreateCIFreqChan(TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[],
+                                       float64 minVal, float64 maxVal, int32 units, int32 edge, int32 measMethod,
+                                       float64 measTime, uInt32 divisor, const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateCIPeriodChan(TaskHandle taskHandle, const char counter[],
+                                         const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                         int32 units, int32 edge, int32 measMethod, float64 measTime, uInt32 divisor,
+                                         const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const char counter[],
+                                             const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                             int32 units, int32 startingEdge, const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const char counter[],
+                                            const char nameToAssignToChannel[], int32 units, int32 idleState,
+                                            float64 initialDelay, float64 freq, float64 dutyCycle);
+int32 DAQMX_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan);
+int32 DAQMX_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                     float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                     bool32 *reserved);
+
 }  // extern "C"
 
 // Values passed to the driver; the numbers are the driver's.
@@ -91,6 +132,15 @@ enum : int32 {
     DAQmx_Val_Current = 10134,
     DAQmx_Val_Internal = 10200,
     DAQmx_Val_GroupByChannel = 0,
+    DAQmx_Val_Falling = 10171,
+    DAQmx_Val_RisingSlope = 10280,
+    DAQmx_Val_FallingSlope = 10171,
+    DAQmx_Val_ChanPerLine = 0,
+    DAQmx_Val_Hz = 10373,
+    DAQmx_Val_Seconds = 10364,
+    DAQmx_Val_Low = 10214,
+    DAQmx_Val_CountUp = 10128,
+    DAQmx_Val_LowFreq1Ctr = 10105,
 };
 const float64 DAQmx_Val_WaitInfinitely = -1.0;
 

@@ -85,6 +85,14 @@ Number read_number(const mxArray *argument, const char *refusal) {
     return {};
 }
 
+// The edges and slopes a trigger or a counter takes. The driver gives an
+// edge and a slope of the same direction the same value.
+const NamedValue EDGE_NAMES[] = {
+    {"rising", DAQmx_Val_Rising},
+    {"falling", DAQmx_Val_Falling},
+    {nullptr, 0},
+};
+
 // True when number is exactly -1.
 bool is_minus_one(const Number &number) {
     return number.whole_class ? number.negative && number.magnitude == 1 : number.real == -1.0;
@@ -231,6 +239,25 @@ float64 read_timeout(const mxArray *argument, const char *refusal) {
         refuse_argument(refusal);
     }
     return seconds;
+}
+
+int32 read_named_value(const mxArray *argument, const NamedValue names[], const char *refusal) {
+    char text[TEXT_CAPACITY];
+    if (!mxIsChar(argument)) {
+        refuse_argument(refusal);
+    }
+    read_text_argument(argument, text, refusal);
+    for (const NamedValue *row = names; row->name != nullptr; ++row) {
+        if (std::strcmp(text, row->name) == 0) {
+            return row->value;
+        }
+    }
+    refuse_argument(refusal);
+    return 0;
+}
+
+int32 read_edge(const mxArray *argument, const char *refusal) {
+    return read_named_value(argument, EDGE_NAMES, refusal);
 }
 
 mxArray *uint64_scalar(uInt64 value) {

@@ -67,6 +67,20 @@ float64 read_timeout(const mxArray *argument, const char *refusal);
 
 // What every command that takes a timeout says of one it refuses.
 extern const char TIMEOUT_REFUSAL[];
+// A word of a table of words and the driver's values for them, ended by a
+// row whose word is null.
+struct NamedValue {
+    const char *name;
+    int32 value;
+};
+
+// The value of the table's word that a char argument matches exactly
+// (letter case counts); any other argument is refused with the given text.
+int32 read_named_value(const mxArray *argument, const NamedValue names[], const char *refusal);
+
+// An edge or a slope, 'rising' or 'falling', as the driver's value; the
+// refusal names the two.
+int32 read_edge(const mxArray *argument, const char *refusal);
 
 // A new real 1-by-1 uint64 array holding value.
 mxArray *uint64_scalar(uInt64 value);

@@ -36,6 +36,16 @@ const CommandEntry CommandTable[] = {
     {"reset_device", reset_device, 0, 1, 0},
     {"self_test_device", self_test_device, 0, 1, 0},
     {"get_device_capabilities", get_device_capabilities, 1, 1, 0},
+    {"configure_start_trigger", configure_start_trigger, 0, 2, 3},
+    {"configure_reference_trigger", configure_reference_trigger, 0, 2, 4},
+    {"create_digital_input_channel", create_digital_input_channel, 0, 2, 0},
+    {"create_digital_output_channel", create_digital_output_channel, 0, 2, 0},
+    {"read_digital", read_digital, 2, 2, 1},
+    {"write_digital", write_digital, 1, 2, 1},
+    {"create_counter_input_channel", create_counter_input_channel, 0, 4, 0},
+    {"create_pulse_output_channel", create_pulse_output_channel, 0, 4, 0},
+    {"configure_implicit_timing", configure_implicit_timing, 0, 3, 0},
+    {"read_counter", read_counter, 2, 2, 1},
     {"", nullptr, 0, 0, 0},
 };
 

@@ -69,7 +69,20 @@ const Command COMMANDS[] = {
     {"reset_device", 0, 1},
     {"self_test_device", 0, 1},
     {"get_device_capabilities", 1, 1},
+    {"configure_start_trigger", 0, 5},
+    {"configure_reference_trigger", 0, 6},
+    {"create_digital_input_channel", 0, 2},
+    {"create_digital_output_channel", 0, 2},
+    {"read_digital", 2, 3},
+    {"write_digital", 1, 3},
+    {"create_counter_input_channel", 0, 4},
+    {"create_pulse_output_channel", 0, 4},
+    {"configure_implicit_timing", 0, 3},
+    {"read_counter", 2, 3},
 };
+// The rows reached by op % 64 below 17, and those after the four other ops.
+const int FIRST_ROWS = 17;
+const int OTHER_OPS = 4;
 const int COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0];
 
 // Bounds that keep one input small and quick: no output matrix beyond 1 MiB,
@@ -247,8 +260,8 @@ void call(Input &in) {
 
     std::vector<const mxArray *> prhs;
     Command command{"", 0, 0};
-    int row = kind < 17 ? kind : kind > 20 ? kind - 4 : -1;
-    if (row >= 0 && row < COMMAND_COUNT) {
+    int row = kind < FIRST_ROWS ? kind : kind - OTHER_OPS;
+    if (kind < FIRST_ROWS || (kind >= FIRST_ROWS + OTHER_OPS && row < COMMAND_COUNT)) {
         command = COMMANDS[row];
         prhs.push_back(host_text(command.name));
     } else if (kind == 17) {

@@ -11,15 +11,26 @@ COMMANDS = ["get_device_names", "create_task", "start_task", "stop_task", "clear
             "configure_timing", "read", "write",
             # rows 17 on, reached by ops from 21 on
             "read_with_timeout", "write_with_timeout", "wait_until_done", "is_task_done", "get_available_samples",
-            "get_sample_clock_rate", "reset_device", "self_test_device", "get_device_capabilities"]
+            "get_sample_clock_rate", "reset_device", "self_test_device", "get_device_capabilities",
+            "configure_start_trigger", "configure_reference_trigger", "create_digital_input_channel",
+            "create_digital_output_channel", "read_digital", "write_digital", "create_counter_input_channel",
+            "create_pulse_output_channel", "configure_implicit_timing", "read_counter"]
+# Rows past the first 17 come after the four other ops.
+FIRST_ROWS, OTHER_OPS = 17, 4
 
 # Class bytes of an argument: the class is 3 plus the byte modulo 13.
-LOGICAL, DOUBLE, INT32, UINT64 = 0, 3, 9, 12
+LOGICAL, DOUBLE, UINT8, INT32, UINT64 = 0, 3, 6, 9, 12
 
 
 def call(command, *arguments):
     row = COMMANDS.index(command)
-    return bytes([row if row < 17 else row + 4, 0, 0]) + b"".join(arguments)
+    return bytes([row if row < FIRST_ROWS else row + OTHER_OPS, 0, 0]) + b"".join(arguments)
+
+
+def call_with(command, nrhs, *arguments):
+    # The optional arguments too: nrhs byte % 4 == 3 gives (byte >> 2) % 7 - 1.
+    row = COMMANDS.index(command)
+    return bytes([row if row < FIRST_ROWS else row + OTHER_OPS, 0, 3 | ((nrhs + 1) << 2)]) + b"".join(arguments)
 
 
 def handles(*picks, rows=1):
@@ -110,6 +121,29 @@ SEEDS = {
                call("clear_task", handles(0)),
     "device_control": call("get_device_capabilities", text("Dev1")) + call("self_test_device", text("Dev1")) +
                       ACQUIRE + call("reset_device", text("Dev1")) + call("get_task_name", handles(0)),
+    "digital_lines": call("create_task", text("out")) + call("create_task", text("in")) +
+                     call("create_digital_output_channel", handles(0), text("Dev1/port0/line0:3")) +
+                     call("create_digital_input_channel", handles(1), text("Dev1/port1/line0:3")) +
+                     call_with("write_digital", 2, handles(0), scalar(LOGICAL, bytes([1]))) +
+                     call("write_digital", handles(0), scalar(UINT8, bytes([1])), doubles(1, 1, [0.5])) +
+                     call_with("read_digital", 2, handles(1), count(2)) +
+                     call("read_digital", handles(1), count(-1), doubles(1, 1, [0.0])),
+    "counters": call("create_task", text("ci")) + call("create_task", text("co")) +
+                call("create_counter_input_channel", handles(0), text("Dev1/ctr0"), text("edges"), text("rising")) +
+                call("create_pulse_output_channel", handles(1), text("Dev1/ctr1"), doubles(1, 1, [1000.0]),
+                     doubles(1, 1, [0.5])) +
+                call("configure_implicit_timing", handles(1), flag(False), samples(10)) +
+                call("start_task", handles(0)) + call("start_task", handles(1)) +
+                call("read_counter", handles(0), count(1), doubles(1, 1, [1.0])),
+    "triggers": call("create_task", text("in")) +
+                call("create_input_channel", handles(0), text("Dev1/ai0"), RANGE, flag(False)) +
+                call("configure_timing", handles(0), doubles(1, 1, [1000.0]), flag(False), samples(100)) +
+                call("configure_start_trigger", handles(0), text("analog"), text("Dev1/ai0"), text("rising"),
+                     doubles(1, 1, [0.5])) +
+                call("configure_reference_trigger", handles(0), text("analog"), text("Dev1/ai0"), text("falling"),
+                     doubles(1, 1, [0.0]), samples(10)) +
+                call("start_task", handles(0)) + call("read", handles(0), count(100)) +
+                call_with("configure_start_trigger", 2, handles(0), text("none")),
 }
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ function sites = check_faults(setup, call, outputs, calls, warning_ends_queries,
   state = fresh(setup);
   run(call, state, outputs);
   sites = driver_calls();
-  sizing = ~cellfun(@isempty, regexp(simctl('log'), '(\(|, )NULL, 0\)$', 'once'));
+  sizing = ~cellfun(@isempty, regexp(simctl('log'), '^DAQmxGet\w*\((.*, )?NULL, 0\)$', 'once'));
   if nargin < 5
     warning_ends_queries = false;
   end

@@ -32,7 +32,7 @@ function every_value_in_every_position()
         args = [{name}, setup()];
         handle = task_handle(args);
         args{p + 1} = make(handle);
-        if strcmp(name, 'read') && p == 2 && asks_for_many(args{p + 1})
+        if any(strcmp(name, {'read', 'read_digital', 'read_counter'})) && p == 2 && asks_for_many(args{p + 1})
           continue;  % a valid count of millions of samples: the host would allocate gigabytes
         end
         calls = calls + 1;
@@ -79,7 +79,7 @@ function every_value_in_every_position()
 end
 
 % command, then its calls of the matrix that return, that are refused as
-% "QatoDAQmx:param", and that end in a driver error; 3975 calls in all
+% "QatoDAQmx:param", and that end in a driver error; 7271 calls in all
 function figures = expected_figures()
   figures = {'create_task',              8, 186, 0;
              'get_device_names',         0, 0, 0;
@@ -106,7 +106,17 @@ function figures = expected_figures()
              'get_sample_clock_rate',    10, 80, 7;
              'reset_device',             1, 89, 7;
              'self_test_device',         1, 89, 7;
-             'get_device_capabilities',  1, 89, 7};
+             'get_device_capabilities',  1, 89, 7;
+             'configure_start_trigger',  76, 393, 16;
+             'configure_reference_trigger',62, 407, 16;
+             'create_digital_input_channel',10, 169, 15;
+             'create_digital_output_channel',10, 169, 15;
+             'read_digital',             88, 195, 7;
+             'write_digital',            55, 229, 7;
+             'create_counter_input_channel',10, 360, 18;
+             'create_pulse_output_channel',39, 267, 82;
+             'configure_implicit_timing',107, 167, 17;
+             'read_counter',             88, 195, 7};
 end
 
 % command, outputs, the valid arguments on a fresh simulation
@@ -130,13 +140,24 @@ function commands = command_table()
               'write', 1, @() {output_task(), zeros(10, 1)};
               'read', 2, @() {running_task(), -1, 0.5};
               'write', 1, @() {output_task(), zeros(10, 1), 0.5};
-              'wait_until_done', 0, @() {finite_task(), 0.5};
+              'wait_until_done', 0, @() {started_finite_task(), 0.5};
               'is_task_done', 1, @() {running_task()};
               'get_available_samples', 1, @() {running_task()};
               'get_sample_clock_rate', 1, @() {timed_task()};
               'reset_device', 0, @() {'Dev1'};
               'self_test_device', 0, @() {'Dev1'};
-              'get_device_capabilities', 1, @() {'Dev1'}};
+              'get_device_capabilities', 1, @() {'Dev1'};
+              'configure_start_trigger', 0, @() {finite_task(), 'analog', 'Dev1/ai0', 'rising', 0.5};
+              'configure_reference_trigger', 0, @() {finite_task(), 'digital', '/Dev1/PFI0', 'falling', 10};
+              'create_digital_input_channel', 0, @() {QatoDAQmx('create_task', 'di'), 'Dev1/port1/line0:3'};
+              'create_digital_output_channel', 0, @() {QatoDAQmx('create_task', 'do'), 'Dev1/port0/line0:3'};
+              'read_digital', 2, @() {lines_task('input'), 5, 1};
+              'write_digital', 1, @() {lines_task('output'), true(1, 4), 1};
+              'create_counter_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr0', 'frequency', ...
+                                                     [10 1e4]};
+              'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5};
+              'configure_implicit_timing', 0, @() {pulse_task(), true, uint64(100)};
+              'read_counter', 2, @() {counter_task(), 5, 1}};
 end
 
 function t = timed_task()
@@ -146,6 +167,27 @@ function t = timed_task()
 end
 
 function t = finite_task()
+  t = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+end
+
+function t = lines_task(kind)
+  t = QatoDAQmx('create_task', kind);
+  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1/line0:3');
+end
+
+function t = pulse_task()
+  t = QatoDAQmx('create_task', 'co');
+  QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5);
+end
+
+function t = counter_task()
+  t = QatoDAQmx('create_task', 'ci');
+  QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'frequency', [10 1e4]);
+end
+
+function t = started_finite_task()
   t = QatoDAQmx('create_task', 'in');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
   QatoDAQmx('configure_timing', t, 1000, false, uint64(100));

@@ -14,7 +14,8 @@ function failing_examples_clear_their_tasks()
   use_examples();
   for example = {'finite_acquisition', 'continuous_acquisition', 'generate_waveform', 'loopback_demo', ...
                  'finite_acquisition_objects', 'continuous_acquisition_objects', 'generate_waveform_objects', ...
-                 'loopback_demo_objects', 'finite_wait'}
+                 'loopback_demo_objects', 'finite_wait', ...
+                 'triggered_acquisition', 'digital_io', 'counter_frequency'}
     simctl('reset');
     expect_error(@() feval(example{1}, 'NoSuchDevice'), 'QatoDAQmx:DAQerror');
     calls = simctl('log');

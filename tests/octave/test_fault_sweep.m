@@ -42,7 +42,39 @@ function every_driver_call_of_every_command()
            'get_sample_clock_rate', 1, 1, @() timed_task('in', 'Dev1/ai0'), @(t) QatoDAQmx('get_sample_clock_rate', t);
            'reset_device', 0, 1, @pair, @(s) QatoDAQmx('reset_device', 'Dev1');
            'self_test_device', 0, 1, @() [], @(s) QatoDAQmx('self_test_device', 'Dev1');
-           'get_device_capabilities', 1, 22, @() [], @(s) QatoDAQmx('get_device_capabilities', 'Dev1')};
+           'get_device_capabilities', 1, 22, @() [], @(s) QatoDAQmx('get_device_capabilities', 'Dev1');
+           'configure_start_trigger', 0, 2, @() [timed_task('a', 'Dev1/ai0'), timed_task('b', 'Dev1/ai0:1')], ...
+           @(t) QatoDAQmx('configure_start_trigger', t, 'analog', 'Dev1/ai0', 'rising', 0.5);
+           'configure_start_trigger', 0, 1, @() timed_task('in', 'Dev1/ai0'), ...
+           @(t) QatoDAQmx('configure_start_trigger', t, 'digital', '/Dev1/PFI0', 'falling');
+           'configure_start_trigger', 0, 1, @() timed_task('in', 'Dev1/ai0'), ...
+           @(t) QatoDAQmx('configure_start_trigger', t, 'none');
+           'configure_reference_trigger', 0, 1, @() timed_task('in', 'Dev1/ai0'), ...
+           @(t) QatoDAQmx('configure_reference_trigger', t, 'digital', '/Dev1/PFI0', 'rising', 10);
+           'configure_reference_trigger', 0, 1, @() timed_task('in', 'Dev1/ai0'), ...
+           @(t) QatoDAQmx('configure_reference_trigger', t, 'analog', 'Dev1/ai0', 'falling', 0, 10);
+           'configure_reference_trigger', 0, 1, @() timed_task('in', 'Dev1/ai0'), ...
+           @(t) QatoDAQmx('configure_reference_trigger', t, 'none');
+           'create_digital_input_channel', 0, 1, @() QatoDAQmx('create_task', 'di'), ...
+           @(t) QatoDAQmx('create_digital_input_channel', t, 'Dev1/port1/line0:3');
+           'create_digital_output_channel', 0, 1, @() QatoDAQmx('create_task', 'do'), ...
+           @(t) QatoDAQmx('create_digital_output_channel', t, 'Dev1/port0/line0:3');
+           'read_digital', 2, 3, @() started(timed_lines()), @(t) QatoDAQmx('read_digital', t, -1);
+           'write_digital', 1, 2, @() lines('output'), @(t) QatoDAQmx('write_digital', t, true(1, 4), 0.5);
+           'create_counter_input_channel', 0, 1, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'edges', 'rising');
+           'create_counter_input_channel', 0, 1, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'frequency', [10 1e4]);
+           'create_counter_input_channel', 0, 1, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'period', [1e-4 0.1]);
+           'create_counter_input_channel', 0, 1, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'pulse_width', [1e-4 0.1]);
+           'create_pulse_output_channel', 0, 1, @() QatoDAQmx('create_task', 'co'), ...
+           @(t) QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5);
+           'configure_implicit_timing', 0, 2, @counters, @(t) QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
+           'read_counter', 2, 1, @() counters()(1), @(t) QatoDAQmx('read_counter', t, 5, 1);
+           'read_counter', 2, 2, @timed_counter, @(t) QatoDAQmx('read_counter', t, -1)};
+
   % Every command of the extension's table has a path, and every path a
   % command of the table.
   commands = table_commands();
@@ -103,6 +135,29 @@ function t = pair()
   QatoDAQmx('create_output_channel', t(2), 'Dev1/ao0', [-10 10]);
   QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
   one_output('write', t(2), zeros(100, 1));
+end
+
+function t = lines(kind)
+  t = QatoDAQmx('create_task', kind);
+  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1/line0:3');
+end
+
+function t = timed_lines()
+  t = lines('input');
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+end
+
+% A frequency measurement of PFI8 and a pulse train.
+function t = counters()
+  t = [QatoDAQmx('create_task', 'ci'), QatoDAQmx('create_task', 'co')];
+  QatoDAQmx('create_counter_input_channel', t(1), 'Dev1/ctr0', 'frequency', [10 1e4]);
+  QatoDAQmx('create_pulse_output_channel', t(2), 'Dev1/ctr2', 1000, 0.5);
+end
+
+function t = timed_counter()
+  t = counters()(1);
+  QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
+  QatoDAQmx('start_task', t);
 end
 
 function t = started(t)

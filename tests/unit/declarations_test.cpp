@@ -62,10 +62,27 @@ SAME_DECLARATION(DAQmxGetDevAIMaxMultiChanRate);
 SAME_DECLARATION(DAQmxGetDevAIMinRate);
 SAME_DECLARATION(DAQmxGetDevAOMaxRate);
 SAME_DECLARATION(DAQmxGetDevIsSimulated);
+SAME_DECLARATION(DAQmxCfgAnlgEdgeStartTrig);
+SAME_DECLARATION(DAQmxDisableStartTrig);
+SAME_DECLARATION(DAQmxCfgDigEdgeRefTrig);
+SAME_DECLARATION(DAQmxCfgAnlgEdgeRefTrig);
+SAME_DECLARATION(DAQmxDisableRefTrig);
+SAME_DECLARATION(DAQmxCreateDIChan);
+SAME_DECLARATION(DAQmxCreateDOChan);
+SAME_DECLARATION(DAQmxReadDigitalLines);
+SAME_DECLARATION(DAQmxWriteDigitalLines);
+SAME_DECLARATION(DAQmxCreateCICountEdgesChan);
+SAME_DECLARATION(DAQmxCreateCIFreqChan);
+SAME_DECLARATION(DAQmxCreateCIPeriodChan);
+SAME_DECLARATION(DAQmxCreateCIPulseWidthChan);
+SAME_DECLARATION(DAQmxCreateCOPulseChanFreq);
+SAME_DECLARATION(DAQmxCfgImplicitTiming);
+SAME_DECLARATION(DAQmxReadCounterF64);
 
 static_assert(std::is_same<int32, sim::int32>::value, "int32");
 static_assert(std::is_same<uInt32, sim::uInt32>::value, "uInt32");
 static_assert(std::is_same<uInt64, sim::uInt64>::value, "uInt64");
+static_assert(std::is_same<uInt8, sim::uInt8>::value, "uInt8");
 static_assert(std::is_same<float64, sim::float64>::value, "float64");
 static_assert(std::is_same<bool32, sim::bool32>::value, "bool32");
 static_assert(std::is_same<TaskHandle, sim::TaskHandle>::value, "TaskHandle");
@@ -86,6 +103,15 @@ TEST(Declarations, ConstantsTheExtensionPassesHaveTheSimulationsValues) {
         {"Current", DAQmx_Val_Current, sim::val::Current},
         {"Internal", DAQmx_Val_Internal, sim::val::Internal},
         {"GroupByChannel", DAQmx_Val_GroupByChannel, sim::val::GroupByChannel},
+        {"Falling", DAQmx_Val_Falling, sim::val::Falling},
+        {"RisingSlope", DAQmx_Val_RisingSlope, sim::val::Rising},
+        {"FallingSlope", DAQmx_Val_FallingSlope, sim::val::Falling},
+        {"ChanPerLine", DAQmx_Val_ChanPerLine, sim::val::ChanPerLine},
+        {"Hz", DAQmx_Val_Hz, sim::val::Hz},
+        {"Seconds", DAQmx_Val_Seconds, sim::val::Seconds},
+        {"Low", DAQmx_Val_Low, sim::val::Low},
+        {"CountUp", DAQmx_Val_CountUp, sim::val::CountUp},
+        {"LowFreq1Ctr", DAQmx_Val_LowFreq1Ctr, sim::val::LowFreq1Ctr},
     };
     for (const Pair &pair : pairs) {
         EXPECT_EQ(pair.extension, pair.simulation) << pair.name;

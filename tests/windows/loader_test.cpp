@@ -369,7 +369,8 @@ TEST_F(LoaderTest, ArgumentsOfTheWrongClassOrValueAreRefusedBeforeAnyDriverCall)
     simctl_log_clear();
     const std::string handles = "Invalid task handle: give the uint64 handle array that create_task returned";
     const std::string count =
-        "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, such as 1000";
+        "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, "
+        "such as 1000";
     const mxArray *as_double = host_double(static_cast<double>(host_uint64_value(task)));
     mxArray *double_bytes = host_numeric(MX_CLASS_DOUBLE, 1, 1);
     const std::uint64_t bits = host_uint64_value(task);
@@ -387,7 +388,7 @@ TEST_F(LoaderTest, ArgumentsOfTheWrongClassOrValueAreRefusedBeforeAnyDriverCall)
         {"get_task_name", {double_bytes}, 1, handles},
         {"read", {task, host_uint64((1ull << 32) + 10)}, 2, count},
         {"read", {task, host_double(2.5)}, 2, count},
-        {"read", {task, host_double(-1)}, 2, count},
+        {"read", {task, host_double(-2)}, 2, count},
         {"read", {task, host_double(NAN)}, 2, count},
         {"configure_timing",
          {task, host_double(10), host_double(NAN), host_uint64(1)},
@@ -424,6 +425,81 @@ TEST_F(LoaderTest, ClearTaskReleasesEveryElementPastAnError) {
                           "Status Code: -200088\n2 of 3 elements failed");
     expect_log({"DAQmxClearTask(0xbad0)", "DAQmxGetExtendedErrorInfo(*, 1024)", "DAQmxGetErrorString(-200088, *, 1024)",
                 "DAQmxClearTask(" + logged_handle(handle) + ")", "DAQmxClearTask(0xbad0)"});
+}
+
+// ---- Lines, counters and triggers: the imports whose float64 and uInt32
+// arguments sit between others, where a wrong byte count would shift them.
+
+TEST_F(LoaderTest, LinesCountersAndTriggersPassTheirArgumentsIntact) {
+    mxArray *ai = create("ai");
+    mxArray *di = create("di");
+    mxArray *dout = create("do");
+    mxArray *ci = create("ci");
+    mxArray *co = create("co");
+    const std::string a = logged_handle(host_uint64_value(ai));
+    const std::string d = logged_handle(host_uint64_value(di));
+    const std::string o = logged_handle(host_uint64_value(dout));
+    const std::string c = logged_handle(host_uint64_value(ci));
+    const std::string p = logged_handle(host_uint64_value(co));
+    ASSERT_EQ(simctl_add_channel(host_uint64_value(ai), "Dev1/ai0", 0), 0);
+    call("configure_timing", {ai, host_double(1000), host_logical(false), host_uint64(100)});
+    simctl_log_clear();
+    mxArray *out[2] = {};
+    ASSERT_EQ(call("configure_start_trigger",
+                   {ai, host_text("analog"), host_text("Dev1/ai0"), host_text("falling"), host_double(-0.375)})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("configure_reference_trigger", {ai, host_text("analog"), host_text("Dev1/ai0"), host_text("rising"),
+                                                   host_double(0.625), host_uint64(17)})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("configure_reference_trigger",
+                   {ai, host_text("digital"), host_text("/Dev1/PFI4"), host_text("falling"), host_uint64(23)})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("configure_reference_trigger", {ai, host_text("none")}).identifier, "");
+    ASSERT_EQ(call("configure_start_trigger", {ai, host_text("none")}).identifier, "");
+    ASSERT_EQ(call("create_digital_input_channel", {di, host_text("Dev1/port1/line0:1")}).identifier, "");
+    ASSERT_EQ(call("create_digital_output_channel", {dout, host_text("Dev1/port0/line0:1")}).identifier, "");
+    const mxArray *levels = host_numeric(HOST_CLASS_LOGICAL, 1, 2);
+    static_cast<std::uint8_t *>(mxGetData(levels))[1] = 1;
+    ASSERT_EQ(call("write_digital", {dout, levels, host_double(0.125)}, 1, out).identifier, "");
+    const void *written = mxGetData(out[0]);
+    ASSERT_EQ(call("read_digital", {di, host_int32(3), host_double(2.25)}, 2, out).identifier, "");
+    const std::uint8_t *read = static_cast<const std::uint8_t *>(mxGetData(out[0]));
+    EXPECT_EQ(std::vector<std::uint8_t>(read, read + 6), std::vector<std::uint8_t>({0, 0, 0, 1, 1, 1}));
+    const void *read_count = mxGetData(out[1]);
+    ASSERT_EQ(call("create_counter_input_channel",
+                   {ci, host_text("Dev1/ctr0"), host_text("frequency"), host_doubles(1, 2, {2.5, 7.75e4})})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("create_pulse_output_channel", {co, host_text("Dev1/ctr1"), host_double(1250.5), host_double(0.375)})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("configure_implicit_timing", {co, host_logical(false), host_uint64(0x100000007ull)}).identifier, "");
+    ASSERT_EQ(call("read_counter", {ci, host_int32(4), host_double(3.5)}, 2, out).identifier, "");
+    EXPECT_EQ(mxGetPr(out[0])[3], 1000.0);
+    EXPECT_TRUE(host_warnings().empty());
+
+    expect_log({
+        "DAQmxCfgAnlgEdgeStartTrig(" + a + ", \"Dev1/ai0\", 10171, -0.375)",
+        "DAQmxCfgAnlgEdgeRefTrig(" + a + ", \"Dev1/ai0\", 10280, 0.625, 17)",
+        "DAQmxCfgDigEdgeRefTrig(" + a + ", \"/Dev1/PFI4\", 10171, 23)",
+        "DAQmxDisableRefTrig(" + a + ")",
+        "DAQmxDisableStartTrig(" + a + ")",
+        "DAQmxCreateDIChan(" + d + ", \"Dev1/port1/line0:1\", NULL, 0)",
+        "DAQmxCreateDOChan(" + o + ", \"Dev1/port0/line0:1\", NULL, 0)",
+        "DAQmxGetTaskNumChans(" + o + ", *)",
+        "DAQmxWriteDigitalLines(" + o + ", 1, 0, 0.125, 0, " + logged(mxGetData(levels)) + ", " + logged(written) +
+            ", NULL)",
+        "DAQmxGetTaskNumChans(" + d + ", *)",
+        "DAQmxReadDigitalLines(" + d + ", 3, 2.25, 0, " + logged(read) + ", 6, " + logged(read_count) + ", *, NULL)",
+        "DAQmxCreateCIFreqChan(" + c + ", \"Dev1/ctr0\", NULL, 2.5, 77500, 10373, 10280, 10105, 0.001, 4, NULL)",
+        "DAQmxCreateCOPulseChanFreq(" + p + ", \"Dev1/ctr1\", NULL, 10373, 10214, 0, 1250.5, 0.375)",
+        "DAQmxCfgImplicitTiming(" + p + ", 10178, 4294967303)",
+        "DAQmxReadCounterF64(" + c + ", 4, 3.5, " + logged(mxGetPr(out[0])) + ", 4, " + logged(mxGetData(out[1])) +
+            ", NULL)",
+    });
 }
 
 // ---- Devices and network reservation, and every import in use.
@@ -485,6 +561,39 @@ TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
     call("self_test_device", {host_text("Dev1")});
     call("reset_device", {host_text("Dev1")});
     call("get_device_capabilities", {host_text("Dev1")}, 1, out);
+    // Lines, counters and triggers.
+    mxArray *in = create("lines_in");
+    mxArray *lines_out = create("lines_out");
+    mxArray *counter = create("counter");
+    mxArray *train = create("train");
+    mxArray *edges = create("edges");
+    mxArray *period = create("period");
+    mxArray *width = create("width");
+    call("create_digital_input_channel", {in, host_text("Dev1/port1/line0")});
+    call("create_digital_output_channel", {lines_out, host_text("Dev1/port0/line0")});
+    call("write_digital", {lines_out, host_logical(true)}, 1, out);
+    call("read_digital", {in, host_int32(-1)}, 2, out);
+    call("read_digital", {in, host_int32(1)}, 2, out);
+    call("create_counter_input_channel", {counter, host_text("Dev1/ctr0"), host_text("frequency"),
+                                          host_doubles(1, 2, {10, 1e4})});
+    call("create_counter_input_channel", {edges, host_text("Dev1/ctr2"), host_text("edges"), host_text("rising")});
+    call("create_counter_input_channel", {period, host_text("Dev1/ctr3"), host_text("period"),
+                                          host_doubles(1, 2, {1e-6, 1})});
+    call("create_counter_input_channel", {width, host_text("Dev1/ctr0"), host_text("pulse_width"),
+                                          host_doubles(1, 2, {1e-6, 1})});
+    call("create_pulse_output_channel", {train, host_text("Dev1/ctr1"), host_double(100), host_double(0.5)});
+    call("configure_implicit_timing", {train, host_logical(true), host_uint64(10)});
+    call("read_counter", {counter, host_int32(1)}, 2, out);
+    mxArray *trig = create("triggered");
+    call("configure_start_trigger", {trig, host_text("digital"), host_text("/Dev1/PFI0"), host_text("rising")});
+    call("configure_start_trigger", {trig, host_text("analog"), host_text("Dev1/ai0"), host_text("rising"),
+                                     host_double(0)});
+    call("configure_start_trigger", {trig, host_text("none")});
+    call("configure_reference_trigger", {trig, host_text("digital"), host_text("/Dev1/PFI0"), host_text("rising"),
+                                         host_uint64(1)});
+    call("configure_reference_trigger", {trig, host_text("analog"), host_text("Dev1/ai0"), host_text("rising"),
+                                         host_double(0), host_uint64(1)});
+    call("configure_reference_trigger", {trig, host_text("none")});
     EXPECT_NE(call("get_task_name", {host_uint64(0xBAD0)}, 1, out).identifier, "");  // the error texts
 
     std::set<std::string> called;

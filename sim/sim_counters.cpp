@@ -1,0 +1,423 @@
+// Simulated counters: edge counting, frequency, period and pulse-width
+// measurements of the signal at a counter's source, pulse trains, implicit
+// timing, and the reads of counter samples.
+//
+// As on an X Series device, ctr0 to ctr3 count at PFI8, PFI3, PFI0 and PFI5
+// and drive PFI12 to PFI15; the rig may join a counter's output to other
+// terminals too. A frequency, period or pulse-width channel measures its
+// source's wave exactly: 1 / period, its period, and its high time.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+
+namespace sim {
+namespace {
+
+const int SOURCE_PFI[] = {8, 3, 0, 5};
+const int FIRST_OUTPUT_PFI = 12;
+
+int32 add_counter(TaskHandle handle, const char *counter, const char *name, bool output, Channel channel) {
+    Task *task = find_task(handle);
+    if (task == nullptr) {
+        return invalid_task(handle);
+    }
+    if (is_running(*task)) {
+        return fail(ERR_VALUE_INVALID, "Channels cannot be added while the task runs.\nTask Name: %s",
+                    task->name.c_str());
+    }
+    if (name != nullptr && name[0] != '\0') {
+        return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
+    }
+    int32 type = output ? val::CO : val::CI;
+    if (!task->channels.empty() && !task_type_is(*task, type)) {
+        return fail(ERR_VALUE_INVALID, "A task holds channels of one type only.\nTask Name: %s\nCounter: %s",
+                    task->name.c_str(), counter == nullptr ? "" : counter);
+    }
+    std::string text = counter == nullptr ? "" : counter;
+    std::size_t slash = text.find('/');
+    Device *device = slash == std::string::npos ? nullptr : find_device(text.substr(0, slash).c_str());
+    if (device == nullptr) {
+        return slash == std::string::npos ? fail(ERR_PHYS_CHAN_INVALID, "Physical Channel Name: %s", text.c_str())
+                                          : unknown_device(text.substr(0, slash).c_str());
+    }
+    std::string rest = text.substr(slash + 1);
+    int number = -1;
+    if (rest.size() > 3 && rest.size() <= 8 && (rest.compare(0, 3, "ctr") == 0 || rest.compare(0, 3, "CTR") == 0)) {
+        number = 0;
+        for (std::size_t i = 3; i < rest.size() && number >= 0; ++i) {
+            number = rest[i] >= '0' && rest[i] <= '9' ? number * 10 + (rest[i] - '0') : -1;
+        }
+    }
+    if (number < 0 || number >= device->counter_count) {
+        return fail(ERR_PHYS_CHAN_INVALID, "Physical Channel Name: %s\nDevice: %s\nCounters: %d", text.c_str(),
+                    device->name.c_str(), device->counter_count);
+    }
+    channel.name = device->name + "/ctr" + std::to_string(number);
+    for (const Channel &existing : task->channels) {
+        if (existing.name == channel.name) {
+            return fail(ERR_VALUE_INVALID, "The counter is already in the task.\nChannel Name: %s",
+                        channel.name.c_str());
+        }
+    }
+    channel.device = device_index(device);
+    channel.index = number;
+    channel.type = type;
+    channel.output = output;
+    channel.node = output ? counter_output(*device, number) : counter_source(*device, number);
+    task->channels.push_back(channel);
+    return 0;
+}
+
+int32 check_edge(int32 edge, const char *property) {
+    if (edge != val::Rising && edge != val::Falling) {
+        return fail(ERR_VALUE_INVALID, "Property: %s\nRequested Value: %d", property, edge);
+    }
+    return 0;
+}
+
+int32 check_range(double min, double max) {
+    if (!(min > 0.0 && min < max)) {
+        return fail(ERR_RANGE_INVALID, "Requested Minimum: %g\nRequested Maximum: %g", min, max);
+    }
+    return 0;
+}
+
+int32 create_measurement(TaskHandle handle, const char *counter, const char *name, double min, double max,
+                         int32 units, int32 wanted_units, int32 edge, int32 method, const char *scale,
+                         int32 measurement) {
+    if (scale != nullptr && scale[0] != '\0') {
+        return fail(ERR_NOT_SUPPORTED, "Custom scales are not simulated.\nScale: %s", scale);
+    }
+    if (units != wanted_units) {
+        return fail(ERR_VALUE_INVALID, "Property: units\nRequested Value: %d", units);
+    }
+    if (method != val::LowFreq1Ctr) {
+        return fail(ERR_NOT_SUPPORTED, "Only the one-counter, low-frequency method is simulated.\nRequested Value: %d",
+                    method);
+    }
+    int32 status = check_edge(edge, "edge");
+    if (status == 0) {
+        status = check_range(min, max);
+    }
+    if (status != 0) {
+        return status;
+    }
+    Channel channel;
+    channel.measurement = measurement;
+    channel.edge = edge;
+    channel.min = min;
+    channel.max = max;
+    return add_counter(handle, counter, name, false, channel);
+}
+
+// What a measurement channel reads of a wave.
+double measured(const Channel &channel, const Wave &wave) {
+    switch (channel.measurement) {
+        case CI_FREQUENCY:
+            return wave.frequency;
+        case CI_PERIOD:
+            return 1.0 / wave.frequency;
+        default:
+            return wave.duty_cycle / wave.frequency;
+    }
+}
+
+int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, float64 *array, uInt32 array_size,
+                   int32 *samples_read) {
+    if (task.channels.empty()) {
+        return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
+    }
+    if (!task_type_is(task, val::CI)) {
+        return fail(ERR_VALUE_INVALID, "Counter samples cannot be read from a task without counter inputs.\n"
+                                       "Task Name: %s",
+                    task.name.c_str());
+    }
+    if (task.channels.size() != 1) {
+        return fail(ERR_VALUE_INVALID, "A counter read reads one channel; the task holds %zu.\nTask Name: %s",
+                    task.channels.size(), task.name.c_str());
+    }
+    if (count < 0) {
+        return fail(ERR_VALUE_INVALID, "Property: numSampsPerChan\nRequested Value: %d", count);
+    }
+    if (static_cast<std::uint64_t>(count) > array_size) {
+        return fail(ERR_VALUE_INVALID, "The read array is too small for the samples requested.\n"
+                                       "Array Size in Samples: %u\nSamples Requested: %d\nTask Name: %s",
+                    array_size, count, task.name.c_str());
+    }
+    if (count > 0 && array == nullptr) {
+        return fail(ERR_VALUE_INVALID, "Read Array: NULL\nTask Name: %s", task.name.c_str());
+    }
+    bool started = false;
+    int32 status = begin_read(id, task, count, timeout, &started);
+    if (status != 0) {
+        return status;
+    }
+    Channel &channel = task.channels.front();
+    std::size_t n = static_cast<std::size_t>(count);
+    // Sample s of a timed counter is taken at the end of its period; one on
+    // demand, now.
+    if (channel.measurement == CI_EDGES) {
+        for (std::size_t s = 0; s < n; ++s) {
+            std::int64_t time = task.timed ? sample_time(task, task.read_position + s + 1) : clock_now();
+            array[s] = static_cast<double>(
+                edges_between(channel.device, channel.node, channel.edge, task.started_at, time));
+        }
+    } else if (n > 0) {
+        Wave wave;
+        std::int64_t time = task.timed ? sample_time(task, task.read_position + 1) : clock_now();
+        if (channel.node < 0 || !wave_at(channel.device, channel.node, time, &wave)) {
+            if (started) {
+                task.state = TaskState::Stopped;
+            }
+            // What the driver gives a measurement whose signal never comes.
+            return fail(ERR_OPERATION_TIMED_OUT,
+                        "No signal reaches the counter's input, so the measurement never ends.\n"
+                        "Channel Name: %s\nTask Name: %s",
+                        channel.name.c_str(), task.name.c_str());
+        }
+        double value = measured(channel, wave);
+        for (std::size_t s = 0; s < n; ++s) {
+            array[s] = value;
+        }
+    }
+    if (samples_read != nullptr) {
+        *samples_read = count;
+    }
+    end_read(task, count);
+    return 0;
+}
+
+}  // namespace
+
+int counter_source(const Device &device, int counter) {
+    if (counter < 0 || counter >= 4) {
+        return -1;
+    }
+    return node_of(device, "PFI" + std::to_string(SOURCE_PFI[counter]));
+}
+
+int counter_output(const Device &device, int counter) {
+    if (counter < 0 || counter >= 4) {
+        return -1;
+    }
+    return node_of(device, "PFI" + std::to_string(FIRST_OUTPUT_PFI + counter));
+}
+
+bool pulse_train(const Task &task, Wave *wave, int *device, int *counter) {
+    if (task.channels.empty() || task.channels.front().type != val::CO || !task.ran) {
+        return false;
+    }
+    const Channel &channel = task.channels.front();
+    wave->frequency = channel.frequency;
+    wave->duty_cycle = channel.duty_cycle;
+    wave->start = task.started_at;
+    double period = 1.0e9 / channel.frequency;
+    // Untimed, one pulse; finite, its samples per channel of pulses; then the
+    // stop ends it.
+    double pulses = !task.timed ? 1.0
+                    : task.sample_mode == val::FiniteSamps ? static_cast<double>(task.samples_per_channel)
+                                                           : -1.0;
+    wave->end = INT64_MAX;
+    if (pulses > 0.0 && pulses * period < 1.0e18) {
+        wave->end = task.started_at + static_cast<std::int64_t>(std::ceil(pulses * period));
+    }
+    if (task.state == TaskState::Stopped && task.stopped_at < wave->end) {
+        wave->end = task.stopped_at;
+    }
+    *device = channel.device;
+    *counter = channel.index;
+    return true;
+}
+
+void counter_started(std::uint64_t, Task &task) {
+    task.ran = true;
+    if (task.channels.empty()) {
+        return;
+    }
+    const Channel &channel = task.channels.front();
+    if (channel.type == val::CO) {
+        task.rate = channel.frequency;
+        train_started(channel.device, channel.index);
+    } else if (channel.type == val::CI && task.timed && channel.measurement != CI_EDGES) {
+        Wave wave;
+        if (channel.node >= 0 && wave_at(channel.device, channel.node, clock_now(), &wave)) {
+            task.rate = wave.frequency;
+        }
+    }
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const char counter[],
+                                                 const char nameToAssignToChannel[], int32 edge, uInt32 initialCount,
+                                                 int32 countDirection) {
+    Gate gate = enter("DAQmxCreateCICountEdgesChan", "%s, %s, %s, %d, %u, %d", pointer(taskHandle).c_str(),
+                      quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(), edge, initialCount,
+                      countDirection);
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    int32 status = check_edge(edge, "DAQmx_CI_CountEdges_ActiveEdge");
+    if (status == 0 && countDirection != val::CountUp) {
+        status = countDirection == val::CountDown
+                     ? fail(ERR_NOT_SUPPORTED, "Counting down is not simulated.\nRequested Value: %d", countDirection)
+                     : fail(ERR_VALUE_INVALID, "Property: DAQmx_CI_CountEdges_Dir\nRequested Value: %d",
+                            countDirection);
+    }
+    if (status == 0 && initialCount != 0) {
+        status = fail(ERR_NOT_SUPPORTED, "Initial counts other than 0 are not simulated.\nRequested Value: %u",
+                      initialCount);
+    }
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    Channel channel;
+    channel.measurement = CI_EDGES;
+    channel.edge = edge;
+    return leave(gate, add_counter(taskHandle, counter, nameToAssignToChannel, false, channel));
+}
+
+int32 DAQMX_SIM_CALL DAQmxCreateCIFreqChan(TaskHandle taskHandle, const char counter[],
+                                           const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                           int32 units, int32 edge, int32 measMethod, float64 measTime,
+                                           uInt32 divisor, const char customScaleName[]) {
+    Gate gate = enter("DAQmxCreateCIFreqChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %u, %s",
+                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
+                      minVal, maxVal, units, edge, measMethod, measTime, divisor, quoted(customScaleName).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    return leave(gate, create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units, val::Hz,
+                                          edge, measMethod, customScaleName, CI_FREQUENCY));
+}
+
+int32 DAQMX_SIM_CALL DAQmxCreateCIPeriodChan(TaskHandle taskHandle, const char counter[],
+                                             const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                             int32 units, int32 edge, int32 measMethod, float64 measTime,
+                                             uInt32 divisor, const char customScaleName[]) {
+    Gate gate = enter("DAQmxCreateCIPeriodChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %u, %s",
+                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
+                      minVal, maxVal, units, edge, measMethod, measTime, divisor, quoted(customScaleName).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    return leave(gate, create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units,
+                                          val::Seconds, edge, measMethod, customScaleName, CI_PERIOD));
+}
+
+int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const char counter[],
+                                                 const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                                 int32 units, int32 startingEdge, const char customScaleName[]) {
+    Gate gate = enter("DAQmxCreateCIPulseWidthChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %s",
+                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
+                      minVal, maxVal, units, startingEdge, quoted(customScaleName).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    if (startingEdge != val::Rising) {
+        return leave(gate, startingEdge == val::Falling
+                               ? fail(ERR_NOT_SUPPORTED, "Low pulses are not simulated.\nRequested Value: %d",
+                                      startingEdge)
+                               : check_edge(startingEdge, "DAQmx_CI_PulseWidth_StartingEdge"));
+    }
+    return leave(gate, create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units,
+                                          val::Seconds, startingEdge, val::LowFreq1Ctr, customScaleName,
+                                          CI_PULSE_WIDTH));
+}
+
+int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const char counter[],
+                                                const char nameToAssignToChannel[], int32 units, int32 idleState,
+                                                float64 initialDelay, float64 freq, float64 dutyCycle) {
+    Gate gate = enter("DAQmxCreateCOPulseChanFreq", "%s, %s, %s, %d, %d, %.17g, %.17g, %.17g",
+                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
+                      units, idleState, initialDelay, freq, dutyCycle);
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    int32 status = 0;
+    if (units != val::Hz) {
+        status = fail(ERR_VALUE_INVALID, "Property: units\nRequested Value: %d", units);
+    } else if (idleState != val::Low) {
+        status = idleState == val::High
+                     ? fail(ERR_NOT_SUPPORTED, "An output idle high is not simulated.\nRequested Value: %d", idleState)
+                     : fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_IdleState\nRequested Value: %d", idleState);
+    } else if (initialDelay != 0.0) {
+        status = fail(ERR_NOT_SUPPORTED, "Initial delays are not simulated.\nRequested Value: %.17g", initialDelay);
+    } else if (!(freq > 0.0 && freq <= 1.0e8)) {
+        status = fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_Freq\nRequested Value: %.17g", freq);
+    } else if (!(dutyCycle > 0.0 && dutyCycle < 1.0)) {
+        status = fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_DutyCyc\nRequested Value: %.17g", dutyCycle);
+    }
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    Channel channel;
+    channel.frequency = freq;
+    channel.duty_cycle = dutyCycle;
+    return leave(gate, add_counter(taskHandle, counter, nameToAssignToChannel, true, channel));
+}
+
+int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan) {
+    Gate gate = enter("DAQmxCfgImplicitTiming", "%s, %d, %llu", pointer(taskHandle).c_str(), sampleMode,
+                      static_cast<unsigned long long>(sampsPerChan));
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task = find_task(taskHandle);
+    if (task == nullptr) {
+        return leave(gate, invalid_task(taskHandle));
+    }
+    if (is_running(*task)) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Timing cannot change while the task runs.\nTask Name: %s",
+                                task->name.c_str()));
+    }
+    if (task->channels.empty()) {
+        return leave(gate, fail(ERR_NO_CHANNELS, "Task Name: %s", task->name.c_str()));
+    }
+    if (!task_type_is(*task, val::CI) && !task_type_is(*task, val::CO)) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Implicit timing is for counter tasks.\nTask Name: %s",
+                                task->name.c_str()));
+    }
+    if (sampleMode != val::FiniteSamps && sampleMode != val::ContSamps) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_SampQuant_SampMode\nRequested Value: %d",
+                                sampleMode));
+    }
+    if (sampleMode == val::FiniteSamps && sampsPerChan == 0) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_SampQuant_SampPerChan\nRequested Value: 0"));
+    }
+    task->timed = true;
+    task->clock_source.clear();
+    task->clock_device = -1;
+    task->sample_mode = sampleMode;
+    task->samples_per_channel = sampsPerChan;
+    return leave(gate, 0);
+}
+
+int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                         float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                         bool32 *reserved) {
+    Gate gate = enter("DAQmxReadCounterF64", "%s, %d, %.17g, %s, %u, %s, %s", pointer(taskHandle).c_str(),
+                      numSampsPerChan, timeout, pointer(readArray).c_str(), arraySizeInSamps,
+                      pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = find_task(taskHandle, &id);
+    if (task == nullptr) {
+        return leave(gate, invalid_task(taskHandle));
+    }
+    if (sampsPerChanRead != nullptr) {
+        *sampsPerChanRead = 0;
+    }
+    return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead));
+}
+
+}  // extern "C"

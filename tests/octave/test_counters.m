@@ -1,0 +1,128 @@
+function tests = test_counters()
+  tests = {@measures_pfi8_exactly, @implicit_timing_paces_measurements, @counts_a_finite_pulse_train, ...
+           @counts_a_running_train_until_its_stop, @train_stands_in_for_the_signal, @counts_looped_line_edges, ...
+           @no_signal_is_an_error, @counter_refusals};
+end
+
+function x = read_ctr(varargin)
+  [x, ~] = QatoDAQmx('read_counter', varargin{:});
+end
+
+function t = input_counter(name, counter, varargin)
+  t = QatoDAQmx('create_task', name);
+  QatoDAQmx('create_counter_input_channel', t, counter, varargin{:});
+end
+
+function t = pulses(name, counter, frequency, duty, continuous, count)
+  t = QatoDAQmx('create_task', name);
+  QatoDAQmx('create_pulse_output_channel', t, counter, frequency, duty);
+  QatoDAQmx('configure_implicit_timing', t, continuous, uint64(count));
+end
+
+function measures_pfi8_exactly()
+  % ctr0's source is PFI8, where the rig puts a 1 kHz, 50 % square wave.
+  expected = {'frequency', [10 1e5], 1000; 'period', [1e-6 1], 1e-3; 'pulse_width', [1e-6 1], 5e-4};
+  for k = 1:rows(expected)
+    [kind, range, value] = expected{k, :};
+    simctl('reset');
+    t = input_counter('c', 'Dev1/ctr0', kind, range);
+    [x, n] = QatoDAQmx('read_counter', t, int32(3));
+    assert(x, repmat(value, 3, 1));
+    assert(n, int32(3));
+    assert(class(x), 'double');
+  end
+end
+
+function implicit_timing_paces_measurements()
+  % One measurement a period: ten of the 1 kHz wave take 10 ms.
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  t = input_counter('c', 'Dev1/ctr0', 'frequency', [10 1e5]);
+  QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
+  QatoDAQmx('start_task', t);
+  assert(read_ctr(t, 10), repmat(1000, 10, 1));
+  assert(abs(simctl('last_wait') - 0.01) < 1e-6, 'waited %g s', simctl('last_wait'));
+  expect_error(@() read_ctr(t, 1), 'QatoDAQmx:DAQerror');  % past the end of the finite task
+end
+
+function counts_a_finite_pulse_train()
+  % ctr1's output is joined to PFI8, ctr0's source: 100 pulses, 100 edges.
+  simctl('clock', 'manual');
+  counter = input_counter('count', 'Dev1/ctr0', 'edges', 'rising');
+  train = pulses('train', 'Dev1/ctr1', 5000, 0.5, false, 100);
+  QatoDAQmx('start_task', counter);
+  QatoDAQmx('start_task', train);
+  simctl('advance', 0.0101);  % 51 rising edges so far, at 0, 0.2 ms, ...
+  assert(read_ctr(counter, 1), 51);
+  simctl('advance', 1);
+  assert(read_ctr(counter, 2), [100; 100]);
+  falling = input_counter('falling', 'Dev1/ctr0', 'edges', 'falling');
+  assert(read_ctr(falling, 1), 0);  % started after the train ended
+end
+
+function counts_a_running_train_until_its_stop()
+  simctl('clock', 'manual');
+  counter = input_counter('count', 'Dev1/ctr0', 'edges', 'falling');
+  train = pulses('train', 'Dev1/ctr1', 1000, 0.25, true, 1000);
+  QatoDAQmx('start_task', counter);
+  QatoDAQmx('start_task', train);
+  simctl('advance', 0.0103);
+  assert(read_ctr(counter, 1), 11);  % falling edges at 0.25 ms, 1.25 ms, ..., 10.25 ms
+  QatoDAQmx('stop_task', train);
+  simctl('advance', 1);
+  assert(read_ctr(counter, 1), 11);
+end
+
+function train_stands_in_for_the_signal()
+  % While ctr1 runs, PFI8 carries its train instead of the rig's 1 kHz.
+  meter = input_counter('meter', 'Dev1/ctr0', 'frequency', [10 1e5]);
+  train = pulses('train', 'Dev1/ctr1', 2500, 0.2, true, 1000);
+  QatoDAQmx('start_task', train);
+  assert(read_ctr(meter, 1), 2500);
+  width = input_counter('width', 'Dev1/ctr0', 'pulse_width', [1e-7 1]);
+  assert(abs(read_ctr(width, 1) - 0.2 / 2500) < 1e-15);
+  QatoDAQmx('stop_task', train);
+  assert(read_ctr(meter, 1), 1000);
+end
+
+function counts_looped_line_edges()
+  % ctr2 counts at PFI0, which is port1/line0, looped from port0/line0.
+  counter = input_counter('count', 'Dev1/ctr2', 'edges', 'rising');
+  QatoDAQmx('start_task', counter);
+  out = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_digital_output_channel', out, 'Dev1/port0/line0');
+  for level = [1 0 1 1 0 1]
+    one_output('write_digital', out, logical(level));
+  end
+  assert(read_ctr(counter, 1), 3);
+  simctl('fire', '/Dev1/PFI0');
+  assert(read_ctr(counter, 1), 4);
+end
+
+function no_signal_is_an_error()
+  % PFI0, ctr2's source, carries no wave: a frequency never comes.
+  t = input_counter('c', 'Dev1/ctr2', 'frequency', [10 1e5]);
+  err = expect_error(@() read_ctr(t, 1), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200474: ', 27), err.message);
+end
+
+function counter_refusals()
+  t = QatoDAQmx('create_task', 'c');
+  expect_error(@() QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'edges', 'up'), 'QatoDAQmx:param', ...
+               'Invalid edge: give ''rising'' or ''falling''');
+  expect_error(@() QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'frequency', 10), 'QatoDAQmx:param');
+  expect_error(@() QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'count', 'rising'), ...
+               'QatoDAQmx:param', 'Invalid measurement: give ''edges'', ''frequency'', ''period'' or ''pulse_width''');
+  expect_error(@() QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr0', [], 0.5), 'QatoDAQmx:param');
+  expect_error(@() QatoDAQmx('configure_implicit_timing', t, 'yes', uint64(1)), 'QatoDAQmx:param');
+  % The driver's: a counter the device lacks, a duty cycle of 1, a range upside down.
+  expect_error(@() QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr4', 'edges', 'rising'), ...
+               'QatoDAQmx:DAQerror');
+  expect_error(@() QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr0', 100, 1), 'QatoDAQmx:DAQerror');
+  expect_error(@() QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'period', [1 0.1]), ...
+               'QatoDAQmx:DAQerror');
+  ai = QatoDAQmx('create_task', 'ai');
+  QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
+  expect_error(@() QatoDAQmx('configure_implicit_timing', ai, false, uint64(10)), 'QatoDAQmx:DAQerror');
+  expect_error(@() read_ctr(ai, 1), 'QatoDAQmx:DAQerror');
+end
