@@ -16,10 +16,6 @@ function run_tests(build_dir, pattern, binding)
   printf('binding: %s\n', which('QatoDAQmx'));
   warning('off', 'backtrace');
   files = dir(fullfile(here, 'test_*.m'));
-  % Suites written against commands that other branches bring; each is
-  % enabled (taken off this list) once those commands are merged.
-  pending = {'test_objects_pending.m'};
-  files = files(~ismember({files.name}, pending));
   passed = 0;
   failed = 0;
   for f = files'

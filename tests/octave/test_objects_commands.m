@@ -1,4 +1,4 @@
-function tests = test_objects_pending()
+function tests = test_objects_commands()
   % The object interface's methods over the commands of waiting, triggers,
   % digital lines and counters, and the simulated rig's resource rule (a
   % device's analog timing engines serve one running task; -50103
@@ -122,6 +122,7 @@ function read_takes_what_is_available_and_a_timeout()
   assert(isequal(size(x), [300 1]));
   [y, n] = t.read();             % nothing left
   assert(isequal(size(y), [0 1]) && n == 0);
+  t.stop();                      % a finished task holds its engine until stopped
   s = input_task('timed', 50);
   s.start();
   [z, m] = s.read(50, 2.5);
