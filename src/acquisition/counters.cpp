@@ -75,16 +75,15 @@ void create_pulse_output_channel(mxArray *[], const mxArray *prhs[]) {
 
 void read_counter(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
-    int32 asked = read_sample_count(
-        prhs[1], true, "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available");
-    float64 timeout = read_timeout(prhs[2], "Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit");
+    int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
+    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     int32 count = samples_to_read(task, asked);
 
     plhs[0] = mxCreateNumericMatrix_700(count, 1, MX_CLASS_DOUBLE, MX_REAL);
-    plhs[1] = mxCreateNumericMatrix_700(1, 1, MX_CLASS_INT32, MX_REAL);
+    int32 *samples_read = count_output(&plhs[1]);
     if (asked == READ_ALL_AVAILABLE && count == 0) {
         return;  // nothing there: an empty column, and no read
     }
-    report(DAQmxReadCounterF64(task, count, timeout, mxGetPr(plhs[0]), static_cast<uInt32>(count),
-                               static_cast<int32 *>(mxGetData(plhs[1])), nullptr));
+    report(DAQmxReadCounterF64(task, count, timeout, mxGetPr(plhs[0]), static_cast<uInt32>(count), samples_read,
+                               nullptr));
 }

@@ -25,13 +25,6 @@ void create_lines(const mxArray *prhs[], CreateLines create) {
     report(create(task, lines, nullptr, DAQmx_Val_ChanPerLine));
 }
 
-// A new 1-by-1 int32 matrix, stored in its output slot, whose storage the
-// driver fills with its count of samples per channel.
-int32 *count_output(mxArray **slot) {
-    *slot = mxCreateNumericMatrix_700(1, 1, MX_CLASS_INT32, MX_REAL);
-    return static_cast<int32 *>(mxGetData(*slot));
-}
-
 }  // namespace
 
 void create_digital_input_channel(mxArray *[], const mxArray *prhs[]) { create_lines(prhs, DAQmxCreateDIChan); }
@@ -40,9 +33,8 @@ void create_digital_output_channel(mxArray *[], const mxArray *prhs[]) { create_
 
 void read_digital(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
-    int32 asked = read_sample_count(
-        prhs[1], true, "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available");
-    float64 timeout = read_timeout(prhs[2], "Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit");
+    int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
+    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     int32 count = samples_to_read(task, asked);
     // Zero unless the driver stores a count, so that a warning without one
     // reads no line at all.
@@ -88,7 +80,7 @@ void write_digital(mxArray *plhs[], const mxArray *prhs[]) {
         refuse_argument("Invalid samples: more than 2147483647 rows");
     }
     int32 samples_per_channel = static_cast<int32>(mxGetM(samples));
-    float64 timeout = read_timeout(prhs[2], "Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit");
+    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     // The driver takes one column per line of the task: a matrix with fewer
     // columns would have it read past the matrix's end.
     uInt32 lines = 0;

@@ -5,6 +5,7 @@
 
 #include "../bindings/driver.h"
 #include "../gateway/arguments.h"
+#include "../gateway/driver_texts.h"
 #include "../gateway/status.h"
 #include "acquisition.h"
 
@@ -15,32 +16,12 @@ namespace {
 // device follows it too.
 const char SAMPLE_CLOCK[] = "/ai/SampleClock";
 
-// Writes "/", the leading task's first device and SAMPLE_CLOCK into source.
-void follower_clock(TaskHandle leading, char source[TEXT_CAPACITY]) {
-    std::memset(source, 0, TEXT_CAPACITY);
-    source[0] = '/';
-    report(DAQmxGetNthTaskDevice(leading, 1, source + 1, TEXT_CAPACITY - 1));
-    // Whatever the device query left, the name ends inside the buffer; the
-    // terminal must still fit behind it.
-    source[TEXT_CAPACITY - 1] = '\0';
-    std::size_t length = std::strlen(source);
-    if (length + sizeof SAMPLE_CLOCK > TEXT_CAPACITY) {
-        refuse_argument("Unable to configure the timing: the first task's device name is too long for its sample clock");
-    }
-    std::memcpy(source + length, SAMPLE_CLOCK, sizeof SAMPLE_CLOCK);
-}
-
 }  // namespace
 
 void configure_timing(mxArray *[], const mxArray *prhs[]) {
-    int32 count = handle_count(prhs[0]);
-    // An empty array configures nothing, whatever its class; the data of any
-    // other is taken once it is known to hold that many handles.
-    const void *handles = nullptr;
-    if (count > 0) {
-        require_handles(prhs[0], count);
-        handles = mxGetData(prhs[0]);
-    }
+    // An empty array configures nothing, whatever its class.
+    int32 count = 0;
+    const void *handles = read_tasks(prhs[0], &count);
     float64 rate = read_doubles(prhs[1], 1, "Invalid sample rate: give a real double scalar")[0];
     bool continuous =
         read_flag(prhs[2], "Invalid sample mode flag: give true for a continuous task or false for a finite one");
@@ -56,7 +37,9 @@ void configure_timing(mxArray *[], const mxArray *prhs[]) {
     // failing device query leaves every task as it was.
     char clock[TEXT_CAPACITY];
     if (count > 1) {
-        follower_clock(handle_at(handles, 0), clock);
+        leading_device_terminal(
+            handle_at(handles, 0), SAMPLE_CLOCK, clock,
+            "Unable to configure the timing: the first task's device name is too long for its sample clock");
     }
     for (int32 i = 0; i < count; ++i) {
         report(DAQmxCfgSampClkTiming(handle_at(handles, i), i == 0 ? nullptr : clock, rate, DAQmx_Val_Rising, mode,
@@ -65,12 +48,8 @@ void configure_timing(mxArray *[], const mxArray *prhs[]) {
 }
 
 void configure_implicit_timing(mxArray *[], const mxArray *prhs[]) {
-    int32 count = handle_count(prhs[0]);
-    const void *handles = nullptr;
-    if (count > 0) {
-        require_handles(prhs[0], count);
-        handles = mxGetData(prhs[0]);
-    }
+    int32 count = 0;
+    const void *handles = read_tasks(prhs[0], &count);
     bool continuous =
         read_flag(prhs[1], "Invalid sample mode flag: give true for a continuous task or false for a finite one");
     uInt64 samples_per_channel = read_whole_number(

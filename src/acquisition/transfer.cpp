@@ -20,21 +20,11 @@ const std::size_t MAX_ROWS = 0x7FFFFFFFu;
 // A channel count no task has: what is left when the driver stores none.
 const uInt32 NO_CHANNEL_COUNT = 0xFFFFFFFFu;
 
-// A new 1-by-1 int32 matrix, stored in its output slot, whose storage the
-// driver fills with its count of samples per channel.
-int32 *count_output(mxArray **slot) {
-    *slot = mxCreateNumericMatrix_700(1, 1, MX_CLASS_INT32, MX_REAL);
-    return static_cast<int32 *>(mxGetData(*slot));
-}
-
 }  // namespace
 
 void read(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
-    int32 requested = read_sample_count(
-        prhs[1], true,
-        "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, "
-        "such as 1000");
+    int32 requested = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
     float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     // Zero unless the driver stores a count, so that a warning without one
     // reads no channel at all.

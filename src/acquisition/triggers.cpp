@@ -29,17 +29,6 @@ struct Trigger {
     uInt32 pretrigger;
 };
 
-// The tasks of argument 1: their count, and their data once the array is
-// known to hold that many handles (an empty array of any class holds none).
-const void *read_tasks(const mxArray *argument, int32 *count) {
-    *count = handle_count(argument);
-    if (*count <= 0) {
-        return nullptr;
-    }
-    require_handles(argument, *count);
-    return mxGetData(argument);
-}
-
 // Reads the kind, then exactly the arguments that kind takes: a source and
 // an edge for a digital trigger, a source, a slope and a level for an
 // analog one, and the pretrigger samples last for a reference trigger.

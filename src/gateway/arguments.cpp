@@ -150,6 +150,15 @@ uInt64 widen_handle(TaskHandle handle) {
     return static_cast<uInt64>(static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(handle)));
 }
 
+const void *read_tasks(const mxArray *argument, int32 *count) {
+    *count = handle_count(argument);
+    if (*count <= 0) {
+        return nullptr;
+    }
+    require_handles(argument, *count);
+    return mxGetData(argument);
+}
+
 TaskHandle read_task_handle(const mxArray *argument) {
     require_handles(argument, 1);
     return handle_at(mxGetData(argument), 0);
@@ -220,6 +229,10 @@ float64 read_real(const mxArray *argument, const char *refusal) {
     return value;
 }
 
+const char SAMPLE_COUNT_REFUSAL[] =
+    "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, "
+    "such as 1000";
+
 const char TIMEOUT_REFUSAL[] =
     "Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit, such as 10";
 
@@ -258,6 +271,11 @@ int32 read_named_value(const mxArray *argument, const NamedValue names[], const 
 
 int32 read_edge(const mxArray *argument, const char *refusal) {
     return read_named_value(argument, EDGE_NAMES, refusal);
+}
+
+int32 *count_output(mxArray **slot) {
+    *slot = mxCreateNumericMatrix_700(1, 1, MX_CLASS_INT32, MX_REAL);
+    return static_cast<int32 *>(mxGetData(*slot));
 }
 
 mxArray *uint64_scalar(uInt64 value) {

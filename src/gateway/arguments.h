@@ -29,6 +29,11 @@ TaskHandle handle_at(const void *data, int32 index);
 // A handle as a TaskHandleArray element: widened to 64 bits with its sign.
 uInt64 widen_handle(TaskHandle handle);
 
+// The tasks of a TaskHandleArray of any shape that a command walks: their
+// count, and the array's data once it is known to hold that many handles.
+// An empty array of any class holds none: a null pointer and a count of 0.
+const void *read_tasks(const mxArray *argument, int32 *count);
+
 // The handle of element 0 of a TaskHandleArray, once the array holds one
 // 8-byte element; otherwise refused as require_handles does.
 TaskHandle read_task_handle(const mxArray *argument);
@@ -67,6 +72,9 @@ float64 read_timeout(const mxArray *argument, const char *refusal);
 
 // What every command that takes a timeout says of one it refuses.
 extern const char TIMEOUT_REFUSAL[];
+
+// What every read says of a sample count it refuses.
+extern const char SAMPLE_COUNT_REFUSAL[];
 // A word of a table of words and the driver's values for them, ended by a
 // row whose word is null.
 struct NamedValue {
@@ -81,6 +89,10 @@ int32 read_named_value(const mxArray *argument, const NamedValue names[], const 
 // An edge or a slope, 'rising' or 'falling', as the driver's value; the
 // refusal names the two.
 int32 read_edge(const mxArray *argument, const char *refusal);
+
+// A new 1-by-1 int32 matrix, stored in its output slot, whose storage the
+// driver fills with its count of samples per channel.
+int32 *count_output(mxArray **slot);
 
 // A new real 1-by-1 uint64 array holding value.
 mxArray *uint64_scalar(uInt64 value);

@@ -10,6 +10,7 @@
 
 #include "../bindings/driver.h"
 #include "../bindings/host.h"
+#include "gateway.h"
 
 // The buffer a size query's non-negative answer asks for, at least 1 byte,
 // holding an empty text until the driver writes one; *size receives its size.
@@ -18,5 +19,12 @@ char *text_buffer_for(int32 answer, uInt32 *size);
 // Caps the text at the buffer's last byte, whatever the driver left in it,
 // makes it a char row and frees the buffer.
 mxArray *text_output(char *text, uInt32 size);
+
+// A terminal of the leading task's first device, named absolutely: "/", the
+// device the driver names (DAQmxGetNthTaskDevice) and the terminal, such as
+// "/ai/StartTrigger". A name too long for the buffer is refused with the
+// given text.
+void leading_device_terminal(TaskHandle leading, const char *terminal, char source[TEXT_CAPACITY],
+                             const char *too_long);
 
 #endif

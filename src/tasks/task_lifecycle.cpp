@@ -1,8 +1,7 @@
 // Creating, starting, stopping and clearing driver tasks.
-#include <cstring>
-
 #include "../bindings/driver.h"
 #include "../gateway/arguments.h"
+#include "../gateway/driver_texts.h"
 #include "../gateway/status.h"
 #include "tasks.h"
 
@@ -17,12 +16,8 @@ typedef int32(DAQMX_CALL *TaskOperation)(TaskHandle);
 // reserved. Warnings are shown as they come; the first error, with its own
 // texts, ends the command once every element had its call.
 void for_each_task(const mxArray *handles, TaskOperation operation) {
-    int32 count = handle_count(handles);
-    if (count <= 0) {
-        return;
-    }
-    require_handles(handles, count);
-    const void *data = mxGetData(handles);
+    int32 count = 0;
+    const void *data = read_tasks(handles, &count);
     int32 failed = 0;
     int32 first_error = 0;
     StatusTexts first_texts;
@@ -46,17 +41,8 @@ void for_each_task(const mxArray *handles, TaskOperation operation) {
 
 void start_pair(TaskHandle leading, TaskHandle following) {
     char source[TEXT_CAPACITY];
-    std::memset(source, 0, sizeof source);
-    source[0] = '/';
-    report(DAQmxGetNthTaskDevice(leading, 1, source + 1, TEXT_CAPACITY - 1));
-    // Whatever the device query left, the name ends inside the buffer; the
-    // trigger text must still fit behind it.
-    source[TEXT_CAPACITY - 1] = '\0';
-    std::size_t length = std::strlen(source);
-    if (length + sizeof START_TRIGGER > TEXT_CAPACITY) {
-        refuse_argument("Unable to start the pair: the leading task's device name is too long for its start trigger");
-    }
-    std::memcpy(source + length, START_TRIGGER, sizeof START_TRIGGER);
+    leading_device_terminal(leading, START_TRIGGER, source,
+                            "Unable to start the pair: the leading task's device name is too long for its start trigger");
     report(DAQmxCfgDigEdgeStartTrig(following, source, DAQmx_Val_Rising));
     report(DAQmxStartTask(following));
     report(DAQmxStartTask(leading));

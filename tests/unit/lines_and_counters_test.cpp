@@ -240,8 +240,10 @@ TEST_P(LineRefusalTest, RefusedBeforeAnyDriverCall) {
 
 const char EDGE[] = "Invalid edge: give 'rising' or 'falling'";
 const char KIND[] = "Invalid trigger kind: give 'digital', 'analog' or 'none'";
-const char COUNT[] = "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available";
-const char TIMEOUT[] = "Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit";
+const char COUNT[] =
+    "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, such as 1000";
+const char TIMEOUT[] =
+    "Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit, such as 10";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineRefusalTest,
