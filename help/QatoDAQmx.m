@@ -309,7 +309,8 @@ function varargout = QatoDAQmx(varargin)
 %     end
 %     QatoDAQmx('clear_task', t);
 %
-%   More examples are in the examples folder of the QatoDAQmx sources.
+%   More examples are in the examples folder of the QatoDAQmx sources, each
+%   also in the object style (its name ending in _objects).
 %
 %   The same with the object interface, whose task is stopped and cleared
 %   when t goes (help qatodaqmx.Task; help qatodaqmx.Contents in Octave):
