@@ -4,10 +4,13 @@ function varargout = QatoDAQmx(varargin)
 %   commands below through the NI-DAQmx driver. COMMAND is a char row and
 %   must match a command name exactly (letter case and blanks count).
 %
-%   Each command takes exactly the arguments shown (but for a last timeout,
-%   which read and write may leave out) and returns exactly the outputs
-%   shown, and every output must be taken: a command that has an output,
-%   called without one, is refused. At the prompt, write
+%   Each command takes exactly the arguments shown and returns exactly the
+%   outputs shown. The last timeout of read, write, read_digital,
+%   write_digital and read_counter may be left out, and the trigger
+%   commands take the arguments of the kind they name. Every output must be
+%   taken: a command that has an output, called without one, is refused. An
+%   unknown command is refused with "Unknown option parameter: <name>". At
+%   the prompt, write
 %     names = QatoDAQmx('get_device_names')
 %   not QatoDAQmx('get_device_names') alone, which fails; Octave shows
 %     error: QatoDAQmx: Invalid number of lhs parameters: get_device_names, 0, should be 1
@@ -32,7 +35,13 @@ function varargout = QatoDAQmx(varargin)
 %                   per channel of configure_timing from 0 to 2^64-1 (a
 %                   double holds whole numbers exactly up to 2^53; give
 %                   uint64 beyond that).
-%     ranges, rates and samples are real double; names are char.
+%     timeouts      a real scalar in seconds: -1 waits without a limit, 0
+%                   takes only what is there.
+%     kinds, edges  char, one of the texts shown ('rising' or 'falling' for
+%                   an edge or a slope); any other text is refused with a
+%                   message that names the texts taken.
+%     ranges, rates, levels, frequencies, duty cycles and samples are real
+%     double; names are char.
 %   A flag or a count is taken from the argument's first element. Text, a
 %   cell, a struct, a function handle, a complex, sparse or empty array,
 %   NaN, Inf, a fraction, a negative value or one out of range is refused
@@ -42,7 +51,8 @@ function varargout = QatoDAQmx(varargin)
 %
 %   Devices
 %     names = QatoDAQmx('get_device_names')
-%         names    char row: every device the driver knows, ", " between names.
+%         names    char row: every device the driver knows, ", " between
+%                  names, however long.
 %     props = QatoDAQmx('get_device_properties', device)
 %         device   char: a device name, such as 'Dev1'.
 %         props    1-by-1 struct: DeviceName (char, as asked for),
@@ -101,7 +111,8 @@ function varargout = QatoDAQmx(varargin)
 %         task     task handle array; its first element is used.
 %         name     char row: the task's name.
 %     channels = QatoDAQmx('get_task_channels', task)
-%         channels char row: the task's channels, ", " between names.
+%         channels char row: the task's channels, ", " between names,
+%                  however many.
 %     count = QatoDAQmx('get_task_num_channels', task)
 %         count    int32 1-by-1: the number of channels in the task.
 %     QatoDAQmx('wait_until_done', task, timeout)
@@ -133,10 +144,10 @@ function varargout = QatoDAQmx(varargin)
 %     QatoDAQmx('configure_timing', tasks, rate, continuous, samples)
 %         tasks    task handle array of any shape: every task gets the same
 %                  rate, mode and samples; the first element the driver's
-%                  default clock, every later element the first task's
-%                  device's '/Dev1/ai/SampleClock' (so [ai ao] runs the
-%                  output on the input's clock, on the same device or
-%                  another).
+%                  default clock, every later element the sample clock of
+%                  the first task's first device, named absolutely, such
+%                  as '/Dev1/ai/SampleClock' (so [ai ao] runs the output on
+%                  the input's clock, on the same device or another).
 %         rate     double: samples per second, per channel.
 %         continuous flag: true for continuous sampling, false for finite.
 %         samples  count: samples per channel (finite: the number taken;
@@ -167,16 +178,20 @@ function varargout = QatoDAQmx(varargin)
 %   Triggers (each walks every task of its array, as configure_timing does)
 %     QatoDAQmx('configure_start_trigger', tasks, 'digital', source, edge)
 %         source   char: a terminal, such as '/Dev1/PFI0'.
-%         edge     char: 'rising' or 'falling'.
+%         edge     char: 'rising' or 'falling'. A task starts on the first
+%                  such edge after start_task.
 %     QatoDAQmx('configure_start_trigger', tasks, 'analog', source, slope, level)
 %         source   char: an analog input channel of the task, such as 'Dev1/ai0'.
 %         slope    char: 'rising' or 'falling'.
 %         level    double: volts. The first sample read is the first at or
 %                  past the crossing.
 %     QatoDAQmx('configure_start_trigger', tasks, 'none')
+%         takes the start trigger away: the task starts at start_task.
 %     QatoDAQmx('configure_reference_trigger', tasks, 'digital', source, edge, pretrigger)
 %     QatoDAQmx('configure_reference_trigger', tasks, 'analog', source, slope, level, pretrigger)
 %     QatoDAQmx('configure_reference_trigger', tasks, 'none')
+%         source, edge, slope and level as for the start trigger; 'none'
+%         takes the reference trigger away.
 %         pretrigger whole number: samples per channel before the event; a
 %                  finite task then returns them and the rest after it, its
 %                  samples per channel in all, the event at row pretrigger + 1.
@@ -185,15 +200,21 @@ function varargout = QatoDAQmx(varargin)
 %     QatoDAQmx('create_digital_input_channel', task, lines)
 %     QatoDAQmx('create_digital_output_channel', task, lines)
 %         lines    char: such as 'Dev1/port0/line0:3'.
+%     [data, count] = QatoDAQmx('read_digital', task, n)
 %     [data, count] = QatoDAQmx('read_digital', task, n, timeout)
-%         n        samples per channel, or -1 for every sample available now.
-%         timeout  optional, seconds; -1 (the default) waits without a limit.
+%         n        count: samples per channel, or -1 for every sample
+%                  available now.
+%         timeout  seconds; -1 (the default) waits without a limit; the
+%                  driver's -200284 when the time runs out.
 %         data     n-by-lines logical, filled by the driver in place.
 %                  A driver that reports other than one byte per sample of a
 %                  line raises QatoDAQmx:bytesPerSample.
+%     count = QatoDAQmx('write_digital', task, data)
 %     count = QatoDAQmx('write_digital', task, data, timeout)
 %         data     samples-by-lines logical or uint8. An untimed task sets its
 %                  lines at once; a timed one (configure_timing) at its clock.
+%         count    int32 1-by-1: samples per line actually written.
+%         timeout  as for write (-200292).
 %
 %   Counters
 %     QatoDAQmx('create_counter_input_channel', task, counter, 'edges', edge)
@@ -207,6 +228,7 @@ function varargout = QatoDAQmx(varargin)
 %         frequency double, Hz; duty_cycle double, the fraction high; idle low.
 %     QatoDAQmx('configure_implicit_timing', tasks, continuous, samples)
 %         as configure_timing, without a rate: samples come at the signal's pace.
+%     [data, count] = QatoDAQmx('read_counter', task, n)
 %     [data, count] = QatoDAQmx('read_counter', task, n, timeout)
 %         data     n-by-1 double, filled in place; n and timeout as read_digital.
 %
@@ -287,7 +309,8 @@ function varargout = QatoDAQmx(varargin)
 %     end
 %     QatoDAQmx('clear_task', t);
 %
-%   More examples are in the examples folder of the QatoDAQmx sources.
+%   More examples are in the examples folder of the QatoDAQmx sources, each
+%   also in the object style (its name ending in _objects).
 %
 %   The same with the object interface, whose task is stopped and cleared
 %   when t goes (help qatodaqmx.Task; help qatodaqmx.Contents in Octave):
