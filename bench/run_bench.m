@@ -25,8 +25,12 @@ function run_bench(build_dir)
   simctl('reset');
   sim = QatoDAQmx('create_task', 'bench');
   QatoDAQmx('create_input_channel', sim, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', sim, 1e5, true, uint64(1000));
+  % A buffer of 1e6 samples per channel, so that a read of everything
+  % available (-1) takes as many as the big read.
+  QatoDAQmx('configure_timing', sim, 1e5, true, uint64(1e6));
   QatoDAQmx('start_task', sim);
+  [x, n] = QatoDAQmx('read', sim, -1);
+  assert(isequal(size(x), [1e6 8]), 'the read of everything available took %d samples', n);
   lines = QatoDAQmx('create_task', 'bench_lines');
   QatoDAQmx('create_digital_input_channel', lines, 'Dev1/port1/line0:7');
   QatoDAQmx('configure_timing', lines, 1e5, true, uint64(1000));

@@ -30,6 +30,15 @@ run_suite() {
 }
 
 run_suite "tests" "$ROOT/build"
+# The benchmarks are run by scripts/bench.sh, not here; they are built, so
+# that a change that breaks them fails now rather than at the next bench run.
+echo "== the benchmarks build"
+if build_in "$ROOT/build-bench-octave" -DCMAKE_BUILD_TYPE=Release -DQATODAQMX_BENCHMARKS=ON; then
+    echo "benchmarks build: passed"
+else
+    echo "benchmarks build: failed"
+    failed=1
+fi
 run_suite "unit and Octave tests under ASan and UBSan" "$ROOT/build-sanitize" -DQATODAQMX_SANITIZE=ON -DQATODAQMX_OCTAVE=ON
 for bits in 64 32; do
     toolchain="$ROOT/cmake/toolchains/mingw-w64-$([ "$bits" = 64 ] && echo x86_64 || echo i686).cmake"

@@ -102,10 +102,6 @@ int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char[], char data[],
 int32 DAQMX_SIM_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) { return no_text(data, bufferSize); }
 int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char[], bool32) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char[]) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle, uInt32 *data) {
-    *data = 0;
-    return 0;
-}
 int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle, const char[], int32, float64) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxDisableStartTrig(TaskHandle) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle, const char[], int32, uInt32) { return 0; }
