@@ -895,14 +895,14 @@ int32 get_attribute(const Gate &gate, const Attribute *attribute, int32 number, 
 }
 
 // The size argument that follows the value of a text attribute's getter.
-#define SIZE_ARGUMENT(attribute, last, size)                             \
-    do {                                                                 \
-        if ((attribute) != nullptr && sized((attribute)->type)) {        \
-            va_list rest;                                                \
-            va_start(rest, last);                                        \
-            size = va_arg(rest, uInt32);                                 \
-            va_end(rest);                                                \
-        }                                                                \
+#define SIZE_ARGUMENT(attribute, last, size)                      \
+    do {                                                          \
+        if ((attribute) != nullptr && sized((attribute)->type)) { \
+            va_list rest;                                         \
+            va_start(rest, last);                                 \
+            size = va_arg(rest, uInt32);                          \
+            va_end(rest);                                         \
+        }                                                         \
     } while (0)
 
 std::string size_text(const Attribute *attribute, uInt32 size) {

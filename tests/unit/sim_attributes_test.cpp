@@ -130,7 +130,8 @@ TEST_F(SimAttributesTest, ChannelsOfEveryType) {
                                          sim::val::LowFreq1Ctr, 0.001, 4, nullptr),
               0);
     ASSERT_EQ(sim::DAQmxCreateTask("pulses", &pulses), 0);
-    ASSERT_EQ(sim::DAQmxCreateCOPulseChanFreq(pulses, "Dev1/ctr1", "", sim::val::Hz, sim::val::Low, 0.0, 100.0, 0.5), 0);
+    ASSERT_EQ(sim::DAQmxCreateCOPulseChanFreq(pulses, "Dev1/ctr1", "", sim::val::Hz, sim::val::Low, 0.0, 100.0, 0.5),
+              0);
     struct Case {
         TaskHandle task;
         const char *channel;
@@ -142,7 +143,7 @@ TEST_F(SimAttributesTest, ChannelsOfEveryType) {
         {lines, "Dev1/port1/line0:3", 0x187F, 0, sim::val::DI},  // a range of lines
         {lines, "Dev1/port1/line2", 0x187F, 0, sim::val::DI},
         {lines, "Dev1/port1/line2", 0x0695, NOT_SUPPORTED, 0},  // no analog input
-        {lines, "Dev1/port1/line4", 0x187F, -200486, 0},         // not in the task
+        {lines, "Dev1/port1/line4", 0x187F, -200486, 0},        // not in the task
         {counter, "Dev1/ctr0", 0x187F, 0, sim::val::CI},
         {counter, "Dev1/ctr0", 0x18A0, 0, 10179},  // frequency
         {counter, "Dev1/ctr0", 0x18B5, NOT_SUPPORTED, 0},
