@@ -245,6 +245,7 @@ class DigitalLines(SimTestCase):
         into = self.lines_task("in", "Dev1/port1/line0:1")
         self.assertEqual(out.write([[True, False, True, True], [False, True, True, False]], auto_start=True), 4)
         self.assertIn(", 4, 1, ", [e for e in simulation.log() if e.startswith("DAQmxWriteDigitalLines(")][-1])
+        self.assertEqual(out.out_stream.output_buf_size, 4)
         self.assertFalse(out.is_task_done())
         sim.simctl_advance_clock(0.0015)
         self.assertEqual(into.read(), [False, True])
