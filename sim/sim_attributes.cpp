@@ -8,6 +8,8 @@
 // The driver version reported is 23.8.0: older than 24.5, so a client asks
 // for the sample mode and samples per channel of a read of everything
 // available rather than for the newer default read size.
+#include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -26,27 +28,37 @@ const uInt32 VERSION_UPDATE = 0;
 
 // The driver's values the attributes give.
 enum : int32 {
-    CHAN_AI = 10100,
-    CHAN_AO = 10102,
     VOLTAGE = 10322,
     SAMPLE_CLOCK = 10388,
     ON_DEMAND = 10390,
+    IMPLICIT = 10451,
     DIG_EDGE = 10150,
+    ANLG_EDGE = 10099,
     ALLOW_REGENERATION = 10097,
+    COUNT_EDGES = 10125,
+    FREQUENCY = 10179,
+    PERIOD = 10256,
+    PULSE_WIDTH = 10359,
+    PULSE_FREQUENCY = 10119,
 };
 
 // Which generic function an attribute belongs to.
 enum class Scope { System, Device, Task, Channel, Read, Timing, Trigger, Write, Buffer };
 
-enum class Type { Int32, UInt32, UInt64, Float64, Bool32, Text };
+enum class Type { Int32, UInt32, UInt64, Float64, Bool32, Text, Float64Array };
 
 // A value on its way to or from the caller: whole numbers of every width in
-// whole, float64 in real, text in text.
+// whole, float64 in real, text in text, a float64 array in reals.
 struct Value {
     std::int64_t whole = 0;
     double real = 0.0;
     std::string text;
+    std::vector<double> reals;
 };
+
+// Whether a getter of the type takes the size of the caller's buffer after
+// the value.
+bool sized(Type type) { return type == Type::Text || type == Type::Float64Array; }
 
 // What a row answers from: the device, or the task and, for a channel
 // attribute, one of its channels.
@@ -123,12 +135,148 @@ int32 timed_only(const Subject &s, const char *name) {
     return s.task->timed ? 0 : not_applicable(name, "Task Name: " + s.task->name + "\nThe task has no sample clock.");
 }
 
-int32 input_only(const Subject &s, const char *name) {
-    return !s.channel->output ? 0 : not_applicable(name, "Channel Name: " + s.channel->name);
+// A channel attribute of one channel type only: AI, AO, DI, DO, CI or CO.
+int32 of_type(const Subject &s, int32 type, const char *name) {
+    return s.channel->type == type ? 0 : not_applicable(name, "Channel Name: " + s.channel->name);
 }
 
-int32 output_only(const Subject &s, const char *name) {
-    return s.channel->output ? 0 : not_applicable(name, "Channel Name: " + s.channel->name);
+int32 input_only(const Subject &s, const char *name) { return of_type(s, val::AI, name); }
+
+int32 output_only(const Subject &s, const char *name) { return of_type(s, val::AO, name); }
+
+bool counter_task(const Task &task) {
+    return !task.channels.empty() && (task_type_is(task, val::CI) || task_type_is(task, val::CO));
+}
+
+// The sample clock's attributes: a task timed by a sample clock, not the
+// implicit timing of a counter.
+int32 sample_clock_only(const Subject &s, const char *name) {
+    int32 status = timed_only(s, name);
+    if (status == 0 && counter_task(*s.task)) {
+        status = not_applicable(name, "Task Name: " + s.task->name + "\nThe task's timing is implicit.");
+    }
+    return status;
+}
+
+// ---- Devices -------------------------------------------------------------
+// "Dev1/ai0, Dev1/ai1, ...": count names prefix0 onwards.
+std::string numbered(const Device &device, const char *prefix, int32 count) {
+    std::string list;
+    for (int32 i = 0; i < count; ++i) {
+        list += (list.empty() ? "" : ", ") + device.name + "/" + prefix + std::to_string(i);
+    }
+    return list;
+}
+
+std::string device_lines(const Device &device) {
+    std::string list;
+    for (std::size_t port = 0; port < device.port_lines.size(); ++port) {
+        for (int line = 0; line < device.port_lines[port]; ++line) {
+            list += (list.empty() ? "" : ", ") + device.name + "/port" + std::to_string(port) + "/line" +
+                    std::to_string(line);
+        }
+    }
+    return list;
+}
+
+// A rate of the device's analog inputs or outputs: none without such channels.
+int32 device_rate(const Subject &s, bool output, double rate, const char *name, Value *v) {
+    if ((output ? s.device->ao_count : s.device->ai_count) == 0) {
+        return not_applicable(name, std::string("Device: ") + s.device_name);
+    }
+    return real(rate, v);
+}
+
+int32 ranges(const Subject &s, bool output, Value *v) {
+    v->reals = voltage_ranges(*s.device, output);
+    return 0;
+}
+
+// ---- Triggers --------------------------------------------------------------
+// A terminal's name as the driver gives it: /DEVICE/PFIn where the node is a
+// PFI terminal, else /DEVICE/portN/lineM.
+std::string terminal_name(int device_index, int node) {
+    const Device *device = device_at(device_index);
+    if (device == nullptr) {
+        return "";
+    }
+    for (int32 pfi = 0; pfi < device->pfi_count; ++pfi) {
+        if (node_of(*device, "PFI" + std::to_string(pfi)) == node) {
+            return "/" + device->name + "/PFI" + std::to_string(pfi);
+        }
+    }
+    for (std::size_t port = 0; port < device->port_lines.size(); ++port) {
+        for (int line = 0; line < device->port_lines[port]; ++line) {
+            std::string text = "port" + std::to_string(port) + "/line" + std::to_string(line);
+            if (node_of(*device, text) == node) {
+                return "/" + device->name + "/" + text;
+            }
+        }
+    }
+    return "";
+}
+
+const Trigger &trigger_of(const Subject &s, bool reference) {
+    return reference ? s.task->reference_trigger : s.task->start_trigger;
+}
+
+int32 trigger_type(const Subject &s, bool reference, Value *v) {
+    const Trigger &trigger = trigger_of(s, reference);
+    if (!reference && s.task->trigger_device >= 0) {
+        return whole(DIG_EDGE, v);  // another task's start trigger
+    }
+    switch (trigger.kind) {
+        case TriggerKind::Digital:
+            return whole(DIG_EDGE, v);
+        case TriggerKind::Analog:
+            return whole(ANLG_EDGE, v);
+        case TriggerKind::None:
+            break;
+    }
+    return whole(val::None, v);
+}
+
+// A digital or analog trigger's attribute: only of a trigger of that kind.
+int32 trigger_kind(const Subject &s, bool reference, TriggerKind kind, const char *name) {
+    return trigger_of(s, reference).kind == kind
+               ? 0
+               : not_applicable(name, "Task Name: " + s.task->name + "\nThe task has no trigger of this kind.");
+}
+
+int32 digital_source(const Subject &s, bool reference, const char *name, Value *v) {
+    if (!reference && s.task->trigger_device >= 0) {
+        return text_of("/" + device_at(s.task->trigger_device)->name + "/ai/StartTrigger", v);
+    }
+    int32 status = trigger_kind(s, reference, TriggerKind::Digital, name);
+    const Trigger &trigger = trigger_of(s, reference);
+    return status != 0 ? status : text_of(terminal_name(trigger.device, trigger.node), v);
+}
+
+// The edge of a terminal's trigger; that of another task's start trigger is
+// not kept.
+int32 digital_edge(const Subject &s, bool reference, const char *name, Value *v) {
+    int32 status = trigger_kind(s, reference, TriggerKind::Digital, name);
+    return status != 0 ? status : whole(trigger_of(s, reference).edge, v);
+}
+
+int32 analog_source(const Subject &s, bool reference, const char *name, Value *v) {
+    int32 status = trigger_kind(s, reference, TriggerKind::Analog, name);
+    return status != 0 ? status : text_of(trigger_of(s, reference).channel, v);
+}
+
+int32 analog_slope(const Subject &s, bool reference, const char *name, Value *v) {
+    int32 status = trigger_kind(s, reference, TriggerKind::Analog, name);
+    return status != 0 ? status : whole(trigger_of(s, reference).edge, v);
+}
+
+int32 analog_level(const Subject &s, bool reference, const char *name, Value *v) {
+    int32 status = trigger_kind(s, reference, TriggerKind::Analog, name);
+    return status != 0 ? status : real(trigger_of(s, reference).level, v);
+}
+
+// Reads of input tasks only.
+int32 input_task_only(const Subject &s, const char *name) {
+    return !is_output(*s.task) ? 0 : not_applicable(name, "Task Name: " + s.task->name);
 }
 
 // ---- Read settings -----------------------------------------------------
@@ -203,6 +351,49 @@ const Attribute attributes[] = {
      },
      nullptr, nullptr},
 
+    // Device capabilities: what DAQmxGetDevAIPhysicalChans and its kin give.
+    {Scope::Device, 0x231E, "DAQmx_Dev_AI_PhysicalChans", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ai", s.device->ai_count), v); }, nullptr,
+     nullptr},
+    {Scope::Device, 0x231F, "DAQmx_Dev_AO_PhysicalChans", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ao", s.device->ao_count), v); }, nullptr,
+     nullptr},
+    {Scope::Device, 0x2320, "DAQmx_Dev_DI_Lines", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(device_lines(*s.device), v); }, nullptr, nullptr},
+    {Scope::Device, 0x2322, "DAQmx_Dev_DO_Lines", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(device_lines(*s.device), v); }, nullptr, nullptr},
+    {Scope::Device, 0x2324, "DAQmx_Dev_CI_PhysicalChans", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ctr", s.device->counter_count), v); },
+     nullptr, nullptr},
+    {Scope::Device, 0x2325, "DAQmx_Dev_CO_PhysicalChans", Type::Text,
+     [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ctr", s.device->counter_count), v); },
+     nullptr, nullptr},
+    {Scope::Device, 0x2990, "DAQmx_Dev_AI_VoltageRngs", Type::Float64Array,
+     [](const Subject &s, Value *v) { return ranges(s, false, v); }, nullptr, nullptr},
+    {Scope::Device, 0x299B, "DAQmx_Dev_AO_VoltageRngs", Type::Float64Array,
+     [](const Subject &s, Value *v) { return ranges(s, true, v); }, nullptr, nullptr},
+    {Scope::Device, 0x298C, "DAQmx_Dev_AI_MaxSingleChanRate", Type::Float64,
+     [](const Subject &s, Value *v) {
+         return device_rate(s, false, s.device->ai_max_rate, "DAQmx_Dev_AI_MaxSingleChanRate", v);
+     },
+     nullptr, nullptr},
+    {Scope::Device, 0x298D, "DAQmx_Dev_AI_MaxMultiChanRate", Type::Float64,
+     [](const Subject &s, Value *v) {
+         return device_rate(s, false, s.device->ai_max_rate, "DAQmx_Dev_AI_MaxMultiChanRate", v);
+     },
+     nullptr, nullptr},
+    // The slowest clock: the timebase divided by the largest 32-bit divisor.
+    {Scope::Device, 0x298E, "DAQmx_Dev_AI_MinRate", Type::Float64,
+     [](const Subject &s, Value *v) {
+         return device_rate(s, false, s.device->timebase / 4294967296.0, "DAQmx_Dev_AI_MinRate", v);
+     },
+     nullptr, nullptr},
+    {Scope::Device, 0x2997, "DAQmx_Dev_AO_MaxRate", Type::Float64,
+     [](const Subject &s, Value *v) { return device_rate(s, true, s.device->ao_max_rate, "DAQmx_Dev_AO_MaxRate", v); },
+     nullptr, nullptr},
+    {Scope::Device, 0x22CA, "DAQmx_Dev_IsSimulated", Type::Bool32,
+     [](const Subject &, Value *v) { return whole(1, v); }, nullptr, nullptr},
+
     // Tasks.
     {Scope::Task, 0x1276, "DAQmx_Task_Name", Type::Text,
      [](const Subject &s, Value *v) { return text_of(s.task->name, v); }, nullptr, nullptr},
@@ -219,7 +410,7 @@ const Attribute attributes[] = {
 
     // Channels.
     {Scope::Channel, 0x187F, "DAQmx_ChanType", Type::Int32,
-     [](const Subject &s, Value *v) { return whole(s.channel->output ? CHAN_AO : CHAN_AI, v); }, nullptr, nullptr},
+     [](const Subject &s, Value *v) { return whole(s.channel->type, v); }, nullptr, nullptr},
     {Scope::Channel, 0x18F5, "DAQmx_PhysicalChanName", Type::Text,
      [](const Subject &s, Value *v) { return text_of(s.channel->name, v); }, nullptr, nullptr},
     {Scope::Channel, 0x0695, "DAQmx_AI_MeasType", Type::Int32,
@@ -301,6 +492,31 @@ const Attribute attributes[] = {
          return status != 0 ? status : whole(VOLTAGE, v);
      },
      nullptr, nullptr},
+    {Scope::Channel, 0x18A0, "DAQmx_CI_MeasType", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = of_type(s, val::CI, "DAQmx_CI_MeasType");
+         if (status != 0) {
+             return status;
+         }
+         switch (s.channel->measurement) {
+             case CI_EDGES:
+                 return whole(COUNT_EDGES, v);
+             case CI_FREQUENCY:
+                 return whole(FREQUENCY, v);
+             case CI_PERIOD:
+                 return whole(PERIOD, v);
+             case CI_PULSE_WIDTH:
+                 return whole(PULSE_WIDTH, v);
+         }
+         return not_applicable("DAQmx_CI_MeasType", "Channel Name: " + s.channel->name);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x18B5, "DAQmx_CO_OutputType", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = of_type(s, val::CO, "DAQmx_CO_OutputType");
+         return status != 0 ? status : whole(PULSE_FREQUENCY, v);
+     },
+     nullptr, nullptr},
     {Scope::Channel, 0x1186, "DAQmx_AO_Max", Type::Float64,
      [](const Subject &s, Value *v) {
          int32 status = output_only(s, "DAQmx_AO_Max");
@@ -341,6 +557,31 @@ const Attribute attributes[] = {
     {Scope::Read, 0x1221, "DAQmx_Read_CurrReadPos", Type::UInt64,
      [](const Subject &s, Value *v) { return whole(static_cast<std::int64_t>(s.task->read_position), v); }, nullptr,
      nullptr},
+    {Scope::Read, 0x1223, "DAQmx_Read_AvailSampPerChan", Type::UInt32,
+     [](const Subject &s, Value *v) {
+         int32 status = input_task_only(s, "DAQmx_Read_AvailSampPerChan");
+         std::uint64_t available = status == 0 ? available_samples(*s.task) : 0;
+         return status != 0 ? status : whole(available < 0xFFFFFFFFu ? available : 0xFFFFFFFFu, v);
+     },
+     nullptr, nullptr},
+    // What the read has taken and what waits to be read.
+    {Scope::Read, 0x192A, "DAQmx_Read_TotalSampPerChanAcquired", Type::UInt64,
+     [](const Subject &s, Value *v) {
+         int32 status = input_task_only(s, "DAQmx_Read_TotalSampPerChanAcquired");
+         return status != 0 ? status
+                            : whole(static_cast<std::int64_t>(s.task->read_position + available_samples(*s.task)), v);
+     },
+     nullptr, nullptr},
+    // A digital read's booleans per channel: one line each, as the
+    // simulation makes every line a channel of its own.
+    {Scope::Read, 0x217C, "DAQmx_Read_DigitalLines_NumBooleansPerChan", Type::UInt32,
+     [](const Subject &s, Value *v) {
+         if (s.task->channels.empty() || !task_type_is(*s.task, val::DI)) {
+             return not_applicable("DAQmx_Read_DigitalLines_NumBooleansPerChan", "Task Name: " + s.task->name);
+         }
+         return whole(1, v);
+     },
+     nullptr, nullptr},
     // A read of every available sample of a finite task reads what remains
     // of it: the simulation has no other mode.
     {Scope::Read, 0x1215, "DAQmx_Read_ReadAllAvailSamp", Type::Bool32,
@@ -348,8 +589,10 @@ const Attribute attributes[] = {
 
     // Timing.
     {Scope::Timing, 0x1347, "DAQmx_SampTimingType", Type::Int32,
-     [](const Subject &s, Value *v) { return whole(s.task->timed ? SAMPLE_CLOCK : ON_DEMAND, v); }, nullptr,
-     nullptr},
+     [](const Subject &s, Value *v) {
+         return whole(!s.task->timed ? ON_DEMAND : counter_task(*s.task) ? IMPLICIT : SAMPLE_CLOCK, v);
+     },
+     nullptr, nullptr},
     {Scope::Timing, 0x1300, "DAQmx_SampQuant_SampMode", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = timed_only(s, "DAQmx_SampQuant_SampMode");
@@ -364,30 +607,66 @@ const Attribute attributes[] = {
      nullptr, nullptr},
     {Scope::Timing, 0x1344, "DAQmx_SampClk_Rate", Type::Float64,
      [](const Subject &s, Value *v) {
-         int32 status = timed_only(s, "DAQmx_SampClk_Rate");
+         int32 status = sample_clock_only(s, "DAQmx_SampClk_Rate");
          return status != 0 ? status : real(s.task->rate, v);
      },
      nullptr, nullptr},
     {Scope::Timing, 0x1301, "DAQmx_SampClk_ActiveEdge", Type::Int32,
      [](const Subject &s, Value *v) {
-         int32 status = timed_only(s, "DAQmx_SampClk_ActiveEdge");
+         int32 status = sample_clock_only(s, "DAQmx_SampClk_ActiveEdge");
          return status != 0 ? status : whole(s.task->active_edge, v);
      },
      nullptr, nullptr},
-
-    // Triggers.
-    {Scope::Trigger, 0x1393, "DAQmx_StartTrig_Type", Type::Int32,
+    // The task's own clock is the one the driver calls OnboardClock.
+    {Scope::Timing, 0x1852, "DAQmx_SampClk_Src", Type::Text,
      [](const Subject &s, Value *v) {
-         return whole(s.task->trigger_device >= 0 ? DIG_EDGE : static_cast<int32>(val::None), v);
+         int32 status = sample_clock_only(s, "DAQmx_SampClk_Src");
+         return status != 0 ? status : text_of(s.task->clock_source.empty() ? "OnboardClock" : s.task->clock_source, v);
      },
      nullptr, nullptr},
+
+    // Triggers: the start trigger, then the reference trigger.
+    {Scope::Trigger, 0x1393, "DAQmx_StartTrig_Type", Type::Int32,
+     [](const Subject &s, Value *v) { return trigger_type(s, false, v); }, nullptr, nullptr},
     {Scope::Trigger, 0x1407, "DAQmx_DigEdge_StartTrig_Src", Type::Text,
+     [](const Subject &s, Value *v) { return digital_source(s, false, "DAQmx_DigEdge_StartTrig_Src", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1404, "DAQmx_DigEdge_StartTrig_Edge", Type::Int32,
+     [](const Subject &s, Value *v) { return digital_edge(s, false, "DAQmx_DigEdge_StartTrig_Edge", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1398, "DAQmx_AnlgEdge_StartTrig_Src", Type::Text,
+     [](const Subject &s, Value *v) { return analog_source(s, false, "DAQmx_AnlgEdge_StartTrig_Src", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1397, "DAQmx_AnlgEdge_StartTrig_Slope", Type::Int32,
+     [](const Subject &s, Value *v) { return analog_slope(s, false, "DAQmx_AnlgEdge_StartTrig_Slope", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1396, "DAQmx_AnlgEdge_StartTrig_Lvl", Type::Float64,
+     [](const Subject &s, Value *v) { return analog_level(s, false, "DAQmx_AnlgEdge_StartTrig_Lvl", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1419, "DAQmx_RefTrig_Type", Type::Int32,
+     [](const Subject &s, Value *v) { return trigger_type(s, true, v); }, nullptr, nullptr},
+    {Scope::Trigger, 0x1434, "DAQmx_DigEdge_RefTrig_Src", Type::Text,
+     [](const Subject &s, Value *v) { return digital_source(s, true, "DAQmx_DigEdge_RefTrig_Src", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1430, "DAQmx_DigEdge_RefTrig_Edge", Type::Int32,
+     [](const Subject &s, Value *v) { return digital_edge(s, true, "DAQmx_DigEdge_RefTrig_Edge", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1424, "DAQmx_AnlgEdge_RefTrig_Src", Type::Text,
+     [](const Subject &s, Value *v) { return analog_source(s, true, "DAQmx_AnlgEdge_RefTrig_Src", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1423, "DAQmx_AnlgEdge_RefTrig_Slope", Type::Int32,
+     [](const Subject &s, Value *v) { return analog_slope(s, true, "DAQmx_AnlgEdge_RefTrig_Slope", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1422, "DAQmx_AnlgEdge_RefTrig_Lvl", Type::Float64,
+     [](const Subject &s, Value *v) { return analog_level(s, true, "DAQmx_AnlgEdge_RefTrig_Lvl", v); }, nullptr,
+     nullptr},
+    {Scope::Trigger, 0x1445, "DAQmx_RefTrig_PretrigSamples", Type::UInt32,
      [](const Subject &s, Value *v) {
-         if (s.task->trigger_device < 0) {
-             return not_applicable("DAQmx_DigEdge_StartTrig_Src",
-                                   "Task Name: " + s.task->name + "\nThe task has no start trigger.");
+         if (s.task->reference_trigger.kind == TriggerKind::None) {
+             return not_applicable("DAQmx_RefTrig_PretrigSamples",
+                                   "Task Name: " + s.task->name + "\nThe task has no reference trigger.");
          }
-         return text_of("/" + device_at(s.task->trigger_device)->name + "/ai/StartTrigger", v);
+         return whole(s.task->reference_trigger.pretrigger, v);
      },
      nullptr, nullptr},
 
@@ -395,6 +674,14 @@ const Attribute attributes[] = {
     {Scope::Write, 0x217E, "DAQmx_Write_NumChans", Type::UInt32,
      [](const Subject &s, Value *v) {
          return whole(is_output(*s.task) ? static_cast<std::int64_t>(s.task->channels.size()) : 0, v);
+     },
+     nullptr, nullptr},
+    {Scope::Write, 0x217F, "DAQmx_Write_DigitalLines_NumBooleansPerChan", Type::UInt32,
+     [](const Subject &s, Value *v) {
+         if (s.task->channels.empty() || !task_type_is(*s.task, val::DO)) {
+             return not_applicable("DAQmx_Write_DigitalLines_NumBooleansPerChan", "Task Name: " + s.task->name);
+         }
+         return whole(1, v);
      },
      nullptr, nullptr},
     // A generation loops its buffer: what the driver calls regeneration.
@@ -412,6 +699,17 @@ const Attribute attributes[] = {
              return not_applicable("DAQmx_Buf_Input_BufSize", "Task Name: " + s.task->name);
          }
          return whole(s.task->timed ? static_cast<std::int64_t>(input_buffer_size(*s.task)) : 0, v);
+     },
+     nullptr, nullptr},
+    // An output's buffer is what its first writes gave it: 0 before them,
+    // and for an output without a sample clock.
+    {Scope::Buffer, 0x186D, "DAQmx_Buf_Output_BufSize", Type::UInt32,
+     [](const Subject &s, Value *v) {
+         if (!is_output(*s.task)) {
+             return not_applicable("DAQmx_Buf_Output_BufSize", "Task Name: " + s.task->name);
+         }
+         bool held = s.task->timed && !s.task->written.empty();
+         return whole(held ? static_cast<std::int64_t>(s.task->written.front().size()) : 0, v);
      },
      nullptr, nullptr},
 };
@@ -440,6 +738,19 @@ int32 store(const Attribute &attribute, const Value &value, void *out, uInt32 si
     if (attribute.type == Type::Text) {
         return put_text(value.text, static_cast<char *>(out), size);
     }
+    if (attribute.type == Type::Float64Array) {
+        // Called with no array, the element count it needs, as the driver's
+        // array getters answer.
+        if (out == nullptr || size == 0) {
+            return static_cast<int32>(value.reals.size());
+        }
+        if (size < value.reals.size()) {
+            return fail(ERR_BUFFER_TOO_SMALL, "Property: %s\nRequired Size: %zu\nSize Given: %u", attribute.name,
+                        value.reals.size(), size);
+        }
+        std::copy(value.reals.begin(), value.reals.end(), static_cast<float64 *>(out));
+        return 0;
+    }
     if (out == nullptr) {
         return fail(ERR_VALUE_INVALID, "Property: %s\nValue address is NULL.", attribute.name);
     }
@@ -458,15 +769,75 @@ int32 store(const Attribute &attribute, const Value &value, void *out, uInt32 si
             *static_cast<float64 *>(out) = value.real;
             break;
         case Type::Text:
+        case Type::Float64Array:
             break;
     }
     return 0;
 }
 
+std::string trimmed(const std::string &text) {
+    std::size_t first = text.find_first_not_of(' ');
+    std::size_t last = text.find_last_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+// The names one entry of a channel list stands for: NAMEa:b for NAMEa to
+// NAMEb, such as Dev1/port0/line0:7 or Dev1/ctr0:1, else the entry itself.
+std::vector<std::string> expanded(const std::string &entry) {
+    std::size_t colon = entry.rfind(':');
+    std::size_t digits = colon;
+    while (digits != std::string::npos && digits > 0 && std::isdigit(static_cast<unsigned char>(entry[digits - 1]))) {
+        --digits;
+    }
+    std::string last = colon == std::string::npos ? "" : entry.substr(colon + 1);
+    bool range = colon != std::string::npos && digits < colon && !last.empty() && last.size() < 6 &&
+                 last.find_first_not_of("0123456789") == std::string::npos && colon - digits < 6;
+    if (!range) {
+        return {entry};
+    }
+    int from = std::stoi(entry.substr(digits, colon - digits));
+    int to = std::stoi(last);
+    std::vector<std::string> names;
+    for (int k = from; from <= to ? k <= to : k >= to; k += from <= to ? 1 : -1) {
+        names.push_back(entry.substr(0, digits) + std::to_string(k));
+    }
+    return names;
+}
+
+// The channels of the task a channel attribute names, lines and counters as
+// well as analog channels: each by its name. Anything else is looked up as
+// the property calls look channels up, with their error.
+int32 attribute_channels(Task &task, const char *names, std::vector<Channel *> *found) {
+    std::string text = names == nullptr ? "" : names;
+    std::size_t start = 0;
+    while (!text.empty()) {
+        std::size_t comma = text.find(',', start);
+        std::string entry = trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        for (const std::string &name : expanded(entry)) {
+            Channel *match = nullptr;
+            for (Channel &channel : task.channels) {
+                if (same_name(channel.name, name.c_str())) {
+                    match = &channel;
+                }
+            }
+            if (match == nullptr) {
+                found->clear();
+                return named_channels(task, names, found);
+            }
+            found->push_back(match);
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return text.empty() ? named_channels(task, names, found) : 0;
+}
+
 // A channel attribute's value: the channels named must agree on it.
 int32 channel_value(const Attribute &attribute, Subject subject, const char *names, Value *value) {
     std::vector<Channel *> found;
-    int32 status = named_channels(*subject.task, names, &found);
+    int32 status = attribute_channels(*subject.task, names, &found);
     if (status == 0 && found.empty()) {
         status = fail(ERR_NO_CHANNELS, "Task Name: %s", subject.task->name.c_str());
     }
@@ -524,18 +895,18 @@ int32 get_attribute(const Gate &gate, const Attribute *attribute, int32 number, 
 }
 
 // The size argument that follows the value of a text attribute's getter.
-#define SIZE_ARGUMENT(attribute, last, size)                             \
-    do {                                                                 \
-        if ((attribute) != nullptr && (attribute)->type == Type::Text) { \
-            va_list rest;                                                \
-            va_start(rest, last);                                        \
-            size = va_arg(rest, uInt32);                                 \
-            va_end(rest);                                                \
-        }                                                                \
+#define SIZE_ARGUMENT(attribute, last, size)                      \
+    do {                                                          \
+        if ((attribute) != nullptr && sized((attribute)->type)) { \
+            va_list rest;                                         \
+            va_start(rest, last);                                 \
+            size = va_arg(rest, uInt32);                          \
+            va_end(rest);                                         \
+        }                                                         \
     } while (0)
 
 std::string size_text(const Attribute *attribute, uInt32 size) {
-    return attribute != nullptr && attribute->type == Type::Text ? ", " + std::to_string(size) : "";
+    return attribute != nullptr && sized(attribute->type) ? ", " + std::to_string(size) : "";
 }
 
 // The generic getters of a task's attributes, one per scope.
@@ -573,6 +944,8 @@ std::string take_value(const Attribute *attribute, va_list rest, Value *value) {
             value->text = given == nullptr ? "" : given;
             return quoted(given);
         }
+        case Type::Float64Array:
+            break;
     }
     return "?";
 }

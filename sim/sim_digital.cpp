@@ -358,14 +358,11 @@ std::uint64_t line_capacity(const Task &task) {
     return most;
 }
 
-int32 write_lines(Task &task, int32 count, bool32 auto_start, bool32 layout, const uInt8 *array, int32 *written) {
+int32 write_lines(std::uint64_t id, Task &task, int32 count, bool32 auto_start, bool32 layout, const uInt8 *array,
+                  int32 *written) {
     int32 status = check_lines_transfer(task, val::DO, count, layout, "dataLayout");
     if (status != 0) {
         return status;
-    }
-    if (auto_start != 0) {
-        return fail(ERR_NOT_SUPPORTED, "Writes that start their task are not simulated.\nTask Name: %s",
-                    task.name.c_str());
     }
     if (count > 0 && array == nullptr) {
         return fail(ERR_VALUE_INVALID, "Write Array: NULL\nTask Name: %s", task.name.c_str());
@@ -401,7 +398,13 @@ int32 write_lines(Task &task, int32 count, bool32 auto_start, bool32 layout, con
     if (written != nullptr) {
         *written = count;
     }
-    return 0;
+    // A write that starts its task starts it once its samples are in, as the
+    // analog writes do; untimed lines have taken their levels already.
+    if (auto_start != 0 && task.timed && !is_running(task)) {
+        status = start_task(id, task);
+        task.auto_started = status == 0;
+    }
+    return status;
 }
 
 // Where an input line's samples come from during one read.
@@ -737,7 +740,8 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSamp
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Task *task = find_task(taskHandle);
+    std::uint64_t id = 0;
+    Task *task = find_task(taskHandle, &id);
     if (task == nullptr) {
         return leave(gate, invalid_task(taskHandle));
     }
@@ -745,7 +749,7 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSamp
         *sampsPerChanWritten = 0;
     }
     return leave(gate,
-                 write_lines(*task, numSampsPerChan, autoStart, dataLayout, writeArray, sampsPerChanWritten));
+                 write_lines(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, sampsPerChanWritten));
 }
 
 }  // extern "C"

@@ -53,6 +53,11 @@ sim.simctl_set_reservation.argtypes = [ctypes.c_char_p, ctypes.c_int32]
 sim.simctl_set_reservation.restype = None
 sim.simctl_get_reservation.argtypes = [ctypes.c_char_p]
 sim.simctl_get_reservation.restype = ctypes.c_int32
+sim.simctl_fire.argtypes = [ctypes.c_char_p]
+sim.simctl_fire.restype = ctypes.c_int32
+sim.DAQmxReadCounterF64.argtypes = [ctypes.c_void_p, ctypes.c_int32, ctypes.c_double, ctypes.POINTER(ctypes.c_double),
+                                    ctypes.c_uint32, ctypes.POINTER(ctypes.c_int32), ctypes.c_void_p]
+sim.DAQmxReadCounterF64.restype = ctypes.c_int32
 
 FAULT_INSTEAD = 0
 RESERVED_NONE, RESERVED_THIS_HOST, RESERVED_OTHER_HOST = 0, 1, 2

@@ -94,6 +94,104 @@ TEST_F(SimAttributesTest, TextsAsTheDriversTextQueries) {
     EXPECT_EQ(text[16], '\0');
 }
 
+// A float64 array: its element count for no array, the driver's error for
+// one too small, the elements for one large enough; as the named getter.
+TEST_F(SimAttributesTest, ArraysAsTheDriversArrayGetters) {
+    EXPECT_EQ(sim::DAQmxGetDeviceAttribute("Dev1", 0x2990, nullptr, 0u), 14);
+    EXPECT_EQ(last_entry(), "DAQmxGetDeviceAttribute(\"Dev1\", 0x2990, NULL, 0)");
+    float64 small[4] = {};
+    EXPECT_EQ(sim::DAQmxGetDeviceAttribute("Dev1", 0x2990, small, 4u), BUFFER_TOO_SMALL);
+    float64 ranges[16] = {};
+    float64 named[16] = {};
+    EXPECT_EQ(sim::DAQmxGetDeviceAttribute("Dev1", 0x2990, ranges, 16u), 0);
+    EXPECT_EQ(sim::DAQmxGetDevAIVoltageRngs("Dev1", named, 16u), 0);
+    EXPECT_EQ(std::memcmp(ranges, named, sizeof ranges), 0);
+    EXPECT_EQ(ranges[12], -0.1);
+    EXPECT_EQ(ranges[14], 0.0);  // past the 14 elements: left alone
+    EXPECT_EQ(sim::DAQmxGetDeviceAttribute("Dev1", 0x299B, nullptr, 0u), 4);
+    // A chassis has no channels: no ranges, and no rates.
+    EXPECT_EQ(sim::DAQmxGetDeviceAttribute("SimChassis1", 0x2990, nullptr, 0u), 0);
+    float64 rate = 0;
+    EXPECT_EQ(sim::DAQmxGetDeviceAttribute("SimChassis1", 0x298C, &rate), NOT_SUPPORTED);
+    EXPECT_EQ(sim::DAQmxGetDeviceAttribute("Dev1", 0x298E, &rate), 0);
+    EXPECT_EQ(rate, 100e6 / 4294967296.0);
+}
+
+// Channels of every type answer with their own type and measurement, and an
+// attribute of another type is refused rather than answered.
+TEST_F(SimAttributesTest, ChannelsOfEveryType) {
+    TaskHandle lines = nullptr;
+    TaskHandle counter = nullptr;
+    TaskHandle pulses = nullptr;
+    ASSERT_EQ(sim::DAQmxCreateTask("lines", &lines), 0);
+    ASSERT_EQ(sim::DAQmxCreateDIChan(lines, "Dev1/port1/line0:3", "", sim::val::ChanPerLine), 0);
+    ASSERT_EQ(sim::DAQmxCreateTask("counter", &counter), 0);
+    ASSERT_EQ(sim::DAQmxCreateCIFreqChan(counter, "Dev1/ctr0", "", 10.0, 1e5, sim::val::Hz, sim::val::Rising,
+                                         sim::val::LowFreq1Ctr, 0.001, 4, nullptr),
+              0);
+    ASSERT_EQ(sim::DAQmxCreateTask("pulses", &pulses), 0);
+    ASSERT_EQ(sim::DAQmxCreateCOPulseChanFreq(pulses, "Dev1/ctr1", "", sim::val::Hz, sim::val::Low, 0.0, 100.0, 0.5),
+              0);
+    struct Case {
+        TaskHandle task;
+        const char *channel;
+        int32 attribute;
+        int32 status;
+        int32 value;
+    };
+    const Case cases[] = {
+        {lines, "Dev1/port1/line0:3", 0x187F, 0, sim::val::DI},  // a range of lines
+        {lines, "Dev1/port1/line2", 0x187F, 0, sim::val::DI},
+        {lines, "Dev1/port1/line2", 0x0695, NOT_SUPPORTED, 0},  // no analog input
+        {lines, "Dev1/port1/line4", 0x187F, -200486, 0},        // not in the task
+        {counter, "Dev1/ctr0", 0x187F, 0, sim::val::CI},
+        {counter, "Dev1/ctr0", 0x18A0, 0, 10179},  // frequency
+        {counter, "Dev1/ctr0", 0x18B5, NOT_SUPPORTED, 0},
+        {pulses, "Dev1/ctr1", 0x187F, 0, sim::val::CO},
+        {pulses, "Dev1/ctr1", 0x18B5, 0, 10119},  // pulses by frequency
+        {task_, "Dev1/ai1:2", 0x187F, 0, sim::val::AI},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + " " + std::to_string(c.attribute));
+        int32 value = 0;
+        EXPECT_EQ(sim::DAQmxGetChanAttribute(c.task, c.channel, c.attribute, &value), c.status);
+        EXPECT_EQ(value, c.value);
+    }
+    uInt32 booleans = 0;
+    EXPECT_EQ(sim::DAQmxGetReadAttribute(lines, 0x217C, &booleans), 0);
+    EXPECT_EQ(booleans, 1u);
+    EXPECT_EQ(sim::DAQmxGetReadAttribute(task_, 0x217C, &booleans), NOT_SUPPORTED);
+}
+
+// The triggers as they were configured: a line is named by its PFI
+// terminal, and an attribute of the other kind of trigger is refused.
+TEST_F(SimAttributesTest, TriggersAsConfigured) {
+    int32 type = 0;
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1393, &type), 0);
+    EXPECT_EQ(type, sim::val::None);
+    ASSERT_EQ(sim::DAQmxCfgDigEdgeStartTrig(task_, "/Dev1/port1/line0", sim::val::Falling), 0);
+    ASSERT_EQ(sim::DAQmxCfgAnlgEdgeRefTrig(task_, "Dev1/ai2", sim::val::Rising, 0.25, 10), 0);
+    char text[64];
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1407, text, static_cast<uInt32>(sizeof text)), 0);
+    EXPECT_STREQ(text, "/Dev1/PFI0");
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1404, &type), 0);
+    EXPECT_EQ(type, sim::val::Falling);
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1398, text, static_cast<uInt32>(sizeof text)), NOT_SUPPORTED);
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1419, &type), 0);
+    EXPECT_EQ(type, 10099);  // analog edge
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1424, text, static_cast<uInt32>(sizeof text)), 0);
+    EXPECT_STREQ(text, "Dev1/ai2");
+    float64 level = 0;
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1422, &level), 0);
+    EXPECT_EQ(level, 0.25);
+    uInt32 pretrigger = 0;
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1445, &pretrigger), 0);
+    EXPECT_EQ(pretrigger, 10u);
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1430, &type), NOT_SUPPORTED);
+    ASSERT_EQ(sim::DAQmxDisableRefTrig(task_), 0);
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1445, &pretrigger), NOT_SUPPORTED);
+}
+
 // The read attributes a client sets, each taken from the variadic part as its type.
 TEST_F(SimAttributesTest, ReadSettersAndResets) {
     EXPECT_EQ(sim::DAQmxSetReadAttribute(task_, 0x1823, "Dev1/ai1:2"), 0);
