@@ -310,6 +310,9 @@ void on_task_running(std::uint64_t id, Task &task);
 // Parses a physical channel list (Dev1/ai0, Dev1/ai0:3, lists joined by
 // commas) into channels of the given direction; 0 or the driver's error.
 int32 parse_channels(const char *list, bool output, std::vector<Channel> *channels);
+// The task a channel creation adds to: a live task that is not running, with
+// no channel name of the caller's own asked for; otherwise the driver's error.
+int32 task_taking_channels(TaskHandle handle, const char *name, Task **task);
 
 // The channels of a task that a channel text names (Dev1/ai0, Dev1/ai0:3,
 // lists), as the property calls address them; an empty text names every
