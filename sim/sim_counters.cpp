@@ -404,12 +404,10 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPe
         return leave(gate, 0);
     }
     std::uint64_t id = 0;
-    Task *task = find_task(taskHandle, &id);
-    if (task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    if (sampsPerChanRead != nullptr) {
-        *sampsPerChanRead = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
+    if (status != 0) {
+        return leave(gate, status);
     }
     return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead));
 }

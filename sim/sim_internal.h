@@ -406,6 +406,10 @@ int32 begin_read(std::uint64_t id, Task &task, int32 count, double timeout, bool
 // After a read of count samples per channel: a task the read started stops
 // once it has nothing more to give.
 void end_read(Task &task, int32 count);
+// The live task a read or write of many samples names, with its id; the
+// count of samples done is set to 0 before the work. 0 or the error for a
+// handle that names no live task.
+int32 transfer_task(TaskHandle handle, int32 *done, Task **task, std::uint64_t *id);
 
 // The pacing clock's time of sample `sample` (counted from the first one a
 // read returns) of a running task: on demand, now.
