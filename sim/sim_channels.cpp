@@ -84,16 +84,10 @@ int32 parse_entry(const std::string &entry, bool output, std::vector<Channel> *c
 
 int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name, int32 terminal, double min,
                    double max, int32 units, bool output) {
-    Task *task = find_task(taskHandle);
-    if (task == nullptr) {
-        return invalid_task(taskHandle);
-    }
-    if (is_running(*task)) {
-        return fail(ERR_VALUE_INVALID, "Channels cannot be added while the task runs.\nTask Name: %s",
-                    task->name.c_str());
-    }
-    if (name != nullptr && name[0] != '\0') {
-        return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
+    Task *task;
+    int32 status = task_taking_channels(taskHandle, name, &task);
+    if (status != 0) {
+        return status;
     }
     if (!task->channels.empty() && !task_type_is(*task, val::AI) && !task_type_is(*task, val::AO)) {
         return fail(ERR_VALUE_INVALID, "A task holds channels of one type only.\nTask Name: %s\nPhysical Channel Name: %s",
@@ -109,7 +103,7 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
         return fail(ERR_VALUE_INVALID, "Property: DAQmx_AI_Voltage_Units\nRequested Value: %d", units);
     }
     std::vector<Channel> channels;
-    int32 status = parse_channels(physical, output, &channels);
+    status = parse_channels(physical, output, &channels);
     if (status != 0) {
         return status;
     }
@@ -141,6 +135,21 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
 }
 
 }  // namespace
+
+int32 task_taking_channels(TaskHandle handle, const char *name, Task **task) {
+    *task = find_task(handle);
+    if (*task == nullptr) {
+        return invalid_task(handle);
+    }
+    if (is_running(**task)) {
+        return fail(ERR_VALUE_INVALID, "Channels cannot be added while the task runs.\nTask Name: %s",
+                    (*task)->name.c_str());
+    }
+    if (name != nullptr && name[0] != '\0') {
+        return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
+    }
+    return 0;
+}
 
 int32 parse_channels(const char *list, bool output, std::vector<Channel> *channels) {
     std::string text = list == nullptr ? "" : list;

@@ -20,16 +20,10 @@ const int SOURCE_PFI[] = {8, 3, 0, 5};
 const int FIRST_OUTPUT_PFI = 12;
 
 int32 add_counter(TaskHandle handle, const char *counter, const char *name, bool output, Channel channel) {
-    Task *task = find_task(handle);
-    if (task == nullptr) {
-        return invalid_task(handle);
-    }
-    if (is_running(*task)) {
-        return fail(ERR_VALUE_INVALID, "Channels cannot be added while the task runs.\nTask Name: %s",
-                    task->name.c_str());
-    }
-    if (name != nullptr && name[0] != '\0') {
-        return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
+    Task *task;
+    int32 status = task_taking_channels(handle, name, &task);
+    if (status != 0) {
+        return status;
     }
     int32 type = output ? val::CO : val::CI;
     if (!task->channels.empty() && !task_type_is(*task, type)) {
@@ -410,12 +404,10 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPe
         return leave(gate, 0);
     }
     std::uint64_t id = 0;
-    Task *task = find_task(taskHandle, &id);
-    if (task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    if (sampsPerChanRead != nullptr) {
-        *sampsPerChanRead = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
+    if (status != 0) {
+        return leave(gate, status);
     }
     return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead));
 }

@@ -49,7 +49,8 @@ int32 lookup(const char *name, Device **device) {
 
 // The shape of the numeric property queries.
 template <typename Value>
-int32 number_property(const Gate &gate, const char *device, Value *data, Value Device::*field) {
+int32 number_property(const char *function, const char *device, Value *data, Value Device::*field) {
+    Gate gate = enter(function, "%s, %s", quoted(device).c_str(), pointer(data).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
     }
@@ -79,6 +80,7 @@ std::string numbered(const Device &device, const char *prefix, int32 count) {
     return list;
 }
 
+std::string product_type(const Device &device) { return device.product_type; }
 std::string ai_channels(const Device &device) { return numbered(device, "ai", device.ai_count); }
 std::string ao_channels(const Device &device) { return numbered(device, "ao", device.ao_count); }
 std::string counters(const Device &device) { return numbered(device, "ctr", device.counter_count); }
@@ -95,9 +97,10 @@ std::string lines(const Device &device) {
     return list;
 }
 
-// The shape of the name list queries.
-int32 list_property(const Gate &gate, const char *device, char *data, uInt32 size,
+// The shape of the text queries: the name lists and the product type.
+int32 list_property(const char *function, const char *device, char *data, uInt32 size,
                     std::string (*list)(const Device &)) {
+    Gate gate = enter(function, "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), size);
     if (skip(gate, data, size)) {
         return leave(gate, 0);
     }
@@ -107,7 +110,8 @@ int32 list_property(const Gate &gate, const char *device, char *data, uInt32 siz
 }
 
 // The range queries: called with no array, the element count they need.
-int32 range_property(const Gate &gate, const char *device, float64 *data, uInt32 size, bool output) {
+int32 range_property(const char *function, const char *device, float64 *data, uInt32 size, bool output) {
+    Gate gate = enter(function, "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), size);
     if (skip(gate)) {
         return leave(gate, 0);
     }
@@ -130,8 +134,9 @@ int32 range_property(const Gate &gate, const char *device, float64 *data, uInt32
 }
 
 // The rate queries; a device without the channels has no such rate.
-int32 rate_property(const Gate &gate, const char *device, float64 *data, const char *property, bool output,
+int32 rate_property(const char *function, const char *device, float64 *data, const char *property, bool output,
                     double (*rate)(const Device &)) {
+    Gate gate = enter(function, "%s, %s", quoted(device).c_str(), pointer(data).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
     }
@@ -316,32 +321,19 @@ int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevProductNum(const char device[], uInt32 *data) {
-    return number_property(enter("DAQmxGetDevProductNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
-                           device, data, &Device::product_number);
+    return number_property("DAQmxGetDevProductNum", device, data, &Device::product_number);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevProductType(const char device[], char data[], uInt32 bufferSize) {
-    Gate gate =
-        enter("DAQmxGetDevProductType", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize);
-    if (skip(gate, data, bufferSize)) {
-        return leave(gate, 0);
-    }
-    Device *found;
-    int32 status = lookup(device, &found);
-    if (status == 0) {
-        status = put_text(found->product_type, data, bufferSize);
-    }
-    return leave(gate, status);
+    return list_property("DAQmxGetDevProductType", device, data, bufferSize, product_type);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevProductCategory(const char device[], int32 *data) {
-    return number_property(enter("DAQmxGetDevProductCategory", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
-                           device, data, &Device::product_category);
+    return number_property("DAQmxGetDevProductCategory", device, data, &Device::product_category);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data) {
-    return number_property(enter("DAQmxGetDevSerialNum", "%s, %s", quoted(device).c_str(), pointer(data).c_str()),
-                           device, data, &Device::serial_number);
+    return number_property("DAQmxGetDevSerialNum", device, data, &Device::serial_number);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize) {
@@ -386,73 +378,53 @@ int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(
-        enter("DAQmxGetDevAIPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
-        device, data, bufferSize, ai_channels);
+    return list_property("DAQmxGetDevAIPhysicalChans", device, data, bufferSize, ai_channels);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAOPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(
-        enter("DAQmxGetDevAOPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
-        device, data, bufferSize, ao_channels);
+    return list_property("DAQmxGetDevAOPhysicalChans", device, data, bufferSize, ao_channels);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(
-        enter("DAQmxGetDevDILines", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize), device,
-        data, bufferSize, lines);
+    return list_property("DAQmxGetDevDILines", device, data, bufferSize, lines);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(
-        enter("DAQmxGetDevDOLines", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize), device,
-        data, bufferSize, lines);
+    return list_property("DAQmxGetDevDOLines", device, data, bufferSize, lines);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(
-        enter("DAQmxGetDevCIPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
-        device, data, bufferSize, counters);
+    return list_property("DAQmxGetDevCIPhysicalChans", device, data, bufferSize, counters);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevCOPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property(
-        enter("DAQmxGetDevCOPhysicalChans", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize),
-        device, data, bufferSize, counters);
+    return list_property("DAQmxGetDevCOPhysicalChans", device, data, bufferSize, counters);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements) {
-    return range_property(enter("DAQmxGetDevAIVoltageRngs", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
-                                arraySizeInElements),
-                          device, data, arraySizeInElements, false);
+    return range_property("DAQmxGetDevAIVoltageRngs", device, data, arraySizeInElements, false);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements) {
-    return range_property(enter("DAQmxGetDevAOVoltageRngs", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
-                                arraySizeInElements),
-                          device, data, arraySizeInElements, true);
+    return range_property("DAQmxGetDevAOVoltageRngs", device, data, arraySizeInElements, true);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxSingleChanRate(const char device[], float64 *data) {
-    return rate_property(
-        enter("DAQmxGetDevAIMaxSingleChanRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device, data,
-        "DAQmx_Dev_AI_MaxSingleChanRate", false, ai_max_rate);
+    return rate_property("DAQmxGetDevAIMaxSingleChanRate", device, data, "DAQmx_Dev_AI_MaxSingleChanRate", false,
+                         ai_max_rate);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxMultiChanRate(const char device[], float64 *data) {
-    return rate_property(
-        enter("DAQmxGetDevAIMaxMultiChanRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device, data,
-        "DAQmx_Dev_AI_MaxMultiChanRate", false, ai_max_rate);
+    return rate_property("DAQmxGetDevAIMaxMultiChanRate", device, data, "DAQmx_Dev_AI_MaxMultiChanRate", false,
+                         ai_max_rate);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data) {
-    return rate_property(enter("DAQmxGetDevAIMinRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device,
-                         data, "DAQmx_Dev_AI_MinRate", false, ai_min_rate);
+    return rate_property("DAQmxGetDevAIMinRate", device, data, "DAQmx_Dev_AI_MinRate", false, ai_min_rate);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data) {
-    return rate_property(enter("DAQmxGetDevAOMaxRate", "%s, %s", quoted(device).c_str(), pointer(data).c_str()), device,
-                         data, "DAQmx_Dev_AO_MaxRate", true, ao_max_rate);
+    return rate_property("DAQmxGetDevAOMaxRate", device, data, "DAQmx_Dev_AO_MaxRate", true, ao_max_rate);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data) {

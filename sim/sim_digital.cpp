@@ -271,16 +271,10 @@ std::string trim(const std::string &text) {
 }
 
 int32 create_lines(TaskHandle handle, const char *lines, const char *name, int32 grouping, bool output) {
-    Task *task = find_task(handle);
-    if (task == nullptr) {
-        return invalid_task(handle);
-    }
-    if (is_running(*task)) {
-        return fail(ERR_VALUE_INVALID, "Channels cannot be added while the task runs.\nTask Name: %s",
-                    task->name.c_str());
-    }
-    if (name != nullptr && name[0] != '\0') {
-        return fail(ERR_NOT_SUPPORTED, "Channel names of their own are not simulated.\nName: %s", name);
+    Task *task;
+    int32 status = task_taking_channels(handle, name, &task);
+    if (status != 0) {
+        return status;
     }
     if (grouping == val::ChanForAllLines) {
         return fail(ERR_NOT_SUPPORTED,
@@ -298,9 +292,8 @@ int32 create_lines(TaskHandle handle, const char *lines, const char *name, int32
     std::vector<Channel> channels;
     for (std::size_t start = 0;;) {
         std::size_t comma = text.find(',', start);
-        int32 status =
-            parse_lines(trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)),
-                        &channels);
+        status = parse_lines(trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)),
+                             &channels);
         if (status != 0) {
             return status;
         }

@@ -310,6 +310,9 @@ void on_task_running(std::uint64_t id, Task &task);
 // Parses a physical channel list (Dev1/ai0, Dev1/ai0:3, lists joined by
 // commas) into channels of the given direction; 0 or the driver's error.
 int32 parse_channels(const char *list, bool output, std::vector<Channel> *channels);
+// The task a channel creation adds to: a live task that is not running, with
+// no channel name of the caller's own asked for; otherwise the driver's error.
+int32 task_taking_channels(TaskHandle handle, const char *name, Task **task);
 
 // The channels of a task that a channel text names (Dev1/ai0, Dev1/ai0:3,
 // lists), as the property calls address them; an empty text names every
@@ -403,6 +406,10 @@ int32 begin_read(std::uint64_t id, Task &task, int32 count, double timeout, bool
 // After a read of count samples per channel: a task the read started stops
 // once it has nothing more to give.
 void end_read(Task &task, int32 count);
+// The live task a read or write of many samples names, with its id; the
+// count of samples done is set to 0 before the work. 0 or the error for a
+// handle that names no live task.
+int32 transfer_task(TaskHandle handle, int32 *done, Task **task, std::uint64_t *id);
 
 // The pacing clock's time of sample `sample` (counted from the first one a
 // read returns) of a running task: on demand, now.

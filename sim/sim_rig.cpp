@@ -430,77 +430,83 @@ std::vector<std::string> expand_lines(const std::string &text) {
     return lines;
 }
 
+// An optional list of the rig: list is left null when the field is left
+// out; false with the problem when the field is there but is no list.
+bool optional_list(Problem *p, const json &rig, const char *name, const char *what, const json **list) {
+    *list = nullptr;
+    auto field = rig.find(name);
+    if (field == rig.end()) {
+        return true;
+    }
+    if (!field->is_array()) {
+        return problem(p, std::string("/") + name, std::string("a list [...] of ") + what + " is expected");
+    }
+    *list = &*field;
+    return true;
+}
+
 // The digital wiring: loopbacks of lines, signals, and counter outputs.
 bool parse_digital(Problem *p, const json &rig, DigitalWiring *wiring) {
     static const char *const loop_fields[] = {"output", "input", nullptr};
     static const char *const signal_fields[] = {"terminal", "frequency", "duty_cycle", nullptr};
     static const char *const join_fields[] = {"counter", "terminal", nullptr};
-    auto field = rig.find("digital_loopback");
-    if (field != rig.end()) {
-        if (!field->is_array()) {
-            return problem(p, "/digital_loopback", "a list [...] of loopbacks of lines is expected");
+    const json *list = nullptr;
+    if (!optional_list(p, rig, "digital_loopback", "loopbacks of lines", &list)) {
+        return false;
+    }
+    for (std::size_t i = 0; list != nullptr && i < list->size(); ++i) {
+        std::string path = "/digital_loopback/" + std::to_string(i);
+        std::string output;
+        std::string input;
+        if (!only_fields(p, (*list)[i], path, loop_fields) || !text_field(p, (*list)[i], path, "output", &output) ||
+            !text_field(p, (*list)[i], path, "input", &input)) {
+            return false;
         }
-        for (std::size_t i = 0; i < field->size(); ++i) {
-            std::string path = "/digital_loopback/" + std::to_string(i);
-            std::string output;
-            std::string input;
-            if (!only_fields(p, (*field)[i], path, loop_fields) ||
-                !text_field(p, (*field)[i], path, "output", &output) ||
-                !text_field(p, (*field)[i], path, "input", &input)) {
-                return false;
-            }
-            std::vector<std::string> outputs = expand_lines(output);
-            std::vector<std::string> inputs = expand_lines(input);
-            if (outputs.size() != inputs.size()) {
-                return problem(p, path, "the output and the input name as many lines");
-            }
-            for (std::size_t k = 0; k < outputs.size(); ++k) {
-                wiring->loops.push_back({outputs[k], inputs[k]});
-            }
+        std::vector<std::string> outputs = expand_lines(output);
+        std::vector<std::string> inputs = expand_lines(input);
+        if (outputs.size() != inputs.size()) {
+            return problem(p, path, "the output and the input name as many lines");
+        }
+        for (std::size_t k = 0; k < outputs.size(); ++k) {
+            wiring->loops.push_back({outputs[k], inputs[k]});
         }
     }
-    field = rig.find("signals");
-    if (field != rig.end()) {
-        if (!field->is_array()) {
-            return problem(p, "/signals", "a list [...] of signals is expected");
-        }
-        for (std::size_t i = 0; i < field->size(); ++i) {
-            std::string path = "/signals/" + std::to_string(i);
-            Signal signal;
-            const json &entry = (*field)[i];
-            if (!only_fields(p, entry, path, signal_fields) || !text_field(p, entry, path, "terminal", &signal.terminal)) {
-                return false;
-            }
-            auto frequency = entry.find("frequency");
-            if (frequency == entry.end() || !frequency->is_number() || !(frequency->get<double>() > 0.0)) {
-                return problem(p, path + "/frequency", "a frequency above 0, in Hz, is expected");
-            }
-            signal.frequency = frequency->get<double>();
-            auto duty = entry.find("duty_cycle");
-            if (duty != entry.end()) {
-                if (!duty->is_number() || !(duty->get<double>() > 0.0 && duty->get<double>() < 1.0)) {
-                    return problem(p, path + "/duty_cycle", "a duty cycle between 0 and 1 is expected");
-                }
-                signal.duty_cycle = duty->get<double>();
-            }
-            wiring->signals.push_back(signal);
-        }
+    if (!optional_list(p, rig, "signals", "signals", &list)) {
+        return false;
     }
-    field = rig.find("counter_outputs");
-    if (field != rig.end()) {
-        if (!field->is_array()) {
-            return problem(p, "/counter_outputs", "a list [...] of counter outputs is expected");
+    for (std::size_t i = 0; list != nullptr && i < list->size(); ++i) {
+        std::string path = "/signals/" + std::to_string(i);
+        Signal signal;
+        const json &entry = (*list)[i];
+        if (!only_fields(p, entry, path, signal_fields) || !text_field(p, entry, path, "terminal", &signal.terminal)) {
+            return false;
         }
-        for (std::size_t i = 0; i < field->size(); ++i) {
-            std::string path = "/counter_outputs/" + std::to_string(i);
-            CounterJoin join;
-            if (!only_fields(p, (*field)[i], path, join_fields) ||
-                !text_field(p, (*field)[i], path, "counter", &join.counter) ||
-                !text_field(p, (*field)[i], path, "terminal", &join.terminal)) {
-                return false;
+        auto frequency = entry.find("frequency");
+        if (frequency == entry.end() || !frequency->is_number() || !(frequency->get<double>() > 0.0)) {
+            return problem(p, path + "/frequency", "a frequency above 0, in Hz, is expected");
+        }
+        signal.frequency = frequency->get<double>();
+        auto duty = entry.find("duty_cycle");
+        if (duty != entry.end()) {
+            if (!duty->is_number() || !(duty->get<double>() > 0.0 && duty->get<double>() < 1.0)) {
+                return problem(p, path + "/duty_cycle", "a duty cycle between 0 and 1 is expected");
             }
-            wiring->joins.push_back(join);
+            signal.duty_cycle = duty->get<double>();
         }
+        wiring->signals.push_back(signal);
+    }
+    if (!optional_list(p, rig, "counter_outputs", "counter outputs", &list)) {
+        return false;
+    }
+    for (std::size_t i = 0; list != nullptr && i < list->size(); ++i) {
+        std::string path = "/counter_outputs/" + std::to_string(i);
+        CounterJoin join;
+        if (!only_fields(p, (*list)[i], path, join_fields) ||
+            !text_field(p, (*list)[i], path, "counter", &join.counter) ||
+            !text_field(p, (*list)[i], path, "terminal", &join.terminal)) {
+            return false;
+        }
+        wiring->joins.push_back(join);
     }
     return true;
 }
@@ -532,19 +538,16 @@ bool parse_rig(Problem *p, const json &rig, std::vector<Device> *devices, std::v
     if (!parse_digital(p, rig, wiring)) {
         return false;
     }
-    field = rig.find("loopback");
-    if (field == rig.end()) {
-        return true;
+    const json *list = nullptr;
+    if (!optional_list(p, rig, "loopback", "loopbacks", &list)) {
+        return false;
     }
-    if (!field->is_array()) {
-        return problem(p, "/loopback", "a list [...] of loopbacks is expected");
-    }
-    for (std::size_t i = 0; i < field->size(); ++i) {
+    for (std::size_t i = 0; list != nullptr && i < list->size(); ++i) {
         std::string path = "/loopback/" + std::to_string(i);
         Loopback loop;
-        if (!only_fields(p, (*field)[i], path, loop_fields) ||
-            !loop_channel(p, (*field)[i], path, "output", *devices, &loop.output_device, &loop.output) ||
-            !loop_channel(p, (*field)[i], path, "input", *devices, &loop.input_device, &loop.input)) {
+        if (!only_fields(p, (*list)[i], path, loop_fields) ||
+            !loop_channel(p, (*list)[i], path, "output", *devices, &loop.output_device, &loop.output) ||
+            !loop_channel(p, (*list)[i], path, "input", *devices, &loop.input_device, &loop.input)) {
             return false;
         }
         loops->push_back(loop);

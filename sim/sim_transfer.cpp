@@ -371,6 +371,17 @@ void on_task_running(std::uint64_t id, Task &task) {
     counter_started(id, task);
 }
 
+int32 transfer_task(TaskHandle handle, int32 *done, Task **task, std::uint64_t *id) {
+    *task = find_task(handle, id);
+    if (*task == nullptr) {
+        return invalid_task(handle);
+    }
+    if (done != nullptr) {
+        *done = 0;
+    }
+    return 0;
+}
+
 }  // namespace sim
 
 using namespace sim;
@@ -387,12 +398,10 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPer
         return leave(gate, 0);
     }
     std::uint64_t id = 0;
-    Task *task = find_task(taskHandle, &id);
-    if (task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    if (sampsPerChanRead != nullptr) {
-        *sampsPerChanRead = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
+    if (status != 0) {
+        return leave(gate, status);
     }
     return leave(gate, read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
                                     sampsPerChanRead));
@@ -408,12 +417,10 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPe
         return leave(gate, 0);
     }
     std::uint64_t id = 0;
-    Task *task = find_task(taskHandle, &id);
-    if (task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    if (sampsPerChanWritten != nullptr) {
-        *sampsPerChanWritten = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, sampsPerChanWritten, &task, &id);
+    if (status != 0) {
+        return leave(gate, status);
     }
     return leave(gate,
                  write_samples(id, *task, numSampsPerChan, autoStart, timeout, dataLayout, writeArray, sampsPerChanWritten));

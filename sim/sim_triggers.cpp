@@ -95,6 +95,29 @@ int32 analog_trigger(Task &task, const char *source, int32 slope, double level, 
     return 0;
 }
 
+// Puts a configured trigger in the task's start or reference place once
+// its configuration (status) succeeded; a start trigger of the task's own
+// replaces one that followed another task's start.
+int32 put_trigger(Task *task, int32 status, Trigger Task::*which, const Trigger &trigger) {
+    if (status == 0) {
+        task->*which = trigger;
+        if (which == &Task::start_trigger) {
+            task->trigger_device = -1;
+        }
+    }
+    return status;
+}
+
+// Takes the task's start or reference trigger away while the task is idle.
+int32 disable_trigger(TaskHandle handle, Trigger Task::*which) {
+    Task *task = nullptr;
+    int32 status = lookup(handle, &task);
+    if (status == 0) {
+        status = check_idle(*task);
+    }
+    return put_trigger(task, status, which, Trigger());
+}
+
 // The first sample from `from` on (at least 1) at or past the level crossed
 // with the trigger's slope, in the task's signal on the trigger's channel;
 // false when there is none within the search.
@@ -268,19 +291,14 @@ int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Task *task;
-    int32 status = lookup(taskHandle, &task);
-    if (status != 0) {
-        return leave(gate, status);
-    }
+    Task *task = nullptr;
     Trigger trigger;
-    status = analog_trigger(*task, triggerSource, triggerSlope, triggerLevel, "DAQmx_AnlgEdge_StartTrig_Slope",
-                            &trigger);
+    int32 status = lookup(taskHandle, &task);
     if (status == 0) {
-        task->start_trigger = trigger;
-        task->trigger_device = -1;
+        status = analog_trigger(*task, triggerSource, triggerSlope, triggerLevel, "DAQmx_AnlgEdge_StartTrig_Slope",
+                                &trigger);
     }
-    return leave(gate, status);
+    return leave(gate, put_trigger(task, status, &Task::start_trigger, trigger));
 }
 
 int32 DAQMX_SIM_CALL DAQmxDisableStartTrig(TaskHandle taskHandle) {
@@ -288,16 +306,7 @@ int32 DAQMX_SIM_CALL DAQmxDisableStartTrig(TaskHandle taskHandle) {
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Task *task;
-    int32 status = lookup(taskHandle, &task);
-    if (status == 0) {
-        status = check_idle(*task);
-    }
-    if (status == 0) {
-        task->start_trigger = Trigger();
-        task->trigger_device = -1;
-    }
-    return leave(gate, status);
+    return leave(gate, disable_trigger(taskHandle, &Task::start_trigger));
 }
 
 int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge,
@@ -307,18 +316,14 @@ int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle taskHandle, const char tr
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Task *task;
-    int32 status = lookup(taskHandle, &task);
-    if (status != 0) {
-        return leave(gate, status);
-    }
+    Task *task = nullptr;
     Trigger trigger;
-    status = digital_trigger(*task, triggerSource, triggerEdge, "DAQmx_DigEdge_RefTrig_Edge", &trigger);
+    int32 status = lookup(taskHandle, &task);
     if (status == 0) {
-        trigger.pretrigger = pretriggerSamples;
-        task->reference_trigger = trigger;
+        status = digital_trigger(*task, triggerSource, triggerEdge, "DAQmx_DigEdge_RefTrig_Edge", &trigger);
     }
-    return leave(gate, status);
+    trigger.pretrigger = pretriggerSamples;
+    return leave(gate, put_trigger(task, status, &Task::reference_trigger, trigger));
 }
 
 int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
@@ -328,19 +333,15 @@ int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char t
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Task *task;
-    int32 status = lookup(taskHandle, &task);
-    if (status != 0) {
-        return leave(gate, status);
-    }
+    Task *task = nullptr;
     Trigger trigger;
-    status =
-        analog_trigger(*task, triggerSource, triggerSlope, triggerLevel, "DAQmx_AnlgEdge_RefTrig_Slope", &trigger);
+    int32 status = lookup(taskHandle, &task);
     if (status == 0) {
-        trigger.pretrigger = pretriggerSamples;
-        task->reference_trigger = trigger;
+        status = analog_trigger(*task, triggerSource, triggerSlope, triggerLevel, "DAQmx_AnlgEdge_RefTrig_Slope",
+                                &trigger);
     }
-    return leave(gate, status);
+    trigger.pretrigger = pretriggerSamples;
+    return leave(gate, put_trigger(task, status, &Task::reference_trigger, trigger));
 }
 
 int32 DAQMX_SIM_CALL DAQmxDisableRefTrig(TaskHandle taskHandle) {
@@ -348,15 +349,7 @@ int32 DAQMX_SIM_CALL DAQmxDisableRefTrig(TaskHandle taskHandle) {
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    Task *task;
-    int32 status = lookup(taskHandle, &task);
-    if (status == 0) {
-        status = check_idle(*task);
-    }
-    if (status == 0) {
-        task->reference_trigger = Trigger();
-    }
-    return leave(gate, status);
+    return leave(gate, disable_trigger(taskHandle, &Task::reference_trigger));
 }
 
 }  // extern "C"
