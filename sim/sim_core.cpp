@@ -257,6 +257,8 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxCreateCOPulseChanFreq",
     "DAQmxCfgImplicitTiming",
     "DAQmxReadCounterF64",
+    "DAQmxReadCounterF64Ex",
+    "DAQmxReadCounterScalarF64",
     nullptr,
 };
 

@@ -412,4 +412,44 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPe
     return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead));
 }
 
+int32 DAQMX_SIM_CALL DAQmxReadCounterF64Ex(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                           bool32 fillMode, float64 readArray[], uInt32 arraySizeInSamps,
+                                           int32 *sampsPerChanRead, bool32 *reserved) {
+    Gate gate = enter("DAQmxReadCounterF64Ex", "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(),
+                      numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
+                      pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
+    if (status == 0 && fillMode != val::GroupByChannel && fillMode != val::GroupByScanNumber) {
+        status = fail(ERR_VALUE_INVALID, "Property: fillMode\nRequested Value: %u", fillMode);
+    }
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead));
+}
+
+int32 DAQMX_SIM_CALL DAQmxReadCounterScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
+                                               bool32 *reserved) {
+    Gate gate = enter("DAQmxReadCounterScalarF64", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
+                      pointer(value).c_str(), pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, nullptr, &task, &id);
+    if (status == 0 && value == nullptr) {
+        status = fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task->name.c_str());
+    }
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    return leave(gate, read_counter(id, *task, 1, timeout, value, 1, nullptr));
+}
+
 }  // extern "C"

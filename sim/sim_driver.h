@@ -146,6 +146,14 @@ int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleM
 int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
                                      bool32 *reserved);
+// The forms of the counter read that the vendor's Python package calls: with
+// a fill mode (one channel: either mode gives the same array), and one
+// sample.
+int32 DAQMX_SIM_CALL DAQmxReadCounterF64Ex(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                           bool32 fillMode, float64 readArray[], uInt32 arraySizeInSamps,
+                                           int32 *sampsPerChanRead, bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxReadCounterScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
+                                               bool32 *reserved);
 
 }  // extern "C"
 

@@ -257,18 +257,11 @@ class DigitalLines(SimTestCase):
 
 
 def read_counter(task, count):
-    """A counter task's samples, read by the simulation's DAQmxReadCounterF64.
-
-    The package reads counters with DAQmxReadCounterF64Ex and
-    DAQmxReadCounterScalarF64, which the simulation does not export; the
-    channels, their timing and their start come through the package."""
-    data = (ctypes.c_double * count)()
-    read = ctypes.c_int32()
-    status = sim.DAQmxReadCounterF64(ctypes.c_void_p(task._handle.value), count, ctypes.c_double(-1.0), data, count,
-                                     ctypes.byref(read), None)
-    if status != 0:
-        raise nidaqmx.DaqError(task._interpreter.get_extended_error_info(), status)
-    return list(data[:read.value])
+    """A counter task's samples, read by the package (DAQmxReadCounterF64Ex
+    for several, DAQmxReadCounterScalarF64 for one)."""
+    if count == 1:
+        return [task.read()]
+    return list(task.read(number_of_samples_per_channel=count))
 
 
 class Counters(SimTestCase):
