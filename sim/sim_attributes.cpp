@@ -441,11 +441,11 @@ const Attribute attributes[] = {
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_TermCfg");
          // The device's default configuration is not simulated: only a chosen one is known.
-         if (status == 0 && s.channel->terminal_config == val::Cfg_Default) {
+         if (status == 0 && s.channel->analog.terminal_config == val::Cfg_Default) {
              status = not_applicable("DAQmx_AI_TermCfg",
                                      "Channel Name: " + s.channel->name + "\nThe device's default is not simulated.");
          }
-         return status != 0 ? status : whole(s.channel->terminal_config, v);
+         return status != 0 ? status : whole(s.channel->analog.terminal_config, v);
      },
      nullptr, nullptr},
     // Coupling and excitation are set through the named setters, which check
@@ -453,7 +453,7 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x0064, "DAQmx_AI_Coupling", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_Coupling");
-         return status != 0 ? status : whole(s.channel->coupling, v);
+         return status != 0 ? status : whole(s.channel->analog.coupling, v);
      },
      [](const Subject &s, const Value &v) {
          return DAQmxSetAICoupling(s.handle, s.channels, static_cast<int32>(v.whole));
@@ -462,7 +462,7 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x17F6, "DAQmx_AI_Excit_VoltageOrCurrent", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_Excit_VoltageOrCurrent");
-         return status != 0 ? status : whole(s.channel->excitation_kind, v);
+         return status != 0 ? status : whole(s.channel->analog.excitation_kind, v);
      },
      [](const Subject &s, const Value &v) {
          return DAQmxSetAIExcitVoltageOrCurrent(s.handle, s.channels, static_cast<int32>(v.whole));
@@ -471,7 +471,7 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x17F4, "DAQmx_AI_Excit_Src", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_Excit_Src");
-         return status != 0 ? status : whole(s.channel->excitation_source, v);
+         return status != 0 ? status : whole(s.channel->analog.excitation_source, v);
      },
      [](const Subject &s, const Value &v) {
          return DAQmxSetAIExcitSrc(s.handle, s.channels, static_cast<int32>(v.whole));
@@ -480,7 +480,7 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x17F5, "DAQmx_AI_Excit_Val", Type::Float64,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_Excit_Val");
-         return status != 0 ? status : real(s.channel->excitation_value, v);
+         return status != 0 ? status : real(s.channel->analog.excitation_value, v);
      },
      [](const Subject &s, const Value &v) {
          return DAQmxSetAIExcitVal(s.handle, s.channels, v.real);
@@ -498,7 +498,7 @@ const Attribute attributes[] = {
          if (status != 0) {
              return status;
          }
-         switch (s.channel->measurement) {
+         switch (s.channel->counter.measurement) {
              case CI_EDGES:
                  return whole(COUNT_EDGES, v);
              case CI_FREQUENCY:

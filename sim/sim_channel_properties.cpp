@@ -60,6 +60,23 @@ int32 set_property(const Gate &gate, TaskHandle handle, const char *names, const
     return leave(gate, status);
 }
 
+// The fields simctl('channel') shows, in its order: a channel field added
+// here is shown with no other change.
+struct ChannelField {
+    const char *name;
+    double (*get)(const Channel &);
+};
+const ChannelField CHANNEL_FIELDS[] = {
+    {"output", [](const Channel &c) { return c.output ? 1.0 : 0.0; }},
+    {"min", [](const Channel &c) { return c.min; }},
+    {"max", [](const Channel &c) { return c.max; }},
+    {"terminal_config", [](const Channel &c) { return static_cast<double>(c.analog.terminal_config); }},
+    {"coupling", [](const Channel &c) { return static_cast<double>(c.analog.coupling); }},
+    {"excitation_kind", [](const Channel &c) { return static_cast<double>(c.analog.excitation_kind); }},
+    {"excitation_source", [](const Channel &c) { return static_cast<double>(c.analog.excitation_source); }},
+    {"excitation_value", [](const Channel &c) { return c.analog.excitation_value; }},
+};
+
 }  // namespace
 }  // namespace sim
 
@@ -67,23 +84,21 @@ using namespace sim;
 
 extern "C" {
 
-int32_t simctl_channel_state(uint64_t handle, const char *channel, SimChannelState *state) {
+int32_t simctl_channel_fields(uint64_t handle, const char *channel, const char **names, double *values,
+                              int32_t capacity) {
     ready();
     Task *task = find_task(reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handle)));
-    if (task == nullptr || channel == nullptr || state == nullptr) {
+    if (task == nullptr || channel == nullptr || (capacity > 0 && (names == nullptr || values == nullptr))) {
         return -1;
     }
     for (const Channel &candidate : task->channels) {
         if (same_name(candidate.name, channel)) {
-            state->output = candidate.output ? 1 : 0;
-            state->min = candidate.min;
-            state->max = candidate.max;
-            state->terminal_config = candidate.terminal_config;
-            state->coupling = candidate.coupling;
-            state->excitation_kind = candidate.excitation_kind;
-            state->excitation_source = candidate.excitation_source;
-            state->excitation_value = candidate.excitation_value;
-            return 0;
+            int32_t count = static_cast<int32_t>(sizeof CHANNEL_FIELDS / sizeof CHANNEL_FIELDS[0]);
+            for (int32_t k = 0; k < count && k < capacity; k++) {
+                names[k] = CHANNEL_FIELDS[k].name;
+                values[k] = CHANNEL_FIELDS[k].get(candidate);
+            }
+            return count;
         }
     }
     return -1;
@@ -92,7 +107,7 @@ int32_t simctl_channel_state(uint64_t handle, const char *channel, SimChannelSta
 int32 DAQMX_SIM_CALL DAQmxSetAICoupling(TaskHandle taskHandle, const char channel[], int32 data) {
     Gate gate = enter("DAQmxSetAICoupling", "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
     return set_property(gate, taskHandle, channel, "DAQmx_AI_Coupling", one_of(data, {val::AC, val::DC, val::GND}),
-                        std::to_string(data), [data](Channel &target) { target.coupling = data; });
+                        std::to_string(data), [data](Channel &target) { target.analog.coupling = data; });
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle taskHandle, const char channel[], int32 data) {
@@ -100,14 +115,14 @@ int32 DAQMX_SIM_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle taskHandle, cons
                       quoted(channel).c_str(), data);
     return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_VoltageOrCurrent",
                         one_of(data, {val::Current, val::Voltage}), std::to_string(data),
-                        [data](Channel &target) { target.excitation_kind = data; });
+                        [data](Channel &target) { target.analog.excitation_kind = data; });
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channel[], int32 data) {
     Gate gate = enter("DAQmxSetAIExcitSrc", "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
     return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_Src",
                         one_of(data, {val::Internal, val::External, val::None}), std::to_string(data),
-                        [data](Channel &target) { target.excitation_source = data; });
+                        [data](Channel &target) { target.analog.excitation_source = data; });
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channel[], float64 data) {
@@ -116,6 +131,6 @@ int32 DAQMX_SIM_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channe
     char value[64];
     std::snprintf(value, sizeof value, "%.17g", data);
     return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_Val", data >= 0.0 && data <= 10.0, value,
-                        [data](Channel &target) { target.excitation_value = data; });
+                        [data](Channel &target) { target.analog.excitation_value = data; });
 }
 }  // extern "C"

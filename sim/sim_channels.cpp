@@ -127,7 +127,7 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
     for (Channel &channel : channels) {
         channel.min = min;
         channel.max = max;
-        channel.terminal_config = terminal;
+        channel.analog.terminal_config = terminal;
         task->channels.push_back(channel);
     }
     task->written.assign(0, {});

@@ -100,8 +100,8 @@ int32 create_measurement(TaskHandle handle, const char *counter, const char *nam
         return status;
     }
     Channel channel;
-    channel.measurement = measurement;
-    channel.edge = edge;
+    channel.counter.measurement = measurement;
+    channel.counter.edge = edge;
     channel.min = min;
     channel.max = max;
     return add_counter(handle, counter, name, false, channel);
@@ -109,7 +109,7 @@ int32 create_measurement(TaskHandle handle, const char *counter, const char *nam
 
 // What a measurement channel reads of a wave.
 double measured(const Channel &channel, const Wave &wave) {
-    switch (channel.measurement) {
+    switch (channel.counter.measurement) {
         case CI_FREQUENCY:
             return wave.frequency;
         case CI_PERIOD:
@@ -153,11 +153,11 @@ int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, fl
     std::size_t n = static_cast<std::size_t>(count);
     // Sample s of a timed counter is taken at the end of its period; one on
     // demand, now.
-    if (channel.measurement == CI_EDGES) {
+    if (channel.counter.measurement == CI_EDGES) {
         for (std::size_t s = 0; s < n; ++s) {
             std::int64_t time = task.timed ? sample_time(task, task.read_position + s + 1) : clock_now();
             array[s] = static_cast<double>(
-                edges_between(channel.device, channel.node, channel.edge, task.started_at, time));
+                edges_between(channel.device, channel.node, channel.counter.edge, task.started_at, time));
         }
     } else if (n > 0) {
         Wave wave;
@@ -205,10 +205,10 @@ bool pulse_train(const Task &task, Wave *wave, int *device, int *counter) {
         return false;
     }
     const Channel &channel = task.channels.front();
-    wave->frequency = channel.frequency;
-    wave->duty_cycle = channel.duty_cycle;
+    wave->frequency = channel.counter.frequency;
+    wave->duty_cycle = channel.counter.duty_cycle;
     wave->start = task.started_at;
-    double period = 1.0e9 / channel.frequency;
+    double period = 1.0e9 / channel.counter.frequency;
     // Untimed, one pulse; finite, its samples per channel of pulses; then the
     // stop ends it.
     double pulses = !task.timed ? 1.0
@@ -233,9 +233,9 @@ void counter_started(std::uint64_t, Task &task) {
     }
     const Channel &channel = task.channels.front();
     if (channel.type == val::CO) {
-        task.rate = channel.frequency;
+        task.rate = channel.counter.frequency;
         train_started(channel.device, channel.index);
-    } else if (channel.type == val::CI && task.timed && channel.measurement != CI_EDGES) {
+    } else if (channel.type == val::CI && task.timed && channel.counter.measurement != CI_EDGES) {
         Wave wave;
         if (channel.node >= 0 && wave_at(channel.device, channel.node, clock_now(), &wave)) {
             task.rate = wave.frequency;
@@ -273,8 +273,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const ch
         return leave(gate, status);
     }
     Channel channel;
-    channel.measurement = CI_EDGES;
-    channel.edge = edge;
+    channel.counter.measurement = CI_EDGES;
+    channel.counter.edge = edge;
     return leave(gate, add_counter(taskHandle, counter, nameToAssignToChannel, false, channel));
 }
 
@@ -353,8 +353,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const cha
         return leave(gate, status);
     }
     Channel channel;
-    channel.frequency = freq;
-    channel.duty_cycle = dutyCycle;
+    channel.counter.frequency = freq;
+    channel.counter.duty_cycle = dutyCycle;
     return leave(gate, add_counter(taskHandle, counter, nameToAssignToChannel, true, channel));
 }
 

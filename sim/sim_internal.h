@@ -177,19 +177,9 @@ int32 unknown_device(const char *name);  // the error for a name the driver does
 std::string chassis_modules(const Device &chassis);
 
 // ---- Tasks ------------------------------------------------------------
-struct Channel {
-    std::string name;  // the physical channel, such as Dev1/ai0
-    int device = -1;   // index into the inventory
-    bool output = false;
-    int index = 0;          // ai<index>, ao<index> or ctr<index>
-    int32 type = val::AI;   // the channel type: AI, AO, DI, DO, CI or CO
-    int node = -1;          // a digital line's node on its device (sim_digital.cpp)
-    int32 measurement = 0;  // a counter input's: CI_EDGES, CI_FREQUENCY, CI_PERIOD or CI_PULSE_WIDTH
-    int32 edge = val::Rising;  // the edge a counter input counts or starts on
-    double frequency = 0.0;    // a pulse output's
-    double duty_cycle = 0.0;
-    double min = 0.0;
-    double max = 0.0;
+// What a channel holds by its kind. Each kind's fields stay in its own part,
+// so that a field of one kind never takes a name that another kind needs.
+struct AnalogPart {
     int32 terminal_config = -1;
     int32 coupling = val::DC;
     int32 excitation_kind = val::None;
@@ -202,6 +192,29 @@ struct Channel {
     std::uint64_t block_start = ~std::uint64_t(0);  // the block whose first angle's sin and cos are kept
     double block_sin = 0.0;
     double block_cos = 1.0;
+};
+
+struct CounterPart {
+    int32 measurement = 0;     // an input's: CI_EDGES, CI_FREQUENCY, CI_PERIOD or CI_PULSE_WIDTH
+    int32 edge = val::Rising;  // the edge an input counts or starts on
+    double frequency = 0.0;    // an output's pulse train
+    double duty_cycle = 0.0;
+};
+
+// A channel of a task: what every kind has, and the part of its kind.
+struct Channel {
+    std::string name;  // the physical channel, such as Dev1/ai0
+    int device = -1;   // index into the inventory
+    bool output = false;
+    int index = 0;         // ai<index>, ao<index> or ctr<index>
+    int32 type = val::AI;  // the channel type: AI, AO, DI, DO, CI or CO
+    // The terminal's node on its device (sim_digital.cpp): a digital line's,
+    // or a counter's source or output.
+    int node = -1;
+    double min = 0.0;  // the range, in the channel's units
+    double max = 0.0;
+    AnalogPart analog;    // AI and AO
+    CounterPart counter;  // CI and CO
 };
 
 enum class TaskState { Created, Armed, Running, Stopped };

@@ -49,20 +49,20 @@ double frequency_of(const Channel &channel) { return 10.0 * (channel.index + 1);
 
 // The channel's tables of sin and cos of 2 pi f j / rate, j below BLOCK.
 void prepare(Channel &channel, double rate) {
-    if (channel.table_rate == rate && channel.sine_table.size() == 2 * BLOCK) {
+    if (channel.analog.table_rate == rate && channel.analog.sine_table.size() == 2 * BLOCK) {
         return;
     }
-    channel.sine_table.resize(2 * BLOCK);
+    channel.analog.sine_table.resize(2 * BLOCK);
     double f = frequency_of(channel);
     for (std::size_t j = 0; j < BLOCK; ++j) {
         double angle = 2.0 * PI * std::fmod(f * static_cast<double>(j), rate) / rate;
-        channel.sine_table[j] = std::sin(angle);
-        channel.sine_table[BLOCK + j] = std::cos(angle);
+        channel.analog.sine_table[j] = std::sin(angle);
+        channel.analog.sine_table[BLOCK + j] = std::cos(angle);
     }
-    channel.table_rate = rate;
-    channel.block_start = ~std::uint64_t(0);
+    channel.analog.table_rate = rate;
+    channel.analog.block_start = ~std::uint64_t(0);
     std::uint64_t key = static_cast<std::uint64_t>(channel.device) * 131 + static_cast<std::uint64_t>(channel.index);
-    channel.noise_offset = static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 52) & (NOISE - 1);
+    channel.analog.noise_offset = static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 52) & (NOISE - 1);
 }
 
 double saturate(double value, double min, double max) {
@@ -80,7 +80,7 @@ void fill_own(Channel &channel, double rate, std::uint64_t first, std::uint64_t 
               std::size_t stride) {
     prepare(channel, rate);
     const double *noise = noise_table();
-    const double *sine = channel.sine_table.data();
+    const double *sine = channel.analog.sine_table.data();
     const double *cosine = sine + BLOCK;
     const double f = frequency_of(channel);
     const double min = channel.min;
@@ -93,19 +93,19 @@ void fill_own(Channel &channel, double rate, std::uint64_t first, std::uint64_t 
         std::uint64_t base = n - n % BLOCK;
         std::size_t from = static_cast<std::size_t>(n - base);
         std::size_t to = count - done < BLOCK - from ? from + static_cast<std::size_t>(count - done) : BLOCK;
-        if (channel.block_start != base) {
+        if (channel.analog.block_start != base) {
             // The angle of the block's first sample, in whole turns taken
             // off before it is scaled; a block's angle depends on its start
             // alone, and the last block's is kept for the next read.
             double cycles = f * static_cast<double>(base);
             double angle = 2.0 * PI * (cycles - std::floor(cycles / rate) * rate) / rate;
-            channel.block_sin = std::sin(angle);
-            channel.block_cos = std::cos(angle);
-            channel.block_start = base;
+            channel.analog.block_sin = std::sin(angle);
+            channel.analog.block_cos = std::cos(angle);
+            channel.analog.block_start = base;
         }
-        const double s0 = channel.block_sin;
-        const double c0 = channel.block_cos;
-        const double *jitter = noise + ((base + channel.noise_offset) & (NOISE - 1));
+        const double s0 = channel.analog.block_sin;
+        const double c0 = channel.analog.block_cos;
+        const double *jitter = noise + ((base + channel.analog.noise_offset) & (NOISE - 1));
         double *at = out + done * stride;
         if (stride == 1) {
             for (std::size_t j = from; j < to; ++j) {

@@ -64,20 +64,15 @@ void simctl_set_module_list(const char *chassis, const char *raw_list);
  * returns the driver's status. */
 int32_t simctl_add_channel(uint64_t handle, const char *physical_channel, int32_t output);
 
-/* A channel of a task as the simulation holds it, found by its name. */
-typedef struct SimChannelState {
-    int32_t output; /* 1 for an analog output channel */
-    double min;
-    double max;
-    int32_t terminal_config;
-    int32_t coupling;          /* 10045 AC, 10050 DC, 10066 GND */
-    int32_t excitation_kind;   /* 10134 current, 10322 voltage, 10230 none */
-    int32_t excitation_source; /* 10200 internal, 10167 external, 10230 none */
-    double excitation_value;
-} SimChannelState;
-
-/* 0, or -1 when the task or the channel is unknown. */
-int32_t simctl_channel_state(uint64_t handle, const char *channel, SimChannelState *state);
+/* A channel of a task as the simulation holds it, found by its name: the
+ * names and values of its fields, at most capacity of them, always in the
+ * same order (names are static texts). Returns how many fields a channel
+ * has, or -1 when the task or the channel is unknown. Codes are the driver's:
+ * coupling 10045 AC, 10050 DC, 10066 GND; excitation_kind 10134 current,
+ * 10322 voltage, 10230 none; excitation_source 10200 internal, 10167
+ * external, 10230 none. */
+int32_t simctl_channel_fields(uint64_t handle, const char *channel, const char **names, double *values,
+                              int32_t capacity);
 
 /* A task's sample clock timing and its output buffer. */
 typedef struct SimTimingState {

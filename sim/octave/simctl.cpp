@@ -238,22 +238,17 @@ void channel(const Call &call) {
     need(call, 2);
     char name[TEXT];
     text_of(call.prhs[1], name);
-    SimChannelState state;
-    if (simctl_channel_state(unsigned_of(call.prhs[0]), name, &state) != 0) {
+    const char *names[64];
+    double values[64];
+    int32_t count = simctl_channel_fields(unsigned_of(call.prhs[0]), name, names, values, 64);
+    if (count < 0) {
         refuse("simctl: no such task or channel");
     }
-    const char *fields[] = {
-        "output",          "min", "max", "terminal_config", "coupling", "excitation_kind", "excitation_source",
-        "excitation_value"};
-    mxArray *result = mxCreateStructMatrix(1, 1, 8, fields);
-    mxSetField(result, 0, "output", mxCreateDoubleScalar(state.output));
-    mxSetField(result, 0, "min", mxCreateDoubleScalar(state.min));
-    mxSetField(result, 0, "max", mxCreateDoubleScalar(state.max));
-    mxSetField(result, 0, "terminal_config", mxCreateDoubleScalar(state.terminal_config));
-    mxSetField(result, 0, "coupling", mxCreateDoubleScalar(state.coupling));
-    mxSetField(result, 0, "excitation_kind", mxCreateDoubleScalar(state.excitation_kind));
-    mxSetField(result, 0, "excitation_source", mxCreateDoubleScalar(state.excitation_source));
-    mxSetField(result, 0, "excitation_value", mxCreateDoubleScalar(state.excitation_value));
+    count = count < 64 ? count : 64;
+    mxArray *result = mxCreateStructMatrix(1, 1, count, names);
+    for (int32_t k = 0; k < count; k++) {
+        mxSetField(result, 0, names[k], mxCreateDoubleScalar(values[k]));
+    }
     call.plhs[0] = result;
 }
 
