@@ -68,8 +68,8 @@ function blocks = help_examples(file)
   end
 end
 
-% The README's MATLAB and Octave code blocks, run in the folder of the
-% sources as the README's readers run them.
+% The MATLAB and Octave code blocks of a page (the README, a page of docs/),
+% run in the folder of the sources as the README's readers run them.
 function blocks = readme_examples(file, root)
   lines = file_lines(file);
   blocks = {};
@@ -144,13 +144,18 @@ end
 
 function examples_run_as_written()
   % Every code line of the examples of help QatoDAQmx and help simctl, and of
-  % the README's MATLAB and Octave blocks, runs in Octave on the simulated
-  % rig, in the order written; a block stops at its first failing statement.
+  % the MATLAB and Octave blocks of the README and of every page of docs/,
+  % runs in Octave on the simulated rig, in the order written; a block stops
+  % at its first failing statement.
   % A comment "% prints: TEXT" after a statement gives what it prints, so that
   % a call that runs but reads the wrong count shows too.
   root = source_root();
   blocks = [help_examples(fullfile(root, 'help', 'QatoDAQmx.m')), help_examples(fullfile(root, 'help', 'simctl.m')), ...
             readme_examples(fullfile(root, 'README.md'), root)];
+  pages = dir(fullfile(root, 'docs', '*.md'));
+  for k = 1:numel(pages)
+    blocks = [blocks, readme_examples(fullfile(root, 'docs', pages(k).name), root)];
+  end
   run = 0;
   lines_skipped = 0;
   skipped = {};
