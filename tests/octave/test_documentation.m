@@ -21,6 +21,12 @@ function reason = reason_to_skip(code)
   end
 end
 
+% Whether code builds the extension: build_qatodaqmx, or pkg install, which
+% runs it. Each such build takes many seconds.
+function yes = builds(code)
+  yes = ~isempty(regexp(code, '\<build_qatodaqmx\s*\(|\<pkg(\s+install\>|\s*\(\s*''install'')', 'once'));
+end
+
 function root = source_root()
   here = fileparts(mfilename('fullpath'));
   root = fileparts(fileparts(here));
@@ -149,6 +155,12 @@ function examples_run_as_written()
   % at its first failing statement.
   % A comment "% prints: TEXT" after a statement gives what it prints, so that
   % a call that runs but reads the wrong count shows too.
+  % The blocks that build the extension (build_qatodaqmx, pkg install) take
+  % seconds each, so they run once, in a run of their own: with
+  % QATODAQMX_DOCUMENTATION_BUILDS=1 (ctest's documentation_builds) only
+  % those run; without it every other block runs, and those are listed as
+  % skipped.
+  builds_only = strcmp(getenv('QATODAQMX_DOCUMENTATION_BUILDS'), '1');
   root = source_root();
   blocks = [help_examples(fullfile(root, 'help', 'QatoDAQmx.m')), help_examples(fullfile(root, 'help', 'simctl.m')), ...
             readme_examples(fullfile(root, 'README.md'), root)];
@@ -160,20 +172,32 @@ function examples_run_as_written()
   lines_skipped = 0;
   skipped = {};
   failures = {};
-  % The README's package lines install into a throwaway prefix, not the
-  % user's packages.
-  packages = tempname();
-  mkdir(packages);
-  saved_prefix = cell(1, 2);
-  [saved_prefix{:}] = pkg('prefix');
-  saved_lists = {pkg('local_list'), pkg('global_list')};
-  pkg('prefix', packages, packages);
-  pkg('local_list', fullfile(packages, 'local_list'));
-  pkg('global_list', fullfile(packages, 'global_list'));
-  restore = onCleanup(@() restore_packages(packages, saved_prefix, saved_lists));
+  if builds_only
+    % The package lines install into a throwaway prefix, not the user's
+    % packages.
+    packages = tempname();
+    mkdir(packages);
+    saved_prefix = cell(1, 2);
+    [saved_prefix{:}] = pkg('prefix');
+    saved_lists = {pkg('local_list'), pkg('global_list')};
+    pkg('prefix', packages, packages);
+    pkg('local_list', fullfile(packages, 'local_list'));
+    pkg('global_list', fullfile(packages, 'global_list'));
+    restore = onCleanup(@() restore_packages(packages, saved_prefix, saved_lists));
+  end
   for b = 1:numel(blocks)
     block = blocks{b};
     statements = statements_of(block);
+    block_builds = any(cellfun(@(statement) builds(statement.text) && isempty(reason_to_skip(statement.text)), ...
+                               statements));
+    if builds_only ~= block_builds
+      if block_builds
+        lines_skipped = lines_skipped + sum(cellfun(@is_code, block.code));
+        skipped{end + 1} = sprintf('%s:%d (builds the extension: ctest''s documentation_builds runs it): %s', ...
+                                   relative(block.file, root), block.numbers(1), strtrim(block.code{1}));
+      end
+      continue;
+    end
     texts = {};
     expected = {};
     where = [];
