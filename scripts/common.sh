@@ -27,6 +27,10 @@ ensure_tools() {
     command -v octave-cli >/dev/null || missing="$missing octave"
     command -v mkoctfile >/dev/null || missing="$missing liboctave-dev"
     command -v gnuplot >/dev/null || missing="$missing gnuplot-nox"
+    # Octave draws its text with FreeSans (without it plot fails: "unable to
+    # create graphics handle"), and its print -dpng goes through Ghostscript.
+    fc-list FreeSans family 2>/dev/null | grep -q . || missing="$missing fonts-freefont-otf"
+    command -v gs >/dev/null || missing="$missing ghostscript"
     [ -f /usr/include/nlohmann/json.hpp ] || missing="$missing nlohmann-json3-dev"
     command -v clang++-14 >/dev/null || missing="$missing clang-14"
     [ -n "$(ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] ||
