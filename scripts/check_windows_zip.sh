@@ -106,6 +106,29 @@ octave_session() {
         clear t; fprintf('read %d samples\n', size(x, 1));"
 }
 
+# Every name a "See also" of the download's .m files gives, a list that may
+# go on over comment lines up to its closing period, is a file in the
+# download: NAME.m at the top or in examples/, qatodaqmx.NAME in +qatodaqmx/.
+see_also_names_what_it_holds() {
+    local dir="$unpacked/$top" file name missing="" count=0
+    while IFS= read -r file; do
+        while IFS= read -r name; do
+            count=$((count + 1))
+            case "$name" in
+                qatodaqmx.*) [ -f "$dir/+qatodaqmx/${name#qatodaqmx.}.m" ] && continue ;;
+                *) [ -f "$dir/$name.m" ] || [ -f "$dir/examples/$name.m" ] && continue ;;
+            esac
+            missing="$missing ${file#"$dir"/}:$name"
+        done < <(tr -d '\r' <"$file" | awk '/See also/ {
+            s = $0; sub(/.*See also/, "", s)
+            while (s !~ /\.[[:space:]]*$/ && (getline line) > 0) { sub(/^[[:space:]]*%/, "", line); s = s " " line }
+            sub(/\.[[:space:]]*$/, "", s); n = split(s, names, /[[:space:],]+/)
+            for (i = 1; i <= n; i++) if (names[i] != "") print names[i] }')
+    done < <(find "$dir" -name '*.m')
+    [ -z "$missing" ] || { echo "See also names what the download lacks:$missing"; return 1; }
+    echo "$count names, each in the download" >&3
+}
+
 shared_language() {
     octave_eval "addpath('$ROOT/tests/language'); check_shared_language('$unpacked/$top')"
 }
@@ -122,5 +145,6 @@ check "win32/QatoDAQmx.mexw32 imports" imports_only_what_matlab_has 32 "$unpacke
 check "QatoDAQmx.mexw64 through the loader under wine" loads_under_wine 64 "$unpacked/$top/QatoDAQmx.mexw64"
 check "win32/QatoDAQmx.mexw32 through the loader under wine" loads_under_wine 32 "$unpacked/$top/win32/QatoDAQmx.mexw32"
 check "a session with the download's +qatodaqmx" octave_session
+check "its See also lines" see_also_names_what_it_holds
 check "shared-language check of its .m files" shared_language
 exit "$failed"

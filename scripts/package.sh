@@ -110,7 +110,10 @@ windows_zip() {
     done
     local name
     for name in "$ROOT"/help/*.m; do
-        [ "$(basename "$name")" = simctl.m ] || cp "$name" "$stage/"
+        # A "See also" names only what the download holds: build_qatodaqmx
+        # and simctl stay with the sources (check_windows_zip.sh checks it).
+        [ "$(basename "$name")" = simctl.m ] ||
+            sed -E '/See also/ s/, (build_qatodaqmx|simctl)\>//g' "$name" >"$stage/$(basename "$name")"
     done
     cp -r "$ROOT/+qatodaqmx" "$stage/"
     mkdir -p "$stage/examples"
