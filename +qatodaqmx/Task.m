@@ -14,10 +14,20 @@ classdef Task < handle
   %   Every method is one QatoDAQmx command on the task's handle. The
   %   extension's errors reach the caller unchanged ("QatoDAQmx:param",
   %   "QatoDAQmx:DAQerror"). The object adds none for the driver; its own
-  %   are "qatodaqmx:Task:cleared", from every method once the task is
-  %   cleared, "qatodaqmx:Task:options" for a name-value pair it does not
-  %   know, and the warning "qatodaqmx:Task:release" when stopping or
-  %   clearing fails in delete (never an error).
+  %   are "qatodaqmx:Task:arguments" for a missing, extra or wrong-class
+  %   argument (with the method's usage line), "qatodaqmx:Task:options"
+  %   for a name-value pair it does not know, "qatodaqmx:Task:shape" for
+  %   samples whose columns are not the task's channels, and
+  %   "qatodaqmx:Task:cleared" from every method once the task is cleared
+  %   (by t.clear(), qatodaqmx.clearAll(), or a qatodaqmx.resetDevice that
+  %   removed it); and the warning "qatodaqmx:Task:release" when stopping
+  %   or clearing fails in delete (never an error). help
+  %   qatodaqmx.Task.read (or any method) shows that method's usage.
+  %
+  %   Counts are doubles: the n of reads and writes, availableSamples.
+  %   Without a timeout, a read, a write and waitUntilDone wait up to 10 s
+  %   past the time their samples take at the task's rate (a read of 20 s
+  %   of samples up to 30 s); a timeout of -1 waits without a limit.
   %
   %   Channels (one call per channel; returns nothing)
   %     t.addVoltageInput(channel, range, 'Setup', setup)
@@ -52,8 +62,8 @@ classdef Task < handle
   %   Running
   %     t.start()                 start_task
   %     t.stop()                  stop_task
-  %     t.waitUntilDone(timeout)  wait_until_done; timeout in s, default -1
-  %                               (without a limit)
+  %     t.waitUntilDone(timeout)  wait_until_done; timeout in s, default
+  %                               10 s past the task's remaining time
   %     done = t.isDone()         is_task_done (logical)
   %     n = t.availableSamples()  get_available_samples
   %     t.clear()                 clear_task now; the object is cleared
@@ -62,12 +72,15 @@ classdef Task < handle
   %     x = t.read(n)             read: n samples per channel
   %     [x, n] = t.read(n)        ... and the samples per channel read
   %     x = t.read()              every sample available now (count -1)
-  %     x = t.read(n, timeout)    a timeout in seconds (-1: without a limit)
+  %     x = t.read(n, timeout)    a timeout in seconds (-1: without a limit;
+  %                               default 10 s past n samples' time)
   %     x = t.readDigital(n, timeout)   read_digital: logical, one column a
   %                               line; the count and timeout as for read
   %     x = t.readCounter(n, timeout)   read_counter: one double column
   %     t.write(x)                write, before t.start(); n = t.write(x)
-  %                               gives the samples per channel written
+  %                               gives the samples per channel written;
+  %                               a row vector is the samples of a task
+  %                               of one channel
   %     t.write(x, timeout)       a timeout in seconds
   %     t.writeDigital(x, timeout)  write_digital: logical or uint8
   %   A read returns only the rows the driver filled: x has n rows.
@@ -110,159 +123,293 @@ classdef Task < handle
     SampleClockRate
   end
 
+  properties (Access = private)
+    Columns = 0;   % the task's channels, read back after each add
+  end
+
+  % Every public method takes its arguments through given(), with its usage
+  % line, the same line its help shows: a method added here does the same.
   methods
-    function obj = Task(name)
-      if nargin < 1
+    function obj = Task(varargin)
+      %TASK A driver task that the object owns: create_task.
+      %   t = qatodaqmx.Task(name) creates the task; '' or no name lets the
+      %   driver choose one. A name that a qatodaqmx.Task still holds (say,
+      %   the variable of an earlier run of a script) fails with the
+      %   driver's -200089 and how to free it: clear that variable, or run
+      %   qatodaqmx.clearAll().
+      [~, name] = given([], varargin, 't = qatodaqmx.Task(name)', {'text'}, 0);
+      if isempty(name)
         name = '';
       end
-      obj.Handle = QatoDAQmx('create_task', name);
-      qatodaqmx.Task.registry('add', obj.Handle);
+      try
+        obj.Handle = QatoDAQmx('create_task', name);
+      catch err
+        refuse_name_in_use(err, name);
+      end
+      qatodaqmx.Task.registry('add', obj.Handle, name);
     end
 
     function delete(obj)
-      % Stops and clears the task. Runs when the last reference goes; a
-      % driver failure here is a warning, so that no clean-up is cut short.
+      %DELETE Stop and clear the task: stop_task, then clear_task.
+      %   delete(t) runs when the last reference goes; a driver failure here
+      %   is the warning "qatodaqmx:Task:release", so no clean-up is cut
+      %   short. A task cleared already (t.clear, qatodaqmx.clearAll, a
+      %   qatodaqmx.resetDevice that removed it) makes no driver call.
       try
         h = obj.Handle;
         obj.Handle = zeros(1, 0, 'uint64');
         if isempty(h) || ~qatodaqmx.Task.registry('has', h)
-          return;   % never made, or cleared already (t.clear, clearAll)
+          return;
         end
         qatodaqmx.Task.registry('remove', h);
-        qatodaqmx.Task.release(h);
+        qatodaqmx.internal.release(h);
       catch err
         warning('qatodaqmx:Task:release', 'Releasing a task failed: %s', err.message);
       end
     end
 
-    function clear(obj)
-      % Stops and clears the task now; every method refuses afterwards.
-      obj.live();
+    function clear(obj, varargin)
+      %CLEAR Stop and clear the task now: stop_task, then clear_task.
+      %   t.clear() releases the task; every method refuses afterwards with
+      %   "qatodaqmx:Task:cleared".
+      given(obj, varargin, 't.clear()', {}, 0);
       delete(obj);
     end
 
-    % ---- Channels
-    function addVoltageInput(obj, channel, range, varargin)
-      if nargin < 3 || isempty(range)
+    function addVoltageInput(obj, varargin)
+      %ADDVOLTAGEINPUT Add a voltage input channel: create_input_channel.
+      %   t.addVoltageInput(channel, range, 'Setup', setup) adds channel,
+      %   such as 'Dev1/ai0', measuring range [min max] in volts (default
+      %   [-10 10]); 'Setup', true also sets AC coupling with a 2 mA
+      %   internal excitation (default false).
+      [h, channel, range, options] = given(obj, varargin, 't.addVoltageInput(channel, range, ''Setup'', setup)', ...
+                                           {'text', 'numbers', 'options'}, 1);
+      if isempty(range)
         range = [-10 10];
       end
-      options = qatodaqmx.Task.options(varargin, {'Setup'}, {false});
-      QatoDAQmx('create_input_channel', obj.live(), channel, range, ...
-                qatodaqmx.Task.as(options.Setup, 'logical'));
+      options = qatodaqmx.internal.options(options, {'Setup'}, {false});
+      QatoDAQmx('create_input_channel', h, channel, range, qatodaqmx.internal.as(options.Setup, 'logical'));
+      obj.Columns = channels_of(h);
     end
 
-    function addVoltageOutput(obj, channel, range)
-      if nargin < 3 || isempty(range)
+    function addVoltageOutput(obj, varargin)
+      %ADDVOLTAGEOUTPUT Add a voltage output channel: create_output_channel.
+      %   t.addVoltageOutput(channel, range) adds channel, such as
+      %   'Dev1/ao0', with range [min max] in volts (default [-10 10]).
+      [h, channel, range] = given(obj, varargin, 't.addVoltageOutput(channel, range)', {'text', 'numbers'}, 1);
+      if isempty(range)
         range = [-10 10];
       end
-      QatoDAQmx('create_output_channel', obj.live(), channel, range);
+      QatoDAQmx('create_output_channel', h, channel, range);
+      obj.Columns = channels_of(h);
     end
 
-    function addDigitalInput(obj, lines)
-      QatoDAQmx('create_digital_input_channel', obj.live(), lines);
+    function addDigitalInput(obj, varargin)
+      %ADDDIGITALINPUT Add digital input lines: create_digital_input_channel.
+      %   t.addDigitalInput(lines) adds lines such as 'Dev1/port0/line0:3',
+      %   one channel (one column of a read) a line.
+      [h, lines] = given(obj, varargin, 't.addDigitalInput(lines)', {'text'}, 1);
+      QatoDAQmx('create_digital_input_channel', h, lines);
+      obj.Columns = channels_of(h);
     end
 
-    function addDigitalOutput(obj, lines)
-      QatoDAQmx('create_digital_output_channel', obj.live(), lines);
+    function addDigitalOutput(obj, varargin)
+      %ADDDIGITALOUTPUT Add digital output lines: create_digital_output_channel.
+      %   t.addDigitalOutput(lines) adds lines such as 'Dev1/port0/line0:3',
+      %   one channel (one column of a write) a line.
+      [h, lines] = given(obj, varargin, 't.addDigitalOutput(lines)', {'text'}, 1);
+      QatoDAQmx('create_digital_output_channel', h, lines);
+      obj.Columns = channels_of(h);
     end
 
-    function addCounterInput(obj, counter, kind, arg)
-      QatoDAQmx('create_counter_input_channel', obj.live(), counter, kind, arg);
+    function addCounterInput(obj, varargin)
+      %ADDCOUNTERINPUT Add a counter input channel: create_counter_input_channel.
+      %   t.addCounterInput(counter, kind, arg) adds counter, such as
+      %   'Dev1/ctr0': kind 'edges' with arg 'rising' or 'falling';
+      %   'frequency', 'period' or 'pulse_width' with arg [min max].
+      [h, counter, kind, arg] = given(obj, varargin, 't.addCounterInput(counter, kind, arg)', ...
+                                      {'text', 'text', 'either'}, 3);
+      QatoDAQmx('create_counter_input_channel', h, counter, kind, arg);
+      obj.Columns = channels_of(h);
     end
 
-    function addPulseOutput(obj, counter, frequency, dutyCycle)
-      if nargin < 4
-        dutyCycle = 0.5;
+    function addPulseOutput(obj, varargin)
+      %ADDPULSEOUTPUT Add a pulse train output: create_pulse_output_channel.
+      %   t.addPulseOutput(counter, frequency, dutyCycle) adds counter, such
+      %   as 'Dev1/ctr1', putting out pulses at frequency in Hz; dutyCycle
+      %   defaults to 0.5.
+      [h, counter, frequency, duty] = given(obj, varargin, 't.addPulseOutput(counter, frequency, dutyCycle)', ...
+                                            {'text', 'number', 'number'}, 2);
+      if isempty(duty)
+        duty = 0.5;
       end
-      QatoDAQmx('create_pulse_output_channel', obj.live(), counter, frequency, dutyCycle);
+      QatoDAQmx('create_pulse_output_channel', h, counter, frequency, duty);
+      obj.Columns = channels_of(h);
     end
 
-    % ---- Timing and triggers
-    function configureTiming(obj, rate, varargin)
-      options = qatodaqmx.Task.options(varargin, {'Continuous', 'Samples'}, {false, round(rate)});
-      QatoDAQmx('configure_timing', obj.live(), rate, qatodaqmx.Task.as(options.Continuous, 'logical'), ...
-                qatodaqmx.Task.as(options.Samples, 'uint64'));
+    function configureTiming(obj, varargin)
+      %CONFIGURETIMING Run the task on the device's sample clock: configure_timing.
+      %   t.configureTiming(rate, 'Continuous', c, 'Samples', n) sets rate
+      %   in S/s per channel; 'Continuous' defaults to false; 'Samples'
+      %   (finite: samples per channel taken; continuous: the driver's
+      %   buffer) defaults to one second's worth, round(rate).
+      [h, rate, options] = given(obj, varargin, 't.configureTiming(rate, ''Continuous'', c, ''Samples'', n)', ...
+                                 {'number', 'options'}, 1);
+      options = qatodaqmx.internal.options(options, {'Continuous', 'Samples'}, {false, round(rate)});
+      continuous = qatodaqmx.internal.as(options.Continuous, 'logical');
+      samples = qatodaqmx.internal.as(options.Samples, 'uint64');
+      QatoDAQmx('configure_timing', h, rate, continuous, samples);
+      qatodaqmx.Task.registry('timing', h, rate, samples, continuous);
     end
 
     function configureImplicitTiming(obj, varargin)
-      options = qatodaqmx.Task.options(varargin, {'Continuous', 'Samples'}, {false, 1000});
-      QatoDAQmx('configure_implicit_timing', obj.live(), qatodaqmx.Task.as(options.Continuous, 'logical'), ...
-                qatodaqmx.Task.as(options.Samples, 'uint64'));
+      %CONFIGUREIMPLICITTIMING Time a counter task by its signal: configure_implicit_timing.
+      %   t.configureImplicitTiming('Continuous', c, 'Samples', n) for
+      %   counter tasks; 'Continuous' defaults to false, 'Samples' to 1000.
+      [h, options] = given(obj, varargin, 't.configureImplicitTiming(''Continuous'', c, ''Samples'', n)', ...
+                           {'options'}, 0);
+      options = qatodaqmx.internal.options(options, {'Continuous', 'Samples'}, {false, 1000});
+      continuous = qatodaqmx.internal.as(options.Continuous, 'logical');
+      samples = qatodaqmx.internal.as(options.Samples, 'uint64');
+      QatoDAQmx('configure_implicit_timing', h, continuous, samples);
+      qatodaqmx.Task.registry('timing', h, 0, samples, continuous);
     end
 
-    function configureStartTrigger(obj, kind, varargin)
-      QatoDAQmx('configure_start_trigger', obj.live(), kind, varargin{:});
+    function configureStartTrigger(obj, varargin)
+      %CONFIGURESTARTTRIGGER Start on a trigger: configure_start_trigger.
+      %   t.configureStartTrigger('digital', source, edge) starts on an edge
+      %   ('rising' or 'falling') of source, such as '/Dev1/PFI0';
+      %   t.configureStartTrigger('analog', source, slope, level) where the
+      %   signal of source crosses level volts; 'none' starts at once.
+      usage = 't.configureStartTrigger(''digital'', source, edge), (''analog'', source, slope, level) or (''none'')';
+      forms = struct('digital', {{'text', 'text'}}, 'analog', {{'text', 'text', 'number'}}, 'none', {{}});
+      [h, args] = trigger_form(obj, varargin, usage, forms);
+      QatoDAQmx('configure_start_trigger', h, args{:});
     end
 
-    function configureReferenceTrigger(obj, kind, varargin)
-      QatoDAQmx('configure_reference_trigger', obj.live(), kind, varargin{:});
+    function configureReferenceTrigger(obj, varargin)
+      %CONFIGUREREFERENCETRIGGER Stop around a trigger: configure_reference_trigger.
+      %   t.configureReferenceTrigger('digital', source, edge, pretrigger)
+      %   t.configureReferenceTrigger('analog', source, slope, level, pretrigger)
+      %   keep pretrigger samples per channel from before the trigger and
+      %   the rest of the finite acquisition after it; 'none' removes it.
+      usage = ['t.configureReferenceTrigger(''digital'', source, edge, pretrigger), ' ...
+               '(''analog'', source, slope, level, pretrigger) or (''none'')'];
+      forms = struct('digital', {{'text', 'text', 'number'}}, 'analog', {{'text', 'text', 'number', 'number'}}, ...
+                     'none', {{}});
+      [h, args] = trigger_form(obj, varargin, usage, forms);
+      QatoDAQmx('configure_reference_trigger', h, args{:});
     end
 
-    % ---- Running
-    function start(obj)
-      QatoDAQmx('start_task', obj.live());
+    function start(obj, varargin)
+      %START Start the task: start_task.
+      %   t.start() starts it; a generation's samples are written first.
+      h = given(obj, varargin, 't.start()', {}, 0);
+      QatoDAQmx('start_task', h);
+      qatodaqmx.Task.registry('started', h);
     end
 
-    function stop(obj)
-      QatoDAQmx('stop_task', obj.live());
+    function stop(obj, varargin)
+      %STOP Stop the task: stop_task.
+      %   t.stop() stops it; it can be started again.
+      h = given(obj, varargin, 't.stop()', {}, 0);
+      QatoDAQmx('stop_task', h);
+      qatodaqmx.Task.registry('stopped', h);
     end
 
-    function waitUntilDone(obj, timeout)
-      if nargin < 2
-        timeout = -1;
+    function waitUntilDone(obj, varargin)
+      %WAITUNTILDONE Wait for a finite task to end: wait_until_done.
+      %   t.waitUntilDone(timeout) waits up to timeout seconds; -1 waits
+      %   without a limit. Without one it waits up to 10 s past the time
+      %   the task's samples still take at its rate.
+      [h, timeout] = given(obj, varargin, 't.waitUntilDone(timeout)', {'number'}, 0);
+      if isempty(timeout)
+        timeout = time_limit(h, -1);
       end
-      QatoDAQmx('wait_until_done', obj.live(), timeout);
+      QatoDAQmx('wait_until_done', h, timeout);
     end
 
-    function done = isDone(obj)
-      done = QatoDAQmx('is_task_done', obj.live());
+    function done = isDone(obj, varargin)
+      %ISDONE Whether the task has ended: is_task_done.
+      %   done = t.isDone() is true once a finite task has taken or put
+      %   out all its samples, or failed.
+      h = given(obj, varargin, 'done = t.isDone()', {}, 0);
+      done = QatoDAQmx('is_task_done', h);
     end
 
-    function n = availableSamples(obj)
-      n = QatoDAQmx('get_available_samples', obj.live());
+    function n = availableSamples(obj, varargin)
+      %AVAILABLESAMPLES Samples per channel ready to read: get_available_samples.
+      %   n = t.availableSamples() gives the count as a double.
+      h = given(obj, varargin, 'n = t.availableSamples()', {}, 0);
+      n = double(QatoDAQmx('get_available_samples', h));
     end
 
-    % ---- Samples
     function [x, n] = read(obj, varargin)
-      [x, n] = qatodaqmx.Task.transfer('read', obj.live(), varargin);
+      %READ Read voltages: read.
+      %   [x, n] = t.read(n, timeout) reads n samples per channel: x has a
+      %   row a sample and a column a channel, n (a double) the rows read.
+      %   Without n (or with -1) it reads what the driver reads for -1.
+      %   timeout in seconds; -1 waits without a limit; the default is 10 s
+      %   past the time the samples take at the task's rate.
+      [h, count, timeout] = given(obj, varargin, '[x, n] = t.read(n, timeout)', {'number', 'number'}, 0);
+      [x, n] = transfer('read', h, count, timeout);
     end
 
     function [x, n] = readDigital(obj, varargin)
-      [x, n] = qatodaqmx.Task.transfer('read_digital', obj.live(), varargin);
+      %READDIGITAL Read digital lines: read_digital.
+      %   [x, n] = t.readDigital(n, timeout) reads n samples per line as a
+      %   logical matrix, one column a line; n and timeout as for t.read.
+      [h, count, timeout] = given(obj, varargin, '[x, n] = t.readDigital(n, timeout)', {'number', 'number'}, 0);
+      [x, n] = transfer('read_digital', h, count, timeout);
     end
 
     function [x, n] = readCounter(obj, varargin)
-      [x, n] = qatodaqmx.Task.transfer('read_counter', obj.live(), varargin);
+      %READCOUNTER Read counter values: read_counter.
+      %   [x, n] = t.readCounter(n, timeout) reads n values as one double
+      %   column; n and timeout as for t.read.
+      [h, count, timeout] = given(obj, varargin, '[x, n] = t.readCounter(n, timeout)', {'number', 'number'}, 0);
+      [x, n] = transfer('read_counter', h, count, timeout);
     end
 
-    function n = write(obj, x, varargin)
-      n = QatoDAQmx('write', obj.live(), x, varargin{:});
+    function n = write(obj, varargin)
+      %WRITE Write voltages: write.
+      %   n = t.write(x, timeout) writes x, a row a sample and a column a
+      %   channel (for a task of one channel, a row vector is its samples);
+      %   n (a double) is the samples per channel written. timeout in
+      %   seconds; -1 waits without a limit; the default is 10 s past the
+      %   time the samples take at the task's rate.
+      [h, x, timeout] = given(obj, varargin, 'n = t.write(x, timeout)', {'samples', 'number'}, 1);
+      n = put('write', h, shaped(x, obj.Columns, h), timeout);
     end
 
-    function n = writeDigital(obj, x, varargin)
-      n = QatoDAQmx('write_digital', obj.live(), x, varargin{:});
+    function n = writeDigital(obj, varargin)
+      %WRITEDIGITAL Write digital lines: write_digital.
+      %   n = t.writeDigital(x, timeout) writes x, logical or uint8, a row a
+      %   sample and a column a line; shapes, n and timeout as for t.write.
+      [h, x, timeout] = given(obj, varargin, 'n = t.writeDigital(x, timeout)', {'samples', 'number'}, 1);
+      n = put('write_digital', h, shaped(x, obj.Columns, h), timeout);
     end
 
-    % ---- Properties
     function name = get.Name(obj)
-      name = QatoDAQmx('get_task_name', obj.live());
+      name = QatoDAQmx('get_task_name', qatodaqmx.internal.live(obj));
     end
 
     function channels = get.Channels(obj)
-      list = QatoDAQmx('get_task_channels', obj.live());
+      list = QatoDAQmx('get_task_channels', qatodaqmx.internal.live(obj));
       channels = strtrim(strsplit(list, ','));
       channels = channels(~cellfun(@isempty, channels));
     end
 
     function n = get.NumChannels(obj)
-      n = double(QatoDAQmx('get_task_num_channels', obj.live()));
+      n = channels_of(qatodaqmx.internal.live(obj));
     end
 
     function rate = get.SampleClockRate(obj)
-      rate = QatoDAQmx('get_sample_clock_rate', obj.live());
+      rate = QatoDAQmx('get_sample_clock_rate', qatodaqmx.internal.live(obj));
     end
 
     function disp(obj)
+      %DISP Show the task's name and channels, or that it is cleared.
       if isempty(obj.Handle) || ~qatodaqmx.Task.registry('has', obj.Handle)
         fprintf('  qatodaqmx.Task (cleared)\n');
       else
@@ -271,112 +418,241 @@ classdef Task < handle
     end
   end
 
-  methods (Hidden)
-    function h = live(obj)
-      % The task's handle; refuses once the task is cleared.
-      h = obj.Handle;
-      if isempty(h) || ~qatodaqmx.Task.registry('has', h)
-        error('qatodaqmx:Task:cleared', 'This qatodaqmx.Task has been cleared: create a new one');
-      end
-    end
-  end
-
   methods (Static, Hidden)
-    function out = registry(action, h)
-      % The raw handles of every task a qatodaqmx.Task made in this session
-      % and that is not cleared yet: the objects themselves are never held
-      % here, so each still dies with its last reference. 'add', 'remove'
-      % and 'has' take a handle; 'list' and 'take' (list and forget) none.
-      persistent handles
-      if isempty(handles)
-        handles = zeros(1, 0, 'uint64');
+    function out = registry(action, varargin)
+      % The tasks that a qatodaqmx.Task made in this session and that are
+      % not cleared yet, by their raw handles, with what the objects set:
+      % the name, and the timing and start that the default timeouts count
+      % from. The objects themselves are never held here, so each still
+      % dies with its last reference.
+      %   'add', h, name     'remove', handles     'has', h (logical)
+      %   'holds', name      whether a task here has the name (any case)
+      %   'list'             the handles; 'take' lists and forgets them all
+      %   'timing', handles, rate, samples, continuous (rate 0: no clock)
+      %   'started', handles   'stopped', handles    'entry', h (or [])
+      persistent entries
+      if isempty(entries)
+        entries = struct('handle', {}, 'name', {}, 'rate', {}, 'samples', {}, 'continuous', {}, 'started', {});
+      end
+      handles = zeros(1, 0, 'uint64');
+      if ~isempty(entries)
+        handles = [entries.handle];
       end
       out = [];
       switch action
         case 'add'
-          handles(end + 1) = h;
+          name = '';
+          if numel(varargin) > 1
+            name = varargin{2};
+          end
+          entries(end + 1) = struct('handle', varargin{1}, 'name', name, 'rate', 0, 'samples', 0, ...
+                                    'continuous', false, 'started', []);
         case 'remove'
-          handles(handles == h) = [];
+          entries(ismember(handles, varargin{1})) = [];
         case 'has'
-          out = any(handles == h);
+          out = any(handles == varargin{1});
+        case 'holds'
+          out = ~isempty(varargin{1}) && any(strcmpi({entries.name}, varargin{1}));
         case 'list'
           out = handles;
         case 'take'
           out = handles;
-          handles = zeros(1, 0, 'uint64');
-      end
-    end
-
-    function release(h)
-      % stop_task, then clear_task, each failure shown as a warning.
-      for command = {'stop_task', 'clear_task'}
-        try
-          QatoDAQmx(command{1}, h);
-        catch err
-          warning('qatodaqmx:Task:release', 'Releasing a task, %s failed: %s', command{1}, err.message);
-        end
-      end
-    end
-  end
-
-  methods (Static, Hidden)
-    function handles = handlesOf(tasks, usage)
-      % The handles of a cell of live qatodaqmx.Task objects, in its order.
-      handles = zeros(1, numel(tasks), 'uint64');
-      for k = 1:numel(tasks)
-        if ~isa(tasks{k}, 'qatodaqmx.Task')
-          error('qatodaqmx:Task:objects', '%s', usage);
-        end
-        handles(k) = tasks{k}.live();
-      end
-    end
-
-    function [x, n] = transfer(command, h, args)
-      % read, read_digital or read_counter: no count reads what is there
-      % (-1); x keeps only the rows the driver filled.
-      if isempty(args)
-        args = {-1};
-      end
-      args{1} = qatodaqmx.Task.as(args{1}, 'int32');
-      [x, n] = QatoDAQmx(command, h, args{:});
-      if n < size(x, 1)
-        x = x(1:n, :);
-      end
-    end
-
-    function value = as(value, kind)
-      % A whole real scalar as the class the extension reads for a count
-      % (int32), samples per channel (uint64) or a flag (logical); any
-      % other value is passed on as it is, for the extension to refuse.
-      if ~(isnumeric(value) || islogical(value)) || ~isscalar(value) || ~isreal(value) || issparse(value)
-        return;
-      end
-      v = double(value);
-      if strcmp(kind, 'logical')
-        if ~isnan(v)
-          value = v ~= 0;
-        end
-      elseif v == fix(v) && v >= double(intmin(kind)) && v <= double(intmax(kind))
-        value = cast(value, kind);
-      end
-    end
-
-    function options = options(args, names, defaults)
-      % Name-value pairs among names (any letter case) over their defaults.
-      options = cell2struct(defaults(:), names(:), 1);
-      if mod(numel(args), 2) ~= 0
-        error('qatodaqmx:Task:options', 'Options come in name-value pairs: %s', strjoin(names, ', '));
-      end
-      for k = 1:2:numel(args)
-        match = [];
-        if ischar(args{k})
-          match = find(strcmpi(args{k}, names), 1);
-        end
-        if isempty(match)
-          error('qatodaqmx:Task:options', 'Unknown option: give one of %s', strjoin(names, ', '));
-        end
-        options.(names{match}) = args{k + 1};
+          entries(1:end) = [];
+        case 'timing'
+          for k = find(ismember(handles, varargin{1}))
+            entries(k).rate = double(varargin{2});
+            entries(k).samples = double(varargin{3});
+            entries(k).continuous = logical(varargin{4});
+          end
+        case 'started'
+          begun = tic;
+          for k = find(ismember(handles, varargin{1}))
+            entries(k).started = begun;
+          end
+        case 'stopped'
+          for k = find(ismember(handles, varargin{1}))
+            entries(k).started = [];
+          end
+        case 'entry'
+          k = find(handles == varargin{1}, 1);
+          if ~isempty(k)
+            out = entries(k);
+          end
       end
     end
   end
+end
+
+% ---- Helpers of the methods (functions of this file alone) -------------------
+
+function varargout = given(task, args, usage, kinds, required)
+  % The handle of a live task (none for an empty task), then a method's
+  % arguments, one per kind, each [] when not given. A last kind 'options'
+  % takes the rest as one cell of name-value pairs, which begin at the
+  % first text after the required arguments where another kind stands. A
+  % missing, extra or wrong-class argument is refused with
+  % "qatodaqmx:Task:arguments" and the method's usage line.
+  %   'text'     a row of characters ('' too)
+  %   'number'   a real numeric or logical scalar, or [] for its default
+  %   'numbers'  a real numeric array, such as a range [min max]
+  %   'either'   text or real numbers
+  %   'samples'  a real numeric or logical matrix
+  if isempty(task)
+    varargout{1} = [];
+  else
+    varargout{1} = qatodaqmx.internal.live(task);
+  end
+  positional = numel(kinds);
+  with_options = positional > 0 && strcmp(kinds{end}, 'options');
+  if with_options
+    positional = positional - 1;
+  end
+  if numel(args) < required
+    refuse(usage, 'Too few arguments');
+  end
+  count = min(numel(args), positional);
+  if with_options
+    for k = required + 1:count
+      if ischar(args{k}) && ~any(strcmp(kinds{k}, {'text', 'either'}))
+        count = k - 1;
+        break;
+      end
+    end
+  elseif numel(args) > positional
+    refuse(usage, 'Too many arguments');
+  end
+  for k = 1:count
+    [ok, args{k}, wanted] = of_kind(args{k}, kinds{k});
+    if ~ok
+      refuse(usage, sprintf('Argument %d must be %s', k, wanted));
+    end
+  end
+  varargout(2:positional + 1) = [args(1:count), cell(1, positional - count)];
+  if with_options
+    varargout{positional + 2} = args(count + 1:end);
+  end
+end
+
+function [ok, value, wanted] = of_kind(value, kind)
+  % Whether value is of the kind (a string scalar becomes text), and the
+  % kind in words.
+  if isa(value, 'string') && isscalar(value)
+    value = char(value);
+  end
+  is_text = ischar(value) && (isempty(value) || size(value, 1) == 1);
+  is_real = (isnumeric(value) || islogical(value)) && isreal(value) && ndims(value) == 2;
+  switch kind
+    case 'text'
+      ok = is_text;
+      wanted = 'text';
+    case 'number'
+      ok = is_real && (isscalar(value) || isempty(value));
+      wanted = 'a real number';
+    case 'numbers'
+      ok = is_real && ~islogical(value);
+      wanted = 'real numbers, such as [min max]';
+    case 'either'
+      ok = is_text || (is_real && ~islogical(value));
+      wanted = 'text or real numbers';
+    otherwise
+      ok = is_real && ~isempty(value);
+      wanted = 'a numeric or logical matrix of samples';
+  end
+end
+
+function refuse(usage, problem)
+  error('qatodaqmx:Task:arguments', '%s. Usage: %s', problem, usage);
+end
+
+function [h, args] = trigger_form(task, args, usage, forms)
+  % A trigger's kind, first, chooses the arguments that follow it.
+  qatodaqmx.internal.live(task);
+  if isempty(args) || ~ischar(args{1}) || ~isfield(forms, lower(args{1}))
+    names = fieldnames(forms);
+    refuse(usage, sprintf('Argument 1 must be one of ''%s''', strjoin(names(:)', ''', ''')));
+  end
+  kinds = forms.(lower(args{1}));
+  values = cell(1, numel(kinds) + 1);
+  [values{:}] = given(task, args(2:end), usage, kinds, numel(kinds));
+  h = values{1};
+  args = [{lower(args{1})}, values(2:end)];
+end
+
+function refuse_name_in_use(err, name)
+  % create_task's error, with how to free the name when a qatodaqmx.Task
+  % that still exists holds it.
+  if isempty(strfind(err.message, ' -200089: ')) || ~qatodaqmx.Task.registry('holds', name)
+    rethrow(err);
+  end
+  hint = sprintf(['The task name ''%s'' is in use by a qatodaqmx.Task that still exists, ' ...
+                  'such as the variable of an earlier run: clear that variable (clear t), ' ...
+                  'or release every such task with qatodaqmx.clearAll().'], name);
+  error(struct('identifier', err.identifier, 'message', sprintf('%s\n%s', err.message, hint)));
+end
+
+function n = channels_of(h)
+  n = double(QatoDAQmx('get_task_num_channels', h));
+end
+
+function timeout = time_limit(h, count)
+  % 10 s past the time that count samples per channel take at the rate the
+  % task was timed with through the objects; a count of -1 is the rest of
+  % a finite acquisition (from its start, when the object started it), and
+  % nothing for a continuous one. 10 s for a task without a sample clock.
+  timeout = 10;
+  entry = qatodaqmx.Task.registry('entry', h);
+  if isempty(entry) || ~(entry.rate > 0)
+    return;
+  end
+  if count >= 0
+    seconds = double(count) / entry.rate;
+  elseif entry.continuous
+    seconds = 0;
+  else
+    seconds = entry.samples / entry.rate;
+    if ~isempty(entry.started)
+      seconds = max(0, seconds - toc(entry.started));
+    end
+  end
+  timeout = timeout + seconds;
+end
+
+function [x, n] = transfer(command, h, count, timeout)
+  % read, read_digital or read_counter: no count reads what -1 reads; x
+  % keeps only the rows the driver filled, n is a double.
+  if isempty(count)
+    count = -1;
+  end
+  if isempty(timeout)
+    timeout = time_limit(h, double(count));
+  end
+  [x, n] = QatoDAQmx(command, h, qatodaqmx.internal.as(count, 'int32'), timeout);
+  n = double(n);
+  if n < size(x, 1)
+    x = x(1:n, :);
+  end
+end
+
+function x = shaped(x, columns, h)
+  % Samples as rows and channels as columns: a row vector is the samples
+  % of a task of one channel; any other matrix must have a column a
+  % channel. columns 0: not known to the object (read from the driver).
+  if columns == 0
+    columns = channels_of(h);
+  end
+  if columns == 1 && size(x, 1) == 1
+    x = x(:);
+  elseif columns > 0 && size(x, 2) ~= columns
+    error('qatodaqmx:Task:shape', ['The samples are %d-by-%d but the task has %d channels: ' ...
+                                   'rows are samples and columns are channels, so give a matrix of %d columns.'], ...
+          size(x, 1), size(x, 2), columns, columns);
+  end
+end
+
+function n = put(command, h, x, timeout)
+  % write or write_digital; n is a double.
+  if isempty(timeout)
+    timeout = time_limit(h, size(x, 1));
+  end
+  n = double(QatoDAQmx(command, h, x, timeout));
 end

@@ -19,7 +19,7 @@ function count = clearAll()
 %   See also qatodaqmx.Task, qatodaqmx.resetDevice.
 handles = qatodaqmx.Task.registry('take');
 for k = 1:numel(handles)
-  qatodaqmx.Task.release(handles(k));
+  qatodaqmx.internal.release(handles(k));
 end
 if nargout > 0
   count = numel(handles);

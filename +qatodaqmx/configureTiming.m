@@ -17,8 +17,10 @@ usage = 'Give a cell of qatodaqmx.Task objects, such as {ai, ao}';
 if ~iscell(tasks) || isempty(tasks)
   error('qatodaqmx:Task:objects', '%s', usage);
 end
-handles = qatodaqmx.Task.handlesOf(tasks, usage);
-options = qatodaqmx.Task.options(varargin, {'Continuous', 'Samples'}, {false, round(rate)});
-QatoDAQmx('configure_timing', handles, rate, qatodaqmx.Task.as(options.Continuous, 'logical'), ...
-          qatodaqmx.Task.as(options.Samples, 'uint64'));
+handles = qatodaqmx.internal.handlesOf(tasks, usage);
+options = qatodaqmx.internal.options(varargin, {'Continuous', 'Samples'}, {false, round(rate)});
+continuous = qatodaqmx.internal.as(options.Continuous, 'logical');
+samples = qatodaqmx.internal.as(options.Samples, 'uint64');
+QatoDAQmx('configure_timing', handles, rate, continuous, samples);
+qatodaqmx.Task.registry('timing', handles, rate, samples, continuous);
 end

@@ -17,7 +17,11 @@ function startPair(input, output)
 %     x = ai.read(1000);
 %
 %   See also qatodaqmx.configureTiming, qatodaqmx.Task.
-handles = qatodaqmx.Task.handlesOf({input, output}, ...
-                                   'Give two qatodaqmx.Task objects: the input task, then the output task');
+usage = 'Give two qatodaqmx.Task objects: the input task, then the output task';
+if nargin ~= 2
+  error('qatodaqmx:Task:objects', '%s', usage);
+end
+handles = qatodaqmx.internal.handlesOf({input, output}, usage);
 QatoDAQmx('start_task', handles);
+qatodaqmx.Task.registry('started', handles);
 end

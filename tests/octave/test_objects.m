@@ -61,7 +61,7 @@ function input_task_from_creation_to_release()
   assert(isa(t.Handle, 'uint64') && isscalar(t.Handle));
   h = t.Handle;
   t.start();
-  [x, n] = t.read(100);   % a double count, as users write it
+  [x, n] = t.read(100);   % a count as users write it; 10 s past 0.1 s of samples
   assert(isequal(size(x), [100 2]) && n == 100);
   y = t.read(200);
   assert(isequal(size(y), [200 2]));
@@ -73,7 +73,7 @@ function input_task_from_creation_to_release()
   assert(any(strcmp(calls, 'DAQmxSetAICoupling')));
   log = simctl('log');
   assert(any(~cellfun(@isempty, regexp(log, 'DAQmxCfgSampClkTiming\(.*, 1000, 10280, 10178, 300\)'))));
-  assert(any(~cellfun(@isempty, regexp(log, 'DAQmxReadAnalogF64\(.*, 100, -1, 0, '))));
+  assert(any(~cellfun(@isempty, regexp(log, 'DAQmxReadAnalogF64\(.*, 100, 10\.1[0-9]*, 0, '))));
   assert(isequal(calls(end - 2:end), {'DAQmxStopTask', 'DAQmxStopTask', 'DAQmxClearTask'}));
   assert(strcmp(log{end}, sprintf('DAQmxClearTask(0x%x)', h)));
   expect_warning('');
@@ -201,10 +201,11 @@ function extension_errors_come_through_unchanged()
   use_objects();
   raw = QatoDAQmx('create_task', 'raw');
   t = qatodaqmx.Task('object');
-  % The same faults by both ways: identifiers and texts are the extension's.
+  % The same faults by both ways: identifiers and texts are the extension's
+  % (the object checks the classes of arguments, the extension the rest).
   faults = {{'create_input_channel', 'NoSuchDevice/ai0', [-10 10], false}, @(t) t.addVoltageInput('NoSuchDevice/ai0'); ...
-            {'create_input_channel', 42, [-10 10], false}, @(t) t.addVoltageInput(42); ...
-            {'create_output_channel', 'Dev1/ao0', 'wide'}, @(t) t.addVoltageOutput('Dev1/ao0', 'wide'); ...
+            {'create_input_channel', 'Dev1/ai0', int8([-10 10]), false}, @(t) t.addVoltageInput('Dev1/ai0', int8([-10 10])); ...
+            {'create_output_channel', 'Dev1/ao0', [10 -10]}, @(t) t.addVoltageOutput('Dev1/ao0', [10 -10]); ...
             {'start_task'}, @(t) t.start()};
   for k = 1:size(faults, 1)
     args = faults{k, 1};
@@ -289,7 +290,7 @@ function task_help_names_every_method()
   text = evalc('help qatodaqmx.Task');
   overview = evalc('help qatodaqmx.Contents');
   % Every public method and property; the hidden ones serve the package.
-  hidden = {'Task', 'delete', 'disp', 'as', 'handlesOf', 'live', 'options', 'registry', 'release', 'transfer'};
+  hidden = {'Task', 'delete', 'disp', 'registry'};
   names = [methods('qatodaqmx.Task'); {'Name'; 'Channels'; 'NumChannels'; 'SampleClockRate'; 'Handle'}];
   for k = 1:numel(names)
     if any(strcmp(names{k}, hidden)) || isempty(regexp(names{k}, '^[a-zA-Z]+$', 'once'))

@@ -98,18 +98,25 @@ function reset_device_gives_the_device_back()
   use_objects();
   t = input_task('running');
   t.start();
+  elsewhere = qatodaqmx.Task('module');
+  elsewhere.addVoltageInput('SimChassis1Mod1/ai0', [-10 10]);
   qatodaqmx.resetDevice('Dev1');
   assert(logged('^DAQmxResetDevice\("Dev1"\)$'));
-  % The driver no longer knows t's task: its calls fail with the driver's
-  % error, and its release is a warning, not an error.
-  err = expect_error(@() t.start(), 'QatoDAQmx:DAQerror');
-  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200088: ', 27), '%s', err.message);
+  % The driver no longer knows t's task: t is cleared, and its release is
+  % silent (no warning, no driver call).
+  simctl('clear_log');
+  expect_error(@() t.start(), 'qatodaqmx:Task:cleared');
+  expect_error(@() t.read(1), 'qatodaqmx:Task:cleared');
+  assert(~isempty(strfind(evalc('disp(t)'), '(cleared)')));
   lastwarn('', '');
   clear t;
-  [~, id] = lastwarn();
-  assert(strcmp(id, 'qatodaqmx:Task:release'));
+  assert(isempty(lastwarn()) && isempty(simctl('log')));
+  % A task on another device lives on.
+  assert(strcmp(elsewhere.Name, 'module'));
+  assert(isequal(qatodaqmx.Task.registry('list'), elsewhere.Handle));
   u = input_task('after_reset');
   u.start();
+  assert(numel(u.read(100)) == 100);
 end
 
 % ---- Samples, waiting and properties ------------------------------------------
@@ -146,7 +153,7 @@ function waiting_and_what_the_task_reports()
   assert(islogical(t.isDone()));
   assert(t.availableSamples() == 100);
   assert(logged('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, 5\)$'));
-  t.waitUntilDone();
+  t.waitUntilDone(-1);
   assert(logged('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, -1\)$'));
   % A continuous task never ends: the wait's timeout comes back as the
   % driver's error, unchanged.
