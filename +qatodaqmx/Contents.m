@@ -17,7 +17,9 @@
 %                               readDigital, readCounter, write, writeDigital,
 %                               waitUntilDone, isDone, availableSamples, clear;
 %                               properties Name, Channels, NumChannels,
-%                               SampleClockRate, Handle.
+%                               SampleClockRate, Handle. help
+%                               qatodaqmx.Task.read (any method) gives its
+%                               usage.
 %     qatodaqmx.configureTiming({ai, ao}, rate, 'Continuous', c, 'Samples', n)
 %                               one sample clock for the tasks of a cell
 %     qatodaqmx.startPair(ai, ao)   start an input and an output task on one
