@@ -201,10 +201,11 @@ function waits_count_from_the_start()
   qatodaqmx.configureTiming({ai, ao}, 500, 'Samples', 1500);
   ao.write(zeros(1500, 1));
   qatodaqmx.startPair(ai, ao);
+  pause(0.3);
   ao.waitUntilDone();
   args = last_call('DAQmxWaitUntilTaskDone');
   left = str2double(args{2});
-  assert(left > 10 && left <= 13, 'a 3 s pair: %g', left);
+  assert(left > 10 && left <= 12.7, 'a wait 0.3 s into a 3 s pair: %g', left);
   % A continuous task has no end to wait for: 10 s.
   c = analog_input(1000, 'Continuous', true);
   ai.stop();
