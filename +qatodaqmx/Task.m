@@ -127,8 +127,14 @@ classdef Task < handle
     Columns = 0;   % the task's channels, read back after each add
   end
 
-  % Every public method takes its arguments through given(), with its usage
-  % line, the same line its help shows: a method added here does the same.
+  % A public method takes (obj, varargin) and begins with one call of
+  % given() (at the end of this file), its usage line and the kinds of its
+  % arguments, which gives the live handle and the arguments or refuses:
+  %   [h, channel, range] = given(obj, varargin, 't.addX(channel, range)', {'text', 'numbers'}, 1);
+  % The usage line is also the second line of the method's help, which
+  % follows its function line; no comment stands just before a function
+  % line (Octave would take that for the help). Helpers stay functions of
+  % this file or of +internal: Octave 7 lists hidden methods too.
   methods
     function obj = Task(varargin)
       %TASK A driver task that the object owns: create_task.
