@@ -127,10 +127,11 @@ classdef Task < handle
     Columns = 0;   % the task's channels, read back after each add
   end
 
-  % A public method takes (obj, varargin) and begins with one call of
-  % given() (at the end of this file), its usage line and the kinds of its
+  % A public method takes (obj, varargin) and begins with its usage line
+  % and one call of qatodaqmx.internal.given with the kinds of its
   % arguments, which gives the live handle and the arguments or refuses:
-  %   [h, channel, range] = given(obj, varargin, 't.addX(channel, range)', {'text', 'numbers'}, 1);
+  %   usage = 't.addX(channel, range)';
+  %   [h, channel, range] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'numbers'}, 1);
   % The usage line is also the second line of the method's help, which
   % follows its function line; no comment stands just before a function
   % line (Octave would take that for the help). Helpers stay functions of
@@ -143,7 +144,8 @@ classdef Task < handle
       %   the variable of an earlier run of a script) fails with the
       %   driver's -200089 and how to free it: clear that variable, or run
       %   qatodaqmx.clearAll().
-      [~, name] = given([], varargin, 't = qatodaqmx.Task(name)', {'text'}, 0);
+      usage = 't = qatodaqmx.Task(name)';
+      [~, name] = qatodaqmx.internal.given([], varargin, usage, {'text'}, 0);
       if isempty(name)
         name = '';
       end
@@ -178,7 +180,8 @@ classdef Task < handle
       %CLEAR Stop and clear the task now: stop_task, then clear_task.
       %   t.clear() releases the task; every method refuses afterwards with
       %   "qatodaqmx:Task:cleared".
-      given(obj, varargin, 't.clear()', {}, 0);
+      usage = 't.clear()';
+      qatodaqmx.internal.given(obj, varargin, usage, {}, 0);
       delete(obj);
     end
 
@@ -188,8 +191,9 @@ classdef Task < handle
       %   such as 'Dev1/ai0', measuring range [min max] in volts (default
       %   [-10 10]); 'Setup', true also sets AC coupling with a 2 mA
       %   internal excitation (default false).
-      [h, channel, range, options] = given(obj, varargin, 't.addVoltageInput(channel, range, ''Setup'', setup)', ...
-                                           {'text', 'numbers', 'options'}, 1);
+      usage = 't.addVoltageInput(channel, range, ''Setup'', setup)';
+      [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
+                                                              {'text', 'numbers', 'options'}, 1);
       if isempty(range)
         range = [-10 10];
       end
@@ -202,7 +206,8 @@ classdef Task < handle
       %ADDVOLTAGEOUTPUT Add a voltage output channel: create_output_channel.
       %   t.addVoltageOutput(channel, range) adds channel, such as
       %   'Dev1/ao0', with range [min max] in volts (default [-10 10]).
-      [h, channel, range] = given(obj, varargin, 't.addVoltageOutput(channel, range)', {'text', 'numbers'}, 1);
+      usage = 't.addVoltageOutput(channel, range)';
+      [h, channel, range] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'numbers'}, 1);
       if isempty(range)
         range = [-10 10];
       end
@@ -214,7 +219,8 @@ classdef Task < handle
       %ADDDIGITALINPUT Add digital input lines: create_digital_input_channel.
       %   t.addDigitalInput(lines) adds lines such as 'Dev1/port0/line0:3',
       %   one channel (one column of a read) a line.
-      [h, lines] = given(obj, varargin, 't.addDigitalInput(lines)', {'text'}, 1);
+      usage = 't.addDigitalInput(lines)';
+      [h, lines] = qatodaqmx.internal.given(obj, varargin, usage, {'text'}, 1);
       QatoDAQmx('create_digital_input_channel', h, lines);
       obj.Columns = channels_of(h);
     end
@@ -223,7 +229,8 @@ classdef Task < handle
       %ADDDIGITALOUTPUT Add digital output lines: create_digital_output_channel.
       %   t.addDigitalOutput(lines) adds lines such as 'Dev1/port0/line0:3',
       %   one channel (one column of a write) a line.
-      [h, lines] = given(obj, varargin, 't.addDigitalOutput(lines)', {'text'}, 1);
+      usage = 't.addDigitalOutput(lines)';
+      [h, lines] = qatodaqmx.internal.given(obj, varargin, usage, {'text'}, 1);
       QatoDAQmx('create_digital_output_channel', h, lines);
       obj.Columns = channels_of(h);
     end
@@ -233,8 +240,8 @@ classdef Task < handle
       %   t.addCounterInput(counter, kind, arg) adds counter, such as
       %   'Dev1/ctr0': kind 'edges' with arg 'rising' or 'falling';
       %   'frequency', 'period' or 'pulse_width' with arg [min max].
-      [h, counter, kind, arg] = given(obj, varargin, 't.addCounterInput(counter, kind, arg)', ...
-                                      {'text', 'text', 'either'}, 3);
+      usage = 't.addCounterInput(counter, kind, arg)';
+      [h, counter, kind, arg] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'text', 'either'}, 3);
       QatoDAQmx('create_counter_input_channel', h, counter, kind, arg);
       obj.Columns = channels_of(h);
     end
@@ -244,8 +251,8 @@ classdef Task < handle
       %   t.addPulseOutput(counter, frequency, dutyCycle) adds counter, such
       %   as 'Dev1/ctr1', putting out pulses at frequency in Hz; dutyCycle
       %   defaults to 0.5.
-      [h, counter, frequency, duty] = given(obj, varargin, 't.addPulseOutput(counter, frequency, dutyCycle)', ...
-                                            {'text', 'number', 'number'}, 2);
+      usage = 't.addPulseOutput(counter, frequency, dutyCycle)';
+      [h, counter, frequency, duty] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'number', 'number'}, 2);
       if isempty(duty)
         duty = 0.5;
       end
@@ -259,8 +266,8 @@ classdef Task < handle
       %   in S/s per channel; 'Continuous' defaults to false; 'Samples'
       %   (finite: samples per channel taken; continuous: the driver's
       %   buffer) defaults to one second's worth, round(rate).
-      [h, rate, options] = given(obj, varargin, 't.configureTiming(rate, ''Continuous'', c, ''Samples'', n)', ...
-                                 {'number', 'options'}, 1);
+      usage = 't.configureTiming(rate, ''Continuous'', c, ''Samples'', n)';
+      [h, rate, options] = qatodaqmx.internal.given(obj, varargin, usage, {'number', 'options'}, 1);
       options = qatodaqmx.internal.options(options, {'Continuous', 'Samples'}, {false, round(rate)});
       continuous = qatodaqmx.internal.as(options.Continuous, 'logical');
       samples = qatodaqmx.internal.as(options.Samples, 'uint64');
@@ -272,8 +279,8 @@ classdef Task < handle
       %CONFIGUREIMPLICITTIMING Time a counter task by its signal: configure_implicit_timing.
       %   t.configureImplicitTiming('Continuous', c, 'Samples', n) for
       %   counter tasks; 'Continuous' defaults to false, 'Samples' to 1000.
-      [h, options] = given(obj, varargin, 't.configureImplicitTiming(''Continuous'', c, ''Samples'', n)', ...
-                           {'options'}, 0);
+      usage = 't.configureImplicitTiming(''Continuous'', c, ''Samples'', n)';
+      [h, options] = qatodaqmx.internal.given(obj, varargin, usage, {'options'}, 0);
       options = qatodaqmx.internal.options(options, {'Continuous', 'Samples'}, {false, 1000});
       continuous = qatodaqmx.internal.as(options.Continuous, 'logical');
       samples = qatodaqmx.internal.as(options.Samples, 'uint64');
@@ -287,7 +294,8 @@ classdef Task < handle
       %   ('rising' or 'falling') of source, such as '/Dev1/PFI0';
       %   t.configureStartTrigger('analog', source, slope, level) where the
       %   signal of source crosses level volts; 'none' starts at once.
-      usage = 't.configureStartTrigger(''digital'', source, edge), (''analog'', source, slope, level) or (''none'')';
+      usage = ['t.configureStartTrigger(''digital'', source, edge), ' ...
+               '(''analog'', source, slope, level) or (''none'')'];
       forms = struct('digital', {{'text', 'text'}}, 'analog', {{'text', 'text', 'number'}}, 'none', {{}});
       [h, args] = trigger_form(obj, varargin, usage, forms);
       QatoDAQmx('configure_start_trigger', h, args{:});
@@ -310,7 +318,8 @@ classdef Task < handle
     function start(obj, varargin)
       %START Start the task: start_task.
       %   t.start() starts it; a generation's samples are written first.
-      h = given(obj, varargin, 't.start()', {}, 0);
+      usage = 't.start()';
+      h = qatodaqmx.internal.given(obj, varargin, usage, {}, 0);
       QatoDAQmx('start_task', h);
       qatodaqmx.Task.registry('started', h);
     end
@@ -318,7 +327,8 @@ classdef Task < handle
     function stop(obj, varargin)
       %STOP Stop the task: stop_task.
       %   t.stop() stops it; it can be started again.
-      h = given(obj, varargin, 't.stop()', {}, 0);
+      usage = 't.stop()';
+      h = qatodaqmx.internal.given(obj, varargin, usage, {}, 0);
       QatoDAQmx('stop_task', h);
       qatodaqmx.Task.registry('stopped', h);
     end
@@ -328,7 +338,8 @@ classdef Task < handle
       %   t.waitUntilDone(timeout) waits up to timeout seconds; -1 waits
       %   without a limit. Without one it waits up to 10 s past the time
       %   the task's samples still take at its rate.
-      [h, timeout] = given(obj, varargin, 't.waitUntilDone(timeout)', {'number'}, 0);
+      usage = 't.waitUntilDone(timeout)';
+      [h, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'number'}, 0);
       if isempty(timeout)
         timeout = time_limit(h, -1);
       end
@@ -339,14 +350,16 @@ classdef Task < handle
       %ISDONE Whether the task has ended: is_task_done.
       %   done = t.isDone() is true once a finite task has taken or put
       %   out all its samples, or failed.
-      h = given(obj, varargin, 'done = t.isDone()', {}, 0);
+      usage = 'done = t.isDone()';
+      h = qatodaqmx.internal.given(obj, varargin, usage, {}, 0);
       done = QatoDAQmx('is_task_done', h);
     end
 
     function n = availableSamples(obj, varargin)
       %AVAILABLESAMPLES Samples per channel ready to read: get_available_samples.
       %   n = t.availableSamples() gives the count as a double.
-      h = given(obj, varargin, 'n = t.availableSamples()', {}, 0);
+      usage = 'n = t.availableSamples()';
+      h = qatodaqmx.internal.given(obj, varargin, usage, {}, 0);
       n = double(QatoDAQmx('get_available_samples', h));
     end
 
@@ -357,7 +370,8 @@ classdef Task < handle
       %   Without n (or with -1) it reads what the driver reads for -1.
       %   timeout in seconds; -1 waits without a limit; the default is 10 s
       %   past the time the samples take at the task's rate.
-      [h, count, timeout] = given(obj, varargin, '[x, n] = t.read(n, timeout)', {'number', 'number'}, 0);
+      usage = '[x, n] = t.read(n, timeout)';
+      [h, count, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'number', 'number'}, 0);
       [x, n] = transfer('read', h, count, timeout);
     end
 
@@ -365,7 +379,8 @@ classdef Task < handle
       %READDIGITAL Read digital lines: read_digital.
       %   [x, n] = t.readDigital(n, timeout) reads n samples per line as a
       %   logical matrix, one column a line; n and timeout as for t.read.
-      [h, count, timeout] = given(obj, varargin, '[x, n] = t.readDigital(n, timeout)', {'number', 'number'}, 0);
+      usage = '[x, n] = t.readDigital(n, timeout)';
+      [h, count, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'number', 'number'}, 0);
       [x, n] = transfer('read_digital', h, count, timeout);
     end
 
@@ -373,7 +388,8 @@ classdef Task < handle
       %READCOUNTER Read counter values: read_counter.
       %   [x, n] = t.readCounter(n, timeout) reads n values as one double
       %   column; n and timeout as for t.read.
-      [h, count, timeout] = given(obj, varargin, '[x, n] = t.readCounter(n, timeout)', {'number', 'number'}, 0);
+      usage = '[x, n] = t.readCounter(n, timeout)';
+      [h, count, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'number', 'number'}, 0);
       [x, n] = transfer('read_counter', h, count, timeout);
     end
 
@@ -384,7 +400,8 @@ classdef Task < handle
       %   n (a double) is the samples per channel written. timeout in
       %   seconds; -1 waits without a limit; the default is 10 s past the
       %   time the samples take at the task's rate.
-      [h, x, timeout] = given(obj, varargin, 'n = t.write(x, timeout)', {'samples', 'number'}, 1);
+      usage = 'n = t.write(x, timeout)';
+      [h, x, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'samples', 'number'}, 1);
       n = put('write', h, shaped(x, obj.Columns, h), timeout);
     end
 
@@ -392,7 +409,8 @@ classdef Task < handle
       %WRITEDIGITAL Write digital lines: write_digital.
       %   n = t.writeDigital(x, timeout) writes x, logical or uint8, a row a
       %   sample and a column a line; shapes, n and timeout as for t.write.
-      [h, x, timeout] = given(obj, varargin, 'n = t.writeDigital(x, timeout)', {'samples', 'number'}, 1);
+      usage = 'n = t.writeDigital(x, timeout)';
+      [h, x, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'samples', 'number'}, 1);
       n = put('write_digital', h, shaped(x, obj.Columns, h), timeout);
     end
 
@@ -491,97 +509,18 @@ end
 
 % ---- Helpers of the methods (functions of this file alone) -------------------
 
-function varargout = given(task, args, usage, kinds, required)
-  % The handle of a live task (none for an empty task), then a method's
-  % arguments, one per kind, each [] when not given. A last kind 'options'
-  % takes the rest as one cell of name-value pairs, which begin at the
-  % first text after the required arguments where another kind stands. A
-  % missing, extra or wrong-class argument is refused with
-  % "qatodaqmx:Task:arguments" and the method's usage line.
-  %   'text'     a row of characters ('' too)
-  %   'number'   a real numeric or logical scalar, or [] for its default
-  %   'numbers'  a real numeric array, such as a range [min max]
-  %   'either'   text or real numbers
-  %   'samples'  a real numeric or logical matrix
-  if isempty(task)
-    varargout{1} = [];
-  else
-    varargout{1} = qatodaqmx.internal.live(task);
-  end
-  positional = numel(kinds);
-  with_options = positional > 0 && strcmp(kinds{end}, 'options');
-  if with_options
-    positional = positional - 1;
-  end
-  if numel(args) < required
-    refuse(usage, 'Too few arguments');
-  end
-  count = min(numel(args), positional);
-  if with_options
-    for k = required + 1:count
-      if ischar(args{k}) && ~any(strcmp(kinds{k}, {'text', 'either'}))
-        count = k - 1;
-        break;
-      end
-    end
-  elseif numel(args) > positional
-    refuse(usage, 'Too many arguments');
-  end
-  for k = 1:count
-    [ok, args{k}, wanted] = of_kind(args{k}, kinds{k});
-    if ~ok
-      refuse(usage, sprintf('Argument %d must be %s', k, wanted));
-    end
-  end
-  varargout(2:positional + 1) = [args(1:count), cell(1, positional - count)];
-  if with_options
-    varargout{positional + 2} = args(count + 1:end);
-  end
-end
-
-function [ok, value, wanted] = of_kind(value, kind)
-  % Whether value is of the kind (a string scalar becomes text), and the
-  % kind in words.
-  if isa(value, 'string') && isscalar(value)
-    value = char(value);
-  end
-  is_text = ischar(value) && (isempty(value) || size(value, 1) == 1);
-  is_real = (isnumeric(value) || islogical(value)) && isreal(value) && ndims(value) == 2;
-  switch kind
-    case 'text'
-      ok = is_text;
-      wanted = 'text';
-    case 'number'
-      ok = is_real && (isscalar(value) || isempty(value));
-      wanted = 'a real number';
-    case 'numbers'
-      ok = is_real && ~islogical(value);
-      wanted = 'real numbers, such as [min max]';
-    case 'either'
-      ok = is_text || (is_real && ~islogical(value));
-      wanted = 'text or real numbers';
-    otherwise
-      ok = is_real && ~isempty(value);
-      wanted = 'a numeric or logical matrix of samples';
-  end
-end
-
-function refuse(usage, problem)
-  error('qatodaqmx:Task:arguments', '%s. Usage: %s', problem, usage);
-end
-
 function [h, args] = trigger_form(task, args, usage, forms)
   % A trigger's kind, first, chooses the arguments that follow it.
-  qatodaqmx.internal.live(task);
-  if isempty(args) || ~ischar(args{1}) || ~isfield(forms, lower(args{1}))
-    names = fieldnames(forms);
-    refuse(usage, sprintf('Argument 1 must be one of ''%s''', strjoin(names(:)', ''', ''')));
+  kinds = {fieldnames(forms)'};
+  if ~isempty(args) && ischar(args{1}) && isfield(forms, lower(args{1}))
+    kinds = [kinds, forms.(lower(args{1}))];
+  else
+    args = args(1:min(1, end));   % the kind alone is refused
   end
-  kinds = forms.(lower(args{1}));
   values = cell(1, numel(kinds) + 1);
-  [values{:}] = given(task, args(2:end), usage, kinds, numel(kinds));
+  [values{:}] = qatodaqmx.internal.given(task, args, usage, kinds, numel(kinds));
   h = values{1};
-  args = [{lower(args{1})}, values(2:end)];
+  args = values(2:end);
 end
 
 function refuse_name_in_use(err, name)

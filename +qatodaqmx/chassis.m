@@ -1,6 +1,7 @@
-function record = chassis(name)
+function record = chassis(varargin)
 %CHASSIS The properties of a chassis and of the modules in its slots.
-%   c = qatodaqmx.chassis('cDAQ1') runs get_chassis_properties: a struct
+%   c = qatodaqmx.chassis(name) runs get_chassis_properties for a chassis
+%   such as 'cDAQ1': a struct
 %   with ChassisProperties (DeviceName, ProductNumber, ProductType,
 %   ProductCategory, SerialNumber) and Modules, one element per module.
 %
@@ -9,5 +10,6 @@ function record = chassis(name)
 %     fprintf('%s holds %d modules\n', c.ChassisProperties.ProductType, numel(c.Modules));
 %
 %   See also qatodaqmx.devices.
+[~, name] = qatodaqmx.internal.given([], varargin, 'c = qatodaqmx.chassis(name)', {'text'}, 1);
 record = QatoDAQmx('get_chassis_properties', name);
 end

@@ -1,4 +1,4 @@
-function count = clearAll()
+function count = clearAll(varargin)
 %CLEARALL Release every task that a qatodaqmx.Task made and that still lives.
 %   qatodaqmx.clearAll() stops and clears, in the driver, every task that a
 %   qatodaqmx.Task created in this session and that is not cleared yet:
@@ -17,6 +17,7 @@ function count = clearAll()
 %     qatodaqmx.clearAll();   % at the top of a script: a clean start
 %
 %   See also qatodaqmx.Task, qatodaqmx.resetDevice.
+qatodaqmx.internal.given([], varargin, 'n = qatodaqmx.clearAll()', {}, 0);
 handles = qatodaqmx.Task.registry('take');
 for k = 1:numel(handles)
   qatodaqmx.internal.release(handles(k));

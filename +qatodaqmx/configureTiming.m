@@ -1,4 +1,4 @@
-function configureTiming(tasks, rate, varargin)
+function configureTiming(varargin)
 %CONFIGURETIMING Give several tasks one sample clock.
 %   qatodaqmx.configureTiming({ai, ao}, rate, 'Continuous', c, 'Samples', n)
 %   runs configure_timing on the handles of the qatodaqmx.Task objects of
@@ -13,12 +13,14 @@ function configureTiming(tasks, rate, varargin)
 %     qatodaqmx.configureTiming({ai, ao}, 1000, 'Samples', 1000);
 %
 %   See also qatodaqmx.startPair, qatodaqmx.Task.
-usage = 'Give a cell of qatodaqmx.Task objects, such as {ai, ao}';
+usage = 'qatodaqmx.configureTiming({ai, ao}, rate, ''Continuous'', c, ''Samples'', n)';
+[~, tasks, rate, options] = qatodaqmx.internal.given([], varargin, usage, {'any', 'number', 'options'}, 2);
+objects = 'Give a cell of qatodaqmx.Task objects, such as {ai, ao}';
 if ~iscell(tasks) || isempty(tasks)
-  error('qatodaqmx:Task:objects', '%s', usage);
+  error('qatodaqmx:Task:objects', '%s', objects);
 end
-handles = qatodaqmx.internal.handlesOf(tasks, usage);
-options = qatodaqmx.internal.options(varargin, {'Continuous', 'Samples'}, {false, round(rate)});
+handles = qatodaqmx.internal.handlesOf(tasks, objects);
+options = qatodaqmx.internal.options(options, {'Continuous', 'Samples'}, {false, round(rate)});
 continuous = qatodaqmx.internal.as(options.Continuous, 'logical');
 samples = qatodaqmx.internal.as(options.Samples, 'uint64');
 QatoDAQmx('configure_timing', handles, rate, continuous, samples);

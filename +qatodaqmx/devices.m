@@ -1,4 +1,4 @@
-function list = devices()
+function list = devices(varargin)
 %DEVICES Every device the driver knows, with its identity and capabilities.
 %   d = qatodaqmx.devices() returns a struct array, one element per device
 %   of get_device_names, each with the fields of get_device_properties
@@ -12,6 +12,7 @@ function list = devices()
 %     fprintf('%s: %s\n', d(1).DeviceName, d(1).ProductType);
 %
 %   See also qatodaqmx.chassis, QatoDAQmx.
+qatodaqmx.internal.given([], varargin, 'd = qatodaqmx.devices()', {}, 0);
 names = strtrim(strsplit(QatoDAQmx('get_device_names'), ','));
 names = names(~cellfun(@isempty, names));
 list = struct([]);

@@ -1,6 +1,7 @@
-function resetDevice(name)
+function resetDevice(varargin)
 %RESETDEVICE Return a device to its initial state, aborting its tasks.
-%   qatodaqmx.resetDevice('Dev1') runs reset_device: the driver aborts and
+%   qatodaqmx.resetDevice(name) runs reset_device on a device such as
+%   'Dev1': the driver aborts and
 %   clears every task that uses the device, whoever made it, and frees what
 %   they had reserved. The way back from a task lost with raw handles.
 %   Objects whose tasks went with it are cleared: their methods refuse
@@ -12,6 +13,7 @@ function resetDevice(name)
 %     qatodaqmx.resetDevice('Dev1');
 %
 %   See also qatodaqmx.clearAll, qatodaqmx.devices.
+[~, name] = qatodaqmx.internal.given([], varargin, 'qatodaqmx.resetDevice(name)', {'text'}, 1);
 QatoDAQmx('reset_device', name);
 for h = qatodaqmx.Task.registry('list')
   try

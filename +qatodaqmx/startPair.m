@@ -1,4 +1,4 @@
-function startPair(input, output)
+function startPair(varargin)
 %STARTPAIR Start an input and an output task on the same sample.
 %   qatodaqmx.startPair(ai, ao) runs start_task on [ai ao]: the output task
 %   ao is set to start on the input task's analog-input start trigger and
@@ -17,11 +17,9 @@ function startPair(input, output)
 %     x = ai.read(1000);
 %
 %   See also qatodaqmx.configureTiming, qatodaqmx.Task.
-usage = 'Give two qatodaqmx.Task objects: the input task, then the output task';
-if nargin ~= 2
-  error('qatodaqmx:Task:objects', '%s', usage);
-end
-handles = qatodaqmx.internal.handlesOf({input, output}, usage);
+[~, input, output] = qatodaqmx.internal.given([], varargin, 'qatodaqmx.startPair(ai, ao)', {'any', 'any'}, 2);
+handles = qatodaqmx.internal.handlesOf({input, output}, ...
+                                        'Give two qatodaqmx.Task objects: the input task, then the output task');
 QatoDAQmx('start_task', handles);
 qatodaqmx.Task.registry('started', handles);
 end
