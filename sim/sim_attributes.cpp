@@ -28,7 +28,6 @@ const uInt32 VERSION_UPDATE = 0;
 
 // The driver's values the attributes give.
 enum : int32 {
-    VOLTAGE = 10322,
     SAMPLE_CLOCK = 10388,
     ON_DEMAND = 10390,
     IMPLICIT = 10451,
@@ -416,7 +415,7 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x0695, "DAQmx_AI_MeasType", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_MeasType");
-         return status != 0 ? status : whole(VOLTAGE, v);
+         return status != 0 ? status : whole(val::Voltage, v);
      },
      nullptr, nullptr},
     {Scope::Channel, 0x1094, "DAQmx_AI_Voltage_Units", Type::Int32,
@@ -489,7 +488,7 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x1108, "DAQmx_AO_OutputType", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = output_only(s, "DAQmx_AO_OutputType");
-         return status != 0 ? status : whole(VOLTAGE, v);
+         return status != 0 ? status : whole(val::Voltage, v);
      },
      nullptr, nullptr},
     {Scope::Channel, 0x18A0, "DAQmx_CI_MeasType", Type::Int32,

@@ -26,8 +26,4 @@ void read_counter(mxArray *plhs[], const mxArray *prhs[]);
 // driver is asked for.
 int32 samples_to_read(TaskHandle task, int32 count);
 
-// The samples per channel a read of count asks the driver for: count, or for
-// READ_ALL_AVAILABLE the number available now, which the driver is asked.
-int32 samples_to_read(TaskHandle task, int32 count);
-
 #endif

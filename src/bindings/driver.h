@@ -79,7 +79,6 @@ int32 DAQMX_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data);
 int32 DAQMX_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data);
 int32 DAQMX_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data);
 
-int32 DAQMX_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
 int32 DAQMX_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
                                            float64 triggerLevel);
 int32 DAQMX_CALL DAQmxDisableStartTrig(TaskHandle taskHandle);

@@ -1,3 +1,6 @@
+// The argument readers of arguments.h: each takes an argument only after
+// checking its class, size and value, and refuses it otherwise with a
+// "QatoDAQmx:param" error, before any driver call uses it.
 #include "arguments.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Texts the driver answers with: buffers sized by the driver's own answer,
+// and the terminal names built from a task's first device.
 #include "driver_texts.h"
 
 #include <cstring>

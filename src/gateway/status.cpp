@@ -1,3 +1,5 @@
+// Driver statuses shown to the user: the driver's error texts fetched into
+// fixed buffers, then an error or a warning with the extension's identifiers.
 #include "status.h"
 
 void fetch_status_texts(int32 status, StatusTexts *texts) {

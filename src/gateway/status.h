@@ -1,3 +1,5 @@
+// The one way a driver status reaches the user, and the status texts a
+// handler keeps when it must make further driver calls before it reports.
 #ifndef QATODAQMX_GATEWAY_STATUS_H
 #define QATODAQMX_GATEWAY_STATUS_H
 

@@ -1,3 +1,5 @@
+// The unit-test host: MATLAB's mx array functions over arrays of our own,
+// with the inspection and reset calls the tests use (host.h).
 #include "host.h"
 
 #include <cmath>
