@@ -11,10 +11,10 @@ if(QATODAQMX_BENCHMARKS AND QATODAQMX_OCTAVE)
   endforeach()
 
   add_library(QatoDAQmx_null MODULE $<TARGET_OBJECTS:qatodaqmx_code> ${PROJECT_SOURCE_DIR}/src/bindings/octave_host.cpp
-              ${PROJECT_SOURCE_DIR}/bench/octave/null_driver.cpp)
+              ${PROJECT_SOURCE_DIR}/bench/octave/null_driver.cpp ${PROJECT_SOURCE_DIR}/bench/octave/null_stubs.cpp)
   set_target_properties(QatoDAQmx_null PROPERTIES PREFIX "" SUFFIX ".mex" CXX_VISIBILITY_PRESET hidden
                         LINK_DEPENDS ${EXPORTS_MAP})
-  target_include_directories(QatoDAQmx_null PRIVATE ${PROJECT_SOURCE_DIR}/sim)
+  target_include_directories(QatoDAQmx_null PRIVATE ${PROJECT_SOURCE_DIR}/sim ${QATODAQMX_GENERATED_DIR})
   target_link_libraries(QatoDAQmx_null PRIVATE ${OCTINTERP_LIBRARY} ${OCTAVE_LIBRARY})
   qatodaqmx_only_export(QatoDAQmx_null)
 
@@ -22,7 +22,8 @@ if(QATODAQMX_BENCHMARKS AND QATODAQMX_OCTAVE)
   # .mex once more as QatoDAQmx_mex.mex: Octave calls the .oct by the name
   # both share, so in one run each binding has a name of its own.
   add_library(QatoDAQmx_null_oct MODULE $<TARGET_OBJECTS:qatodaqmx_code>
-              ${PROJECT_SOURCE_DIR}/bench/octave/null_driver.cpp ${PROJECT_SOURCE_DIR}/src/bindings/octave_native.cpp)
+              ${PROJECT_SOURCE_DIR}/bench/octave/null_driver.cpp ${PROJECT_SOURCE_DIR}/bench/octave/null_stubs.cpp
+              ${PROJECT_SOURCE_DIR}/src/bindings/octave_native.cpp)
   set_target_properties(QatoDAQmx_null_oct PROPERTIES PREFIX "" SUFFIX ".oct" CXX_VISIBILITY_PRESET hidden)
   target_compile_definitions(QatoDAQmx_null_oct PRIVATE QATODAQMX_NATIVE_NAME=QatoDAQmx_null_oct)
   target_include_directories(QatoDAQmx_null_oct PRIVATE ${PROJECT_SOURCE_DIR}/sim ${PROJECT_BINARY_DIR}/generated)

@@ -40,18 +40,6 @@ if(NOT CMAKE_OBJDUMP)
   find_program(CMAKE_OBJDUMP NAMES objdump REQUIRED)
 endif()
 
-# Writes a generated file only when its text changes, so nothing rebuilds for
-# an unchanged one.
-function(qatodaqmx_write_if_changed path text)
-  if(EXISTS ${path})
-    file(READ ${path} old)
-    if(old STREQUAL text)
-      return()
-    endif()
-  endif()
-  file(WRITE ${path} "${text}")
-endfunction()
-
 # ---- Import libraries of our own, made with dlltool from .def files.
 set(QATODAQMX_IMPORT_DIR ${CMAKE_BINARY_DIR}/import)
 file(MAKE_DIRECTORY ${QATODAQMX_IMPORT_DIR})
@@ -59,7 +47,7 @@ file(MAKE_DIRECTORY ${QATODAQMX_IMPORT_DIR})
 # The driver: nicaiu.def holds the 32-bit names the compiler emits for the
 # __stdcall functions (DAQmxCreateTask@8); --kill-at makes each refer to the
 # plain name nicaiu.dll exports. A 64-bit build has no decoration at all.
-file(READ ${PROJECT_SOURCE_DIR}/cmake/windows/nicaiu.def driver_def)
+file(READ ${QATODAQMX_DRIVER_DEF} driver_def)
 set(kill_at "")
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(kill_at --kill-at)
@@ -227,8 +215,8 @@ if(QATODAQMX_UNIT_TESTS AND NOT QATODAQMX_MATLAB)
   set_target_properties(host_libmex PROPERTIES OUTPUT_NAME libmex PREFIX "")
 
   add_executable(windows_loader ${PROJECT_SOURCE_DIR}/tests/windows/loader_test.cpp)
-  target_compile_definitions(windows_loader PRIVATE "QATODAQMX_MEX_FILE=\"QatoDAQmx${QATODAQMX_MEX_SUFFIX}\""
-                                                    "QATODAQMX_DRIVER_FUNCTIONS=\"${driver_names}\"")
+  target_compile_definitions(windows_loader PRIVATE "QATODAQMX_MEX_FILE=\"QatoDAQmx${QATODAQMX_MEX_SUFFIX}\"")
+  target_include_directories(windows_loader PRIVATE ${QATODAQMX_GENERATED_DIR})
   target_link_libraries(windows_loader PRIVATE host_libmx daqmx_sim GTest::gmock GTest::gtest_main)
   add_dependencies(windows_loader QatoDAQmx_windows host_libmex)
   include(GoogleTest)

@@ -2,7 +2,9 @@
 // Every task has eight channels; a read copies its samples once from a
 // buffer the driver keeps, as a driver copies from its acquisition buffer;
 // every other call succeeds at once. Linked into QatoDAQmx_null.mex, it
-// shows the extension's own cost apart from the simulation's.
+// shows the extension's own cost apart from the simulation's. Only the
+// functions whose outputs matter are here; null_stubs.cpp gives every other
+// function of the import list a stub that succeeds.
 #include <cstdint>
 #include <cstring>
 
@@ -35,13 +37,9 @@ int32 DAQMX_SIM_CALL DAQmxCreateTask(const char[], TaskHandle *taskHandle) {
     *taskHandle = &task;
     return 0;
 }
-int32 DAQMX_SIM_CALL DAQmxStartTask(TaskHandle) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxGetNthTaskDevice(TaskHandle, uInt32, char buffer[], int32 bufferSize) {
     return no_text(buffer, bufferSize > 0 ? static_cast<uInt32>(bufferSize) : 0);
 }
-int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle, const char[], int32) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxGetTaskName(TaskHandle, char data[], uInt32 bufferSize) { return no_text(data, bufferSize); }
 int32 DAQMX_SIM_CALL DAQmxGetTaskChannels(TaskHandle, char data[], uInt32 bufferSize) {
     return no_text(data, bufferSize);
@@ -50,18 +48,6 @@ int32 DAQMX_SIM_CALL DAQmxGetTaskNumChans(TaskHandle, uInt32 *data) {
     *data = CHANNELS;
     return 0;
 }
-int32 DAQMX_SIM_CALL DAQmxCreateAIVoltageChan(TaskHandle, const char[], const char[], int32, float64, float64, int32,
-                                              const char[]) {
-    return 0;
-}
-int32 DAQMX_SIM_CALL DAQmxCreateAOVoltageChan(TaskHandle, const char[], const char[], float64, float64, int32,
-                                              const char[]) {
-    return 0;
-}
-int32 DAQMX_SIM_CALL DAQmxSetAICoupling(TaskHandle, const char[], int32) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle, const char[], int32) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxSetAIExcitSrc(TaskHandle, const char[], int32) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxSetAIExcitVal(TaskHandle, const char[], float64) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxCfgSampClkTiming(TaskHandle, const char[], float64, int32, int32, uInt64 sampsPerChan) {
     configured_samples = sampsPerChan;
     return 0;
@@ -100,15 +86,6 @@ int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char[], char data[],
     return no_text(data, bufferSize);
 }
 int32 DAQMX_SIM_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) { return no_text(data, bufferSize); }
-int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char[], bool32) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char[]) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle, const char[], int32, float64) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxDisableStartTrig(TaskHandle) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle, const char[], int32, uInt32) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle, const char[], int32, float64, uInt32) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxDisableRefTrig(TaskHandle) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxCreateDIChan(TaskHandle, const char[], const char[], int32) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxCreateDOChan(TaskHandle, const char[], const char[], int32) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle, int32 numSampsPerChan, float64, bool32, uInt8 readArray[],
                                            uInt32 arraySizeInBytes, int32 *sampsPerChanRead, int32 *numBytesPerSamp,
                                            bool32 *) {
@@ -126,26 +103,6 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle, int32 numSampsPerChan, b
     *sampsPerChanWritten = numSampsPerChan;
     return 0;
 }
-int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle, const char[], const char[], int32, uInt32, int32) {
-    return 0;
-}
-int32 DAQMX_SIM_CALL DAQmxCreateCIFreqChan(TaskHandle, const char[], const char[], float64, float64, int32, int32,
-                                           int32, float64, uInt32, const char[]) {
-    return 0;
-}
-int32 DAQMX_SIM_CALL DAQmxCreateCIPeriodChan(TaskHandle, const char[], const char[], float64, float64, int32, int32,
-                                             int32, float64, uInt32, const char[]) {
-    return 0;
-}
-int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle, const char[], const char[], float64, float64, int32,
-                                                 int32, const char[]) {
-    return 0;
-}
-int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle, const char[], const char[], int32, int32, float64, float64,
-                                                float64) {
-    return 0;
-}
-int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle, int32, uInt64) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle, int32 numSampsPerChan, float64, float64 readArray[],
                                          uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *) {
     std::size_t total = static_cast<std::size_t>(numSampsPerChan < 0 ? 0 : numSampsPerChan);
@@ -163,7 +120,6 @@ int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 buffer
     return no_text(errorString, bufferSize);
 }
 
-int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle, float64) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle, bool32 *isTaskDone) {
     *isTaskDone = 1;
     return 0;
@@ -176,8 +132,6 @@ int32 DAQMX_SIM_CALL DAQmxGetSampClkRate(TaskHandle, float64 *data) {
     *data = 1000.0;
     return 0;
 }
-int32 DAQMX_SIM_CALL DAQmxResetDevice(const char[]) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char[]) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char[], char *data, uInt32 bufferSize) {
     return no_text(data, bufferSize);
 }
@@ -196,8 +150,6 @@ int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char[], char *data, uInt32
 int32 DAQMX_SIM_CALL DAQmxGetDevCOPhysicalChans(const char[], char *data, uInt32 bufferSize) {
     return no_text(data, bufferSize);
 }
-int32 DAQMX_SIM_CALL DAQmxGetDevAIVoltageRngs(const char[], float64 *, uInt32) { return 0; }
-int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char[], float64 *, uInt32) { return 0; }
 int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxSingleChanRate(const char[], float64 *data) {
     *data = 0.0;
     return 0;

@@ -2,7 +2,9 @@
 // functions, types and constants from the driver's signatures. This file
 // compiles both sets together: a function whose parameters differ between
 // the two fails to compile, as a conflicting C declaration and in the
-// static assertions below; the types and constants are compared here.
+// static assertions below, and a function of the import list that either
+// lacks fails to compile, naming it; the types and constants are compared
+// here.
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -15,69 +17,11 @@ namespace {
 #define SAME_DECLARATION(function) \
     static_assert(std::is_same<decltype(&::function), decltype(&sim::function)>::value, #function)
 
-SAME_DECLARATION(DAQmxCreateTask);
-SAME_DECLARATION(DAQmxStartTask);
-SAME_DECLARATION(DAQmxStopTask);
-SAME_DECLARATION(DAQmxClearTask);
-SAME_DECLARATION(DAQmxGetNthTaskDevice);
-SAME_DECLARATION(DAQmxCfgDigEdgeStartTrig);
-SAME_DECLARATION(DAQmxGetTaskName);
-SAME_DECLARATION(DAQmxGetTaskChannels);
-SAME_DECLARATION(DAQmxGetTaskNumChans);
-SAME_DECLARATION(DAQmxCreateAIVoltageChan);
-SAME_DECLARATION(DAQmxCreateAOVoltageChan);
-SAME_DECLARATION(DAQmxSetAICoupling);
-SAME_DECLARATION(DAQmxSetAIExcitVoltageOrCurrent);
-SAME_DECLARATION(DAQmxSetAIExcitSrc);
-SAME_DECLARATION(DAQmxSetAIExcitVal);
-SAME_DECLARATION(DAQmxCfgSampClkTiming);
-SAME_DECLARATION(DAQmxReadAnalogF64);
-SAME_DECLARATION(DAQmxWriteAnalogF64);
-SAME_DECLARATION(DAQmxGetDevProductNum);
-SAME_DECLARATION(DAQmxGetDevProductType);
-SAME_DECLARATION(DAQmxGetDevProductCategory);
-SAME_DECLARATION(DAQmxGetDevSerialNum);
-SAME_DECLARATION(DAQmxGetDevChassisModuleDevNames);
-SAME_DECLARATION(DAQmxGetSysDevNames);
-SAME_DECLARATION(DAQmxReserveNetworkDevice);
-SAME_DECLARATION(DAQmxUnreserveNetworkDevice);
-SAME_DECLARATION(DAQmxGetErrorString);
-SAME_DECLARATION(DAQmxGetExtendedErrorInfo);
-SAME_DECLARATION(DAQmxWaitUntilTaskDone);
-SAME_DECLARATION(DAQmxIsTaskDone);
-SAME_DECLARATION(DAQmxGetReadAvailSampPerChan);
-SAME_DECLARATION(DAQmxGetSampClkRate);
-SAME_DECLARATION(DAQmxResetDevice);
-SAME_DECLARATION(DAQmxSelfTestDevice);
-SAME_DECLARATION(DAQmxGetDevAIPhysicalChans);
-SAME_DECLARATION(DAQmxGetDevAOPhysicalChans);
-SAME_DECLARATION(DAQmxGetDevDILines);
-SAME_DECLARATION(DAQmxGetDevDOLines);
-SAME_DECLARATION(DAQmxGetDevCIPhysicalChans);
-SAME_DECLARATION(DAQmxGetDevCOPhysicalChans);
-SAME_DECLARATION(DAQmxGetDevAIVoltageRngs);
-SAME_DECLARATION(DAQmxGetDevAOVoltageRngs);
-SAME_DECLARATION(DAQmxGetDevAIMaxSingleChanRate);
-SAME_DECLARATION(DAQmxGetDevAIMaxMultiChanRate);
-SAME_DECLARATION(DAQmxGetDevAIMinRate);
-SAME_DECLARATION(DAQmxGetDevAOMaxRate);
-SAME_DECLARATION(DAQmxGetDevIsSimulated);
-SAME_DECLARATION(DAQmxCfgAnlgEdgeStartTrig);
-SAME_DECLARATION(DAQmxDisableStartTrig);
-SAME_DECLARATION(DAQmxCfgDigEdgeRefTrig);
-SAME_DECLARATION(DAQmxCfgAnlgEdgeRefTrig);
-SAME_DECLARATION(DAQmxDisableRefTrig);
-SAME_DECLARATION(DAQmxCreateDIChan);
-SAME_DECLARATION(DAQmxCreateDOChan);
-SAME_DECLARATION(DAQmxReadDigitalLines);
-SAME_DECLARATION(DAQmxWriteDigitalLines);
-SAME_DECLARATION(DAQmxCreateCICountEdgesChan);
-SAME_DECLARATION(DAQmxCreateCIFreqChan);
-SAME_DECLARATION(DAQmxCreateCIPeriodChan);
-SAME_DECLARATION(DAQmxCreateCIPulseWidthChan);
-SAME_DECLARATION(DAQmxCreateCOPulseChanFreq);
-SAME_DECLARATION(DAQmxCfgImplicitTiming);
-SAME_DECLARATION(DAQmxReadCounterF64);
+// Every function the extension imports, from their one list
+// (cmake/windows/nicaiu.def, through generated/driver_functions.h).
+#define QATODAQMX_DRIVER_FUNCTION(function, bytes) SAME_DECLARATION(function);
+#include "driver_functions.h"
+#undef QATODAQMX_DRIVER_FUNCTION
 
 static_assert(std::is_same<int32, sim::int32>::value, "int32");
 static_assert(std::is_same<uInt32, sim::uInt32>::value, "uInt32");

@@ -1,11 +1,13 @@
 // The simulated driver's rig files on its C interface, so that the sanitizer
 // build runs the reading of every kind of bad file too.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <sstream>
@@ -214,7 +216,16 @@ TEST(SimulatedStatuses, InjectionTakesOnlyExportedFunctions) {
     for (int32_t i = 0; simctl_driver_function(i) != nullptr; ++i) {
         exported.insert(simctl_driver_function(i));
     }
-    EXPECT_EQ(exported, declared);
+    // The differences, by name: a function declared and not exported has no
+    // line in nicaiu.def, nor in the simulation's own list of the others.
+    std::vector<std::string> not_exported;
+    std::set_difference(declared.begin(), declared.end(), exported.begin(), exported.end(),
+                        std::back_inserter(not_exported));
+    std::vector<std::string> not_declared;
+    std::set_difference(exported.begin(), exported.end(), declared.begin(), declared.end(),
+                        std::back_inserter(not_declared));
+    EXPECT_THAT(not_exported, testing::IsEmpty()) << "declared in sim_driver.h, not exported";
+    EXPECT_THAT(not_declared, testing::IsEmpty()) << "exported, not declared in sim_driver.h";
     for (const std::string &name : declared) {
         EXPECT_EQ(simctl_inject(name.c_str(), 1, 0, SIM_FAULT_AFTER), 0) << name;
     }

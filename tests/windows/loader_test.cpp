@@ -8,11 +8,13 @@
 // __stdcall would show up as shifted or garbled arguments, or a crash.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -24,6 +26,7 @@
 namespace {
 
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 
 // The MEX file to load, relative to this program's folder:
 // QATODAQMX_MEX_FILE from the environment, or the one built beside it.
@@ -600,8 +603,21 @@ TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
     for (const std::string &name : driver_calls()) {
         called.insert(name);
     }
-    std::vector<std::string> imported = split(QATODAQMX_DRIVER_FUNCTIONS, ',');
-    EXPECT_THAT(called, ElementsAreArray(std::set<std::string>(imported.begin(), imported.end())));
+    // The imports, from their one list (cmake/windows/nicaiu.def); only the
+    // differences are shown.
+    const std::set<std::string> imported = {
+#define QATODAQMX_DRIVER_FUNCTION(name, bytes) #name,
+#include "driver_functions.h"
+#undef QATODAQMX_DRIVER_FUNCTION
+    };
+    std::vector<std::string> not_reached;
+    std::set_difference(imported.begin(), imported.end(), called.begin(), called.end(),
+                        std::back_inserter(not_reached));
+    std::vector<std::string> not_imported;
+    std::set_difference(called.begin(), called.end(), imported.begin(), imported.end(),
+                        std::back_inserter(not_imported));
+    EXPECT_THAT(not_reached, IsEmpty()) << "imported driver functions no call above reached";
+    EXPECT_THAT(not_imported, IsEmpty()) << "driver functions called that nicaiu.def does not list";
 }
 
 // ---- Errors and warnings raised inside a call, across the DLLs.
