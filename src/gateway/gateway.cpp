@@ -60,9 +60,9 @@ const CommandEntry *find_command(const char *option) {
 
 }  // namespace
 
-const char *command_name(int index) {
+const CommandEntry *command_entry(int index) {
     int rows = static_cast<int>(sizeof CommandTable / sizeof CommandTable[0]) - 1;
-    return index >= 0 && index < rows ? CommandTable[index].name : nullptr;
+    return index >= 0 && index < rows ? &CommandTable[index] : nullptr;
 }
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {

@@ -24,10 +24,10 @@ struct CommandEntry {
     int optional;  // the arguments a call may give after them
 };
 
-// The name of row `index` of the command table, or a null pointer past its
-// last command. Built hidden like the rest: the test tools list the
-// commands with it.
-const char *command_name(int index);
+// Row `index` of the command table, or a null pointer past its last
+// command. Built hidden like the rest: the test tools and the fuzz target
+// take the commands and their counts from it.
+const CommandEntry *command_entry(int index);
 
 // The one exported symbol; everything else is built hidden.
 #if defined(_WIN32)

@@ -76,12 +76,16 @@ function every_driver_call_of_every_command()
            'read_counter', 2, 2, @timed_counter, @(t) QatoDAQmx('read_counter', t, -1)};
 
   % Every command of the extension's table has a path, and every path a
-  % command of the table.
-  commands = table_commands();
+  % command of the table, with the table's output count.
+  table = table_commands();
+  commands = {table.name};
   missing = setdiff(commands, paths(:, 1));
   assert(isempty(missing), 'commands of the table without a path in the sweep: %s', strjoin(missing, ', '));
   unknown = setdiff(paths(:, 1), commands);
   assert(isempty(unknown), 'paths of commands the table does not have: %s', strjoin(unknown, ', '));
+  outputs = containers.Map(commands, {table.outputs});
+  wrong = paths(cellfun(@(name, n) outputs(name) ~= n, paths(:, 1), paths(:, 2)), 1);
+  assert(isempty(wrong), 'paths whose output count is not their row''s in the table: %s', strjoin(wrong, ', '));
   swept = {};
   changed = {};
   total = 0;
@@ -101,16 +105,6 @@ function every_driver_call_of_every_command()
   assert(isempty(changed), 'the driver calls of a path changed; update its row on purpose:\n%s', ...
          strjoin(changed, '\n'));
   printf('figures: fault sweep: %d paths, %d sites, sites per path: %s\n', rows(paths), total, strjoin(swept, ', '));
-end
-
-function names = table_commands()
-  % The command table's names, as the extension lists them through the
-  % test tool built into the build folder, beside simctl.
-  tool = fullfile(fileparts(which('simctl')), 'command_names');
-  [status, out] = system(['"' tool '"']);
-  assert(status == 0, 'the command list could not be read from %s: %s', tool, out);
-  names = strsplit(strtrim(out), "\n")';
-  assert(numel(names) > 0, 'the extension listed no command');
 end
 
 function s = reserved()

@@ -6,21 +6,11 @@ function text = help_text()
   text = evalc('help QatoDAQmx');
 end
 
-function names = command_names()
-  % The names of the gateway's command table, so that a command added to
-  % the table without its help fails here.
-  here = fileparts(mfilename('fullpath'));
-  source = fileread(fullfile(here, '..', '..', 'src', 'gateway', 'gateway.cpp'));
-  names = regexp(source, '\{"([a-z_]+)", *[a-z_]+, *\d+, *\d+, *\d+\}', 'tokens');
-  names = cellfun(@(token) token{1}, names, 'UniformOutput', false);
-  assert(~isempty(names), 'no command rows found in gateway.cpp');
-end
-
 function help_lists_every_command()
   text = help_text();
   assert(~isempty(strfind(text, 'Drive NI-DAQmx data-acquisition devices')));
-  for name = command_names()
-    % Each command appears as a call: QatoDAQmx('name' ...
+  % Each command of the extension's table appears as a call: QatoDAQmx('name' ...
+  for name = {table_commands().name}
     assert(~isempty(strfind(text, ['QatoDAQmx(''' name{1} ''''])), 'help QatoDAQmx lacks %s', name{1});
   end
 end

@@ -1,0 +1,44 @@
+function tests = test_command_table()
+  % What every row of the extension's command table needs besides its
+  % handler and its tests, checked from the table itself (table_commands):
+  % a method of the object interface (+qatodaqmx), unless the command is
+  % raw-only below. Its help entry is checked in test_help, its fault sweep
+  % path in test_fault_sweep.
+  tests = {@every_command_has_an_object_method_or_is_raw_only};
+end
+
+function names = raw_only_commands()
+  % The commands the object interface leaves to QatoDAQmx itself. The one
+  % list of them: a command here needs no method, and one with a method
+  % must not be here.
+  names = {'self_test_device', ...           % a check of a device, no task of its own
+           'reserve_network_device', ...     % network devices are reserved once,
+           'unreserve_network_device'};      % outside any measurement
+end
+
+function called = commands_called_by_objects()
+  % Every 'command' text in the code (comments left out) of the object
+  % interface's files.
+  here = fileparts(mfilename('fullpath'));
+  folder = fullfile(here, '..', '..', '+qatodaqmx');
+  called = {};
+  for f = dir(fullfile(folder, '*.m'))'
+    code = regexprep(fileread(fullfile(folder, f.name)), '%[^\n]*', '');
+    found = regexp(code, '''([a-z_]+)''', 'tokens');
+    called = [called, cellfun(@(token) token{1}, found, 'UniformOutput', false)];
+  end
+  called = unique(called);
+end
+
+function every_command_has_an_object_method_or_is_raw_only()
+  commands = {table_commands().name};
+  raw = raw_only_commands();
+  called = commands_called_by_objects();
+  missing = setdiff(commands, [called, raw]);
+  assert(isempty(missing), ['commands of the table with no method in +qatodaqmx; add one, or list the ' ...
+                            'command in raw_only_commands: %s'], strjoin(missing, ', '));
+  unknown = setdiff(raw, commands);
+  assert(isempty(unknown), 'raw-only commands the table does not have: %s', strjoin(unknown, ', '));
+  both = intersect(raw, called);
+  assert(isempty(both), 'raw-only commands that +qatodaqmx calls; take them off the list: %s', strjoin(both, ', '));
+end
