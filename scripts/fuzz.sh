@@ -15,8 +15,13 @@ dir="$ROOT/build-fuzz"
 build_in "$dir" -DCMAKE_CXX_COMPILER=clang++-14 -DQATODAQMX_FUZZ=ON -DQATODAQMX_OCTAVE=OFF \
     -DQATODAQMX_UNIT_TESTS=OFF || { echo "fuzz: build failed"; exit 1; }
 mkdir -p "$dir/corpus"
+# The dictionary: the words of tests/fuzz/qatodaqmx.dict, then the commands
+# and driver functions, which the target takes from the command table and
+# the simulation.
+QATODAQMX_FUZZ_COMMANDS="$dir/commands.dict" "$dir/fuzz_mexfunction" || { echo "fuzz: no command list"; exit 1; }
+cat "$ROOT/tests/fuzz/qatodaqmx.dict" "$dir/commands.dict" >"$dir/qatodaqmx.dict"
 log="$dir/fuzz.log"
-"$dir/fuzz_mexfunction" -max_total_time="$seconds" -print_final_stats=1 -dict="$ROOT/tests/fuzz/qatodaqmx.dict" \
+"$dir/fuzz_mexfunction" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/qatodaqmx.dict" \
     -artifact_prefix="$dir/finding-" "$@" "$dir/corpus" "$ROOT/tests/fuzz/corpus" >"$log" 2>&1
 status=$?
 runs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$')"

@@ -3,6 +3,8 @@
 // nrhs and arguments of any class and shape; arguments may reuse the task
 // handles earlier calls returned, and a call may arm a driver fault first,
 // so that the handlers' driver paths are reached as well as their refusals.
+// The commands and their counts come from the extension's command table
+// itself (command_entry), so a row added to it is fuzzed as it is.
 //
 // What counts as a finding: any sanitizer report, and any error whose
 // identifier is not the extension's own ("QatoDAQmx:...") or the host's
@@ -10,15 +12,22 @@
 //
 // Input layout, read byte by byte (a byte past the end reads as 0):
 //   per call:  op, nlhs, nrhs, then nrhs argument descriptions
-//     op % 64 < 17   the command of that row, with its own counts unless
-//                    the nlhs/nrhs bytes ask for others (byte % 4 == 3)
-//     op % 64 == 17  an option text from the input, counts from the input
-//     op % 64 == 18  an option that is no char array
-//     op % 64 == 19  no argument at all
-//     op % 64 == 20  arm a driver fault: name text, nth, status, mode
-//     op % 64 > 20   the command of row op % 64 - 4, as for the first rows
-//                    (the rows after the first seventeen)
+//     op 0       an option text from the input, counts from the input
+//     op 1       an option that is no char array
+//     op 2       no argument at all
+//     op 3       arm a driver fault: name text, nth, status, mode
+//     op 4 on    the command of table row ((op - 4) / 2) modulo the rows,
+//                with its own counts unless the nlhs/nrhs bytes ask for
+//                others (byte % 4 == 3); an odd op - 4 also gives the
+//                row's optional arguments
 //   argument:  kind, then what the kind needs (see make_argument)
+// tests/fuzz/make_corpus.py writes the seeds in this layout; run it after a
+// change here (the test fuzz_corpus_matches_the_table holds them equal).
+//
+// With QATODAQMX_FUZZ_COMMANDS naming a file, the target writes there, as
+// libFuzzer dictionary entries, the table's command names and the driver
+// functions the simulation exports, and exits: scripts/fuzz.sh adds them to
+// the other words of tests/fuzz/qatodaqmx.dict.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,57 +42,16 @@
 
 namespace {
 
-// Commands as the extension's table names them, with their counts.
-struct Command {
-    const char *name;
-    int nlhs;
-    int nrhs;
-};
-
-const Command COMMANDS[] = {
-    {"get_device_names", 1, 0},
-    {"create_task", 1, 1},
-    {"start_task", 0, 1},
-    {"stop_task", 0, 1},
-    {"clear_task", 0, 1},
-    {"get_task_name", 1, 1},
-    {"get_task_channels", 1, 1},
-    {"get_task_num_channels", 1, 1},
-    {"reserve_network_device", 0, 1},
-    {"unreserve_network_device", 0, 1},
-    {"get_device_properties", 1, 1},
-    {"get_chassis_properties", 1, 1},
-    {"create_input_channel", 0, 4},
-    {"create_output_channel", 0, 3},
-    {"configure_timing", 0, 4},
-    {"read", 2, 2},
-    {"write", 1, 2},
-    // Rows 17 on are reached by ops from 21 on; read and write also come
-    // with their optional timeout.
-    {"read", 2, 3},
-    {"write", 1, 3},
-    {"wait_until_done", 0, 2},
-    {"is_task_done", 1, 1},
-    {"get_available_samples", 1, 1},
-    {"get_sample_clock_rate", 1, 1},
-    {"reset_device", 0, 1},
-    {"self_test_device", 0, 1},
-    {"get_device_capabilities", 1, 1},
-    {"configure_start_trigger", 0, 5},
-    {"configure_reference_trigger", 0, 6},
-    {"create_digital_input_channel", 0, 2},
-    {"create_digital_output_channel", 0, 2},
-    {"read_digital", 2, 3},
-    {"write_digital", 1, 3},
-    {"create_counter_input_channel", 0, 4},
-    {"create_pulse_output_channel", 0, 4},
-    {"configure_implicit_timing", 0, 3},
-    {"read_counter", 2, 3},
-};
-// The rows reached by op % 64 below 17, and those after the four other ops.
-const int FIRST_ROWS = 17;
+// The ops before those of the command rows.
 const int OTHER_OPS = 4;
-const int COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0];
+
+int command_rows() {
+    int rows = 0;
+    while (command_entry(rows) != nullptr) {
+        ++rows;
+    }
+    return rows;
+}
 
 // Bounds that keep one input small and quick: no output matrix beyond 1 MiB,
 // no argument beyond 16 by 16 elements, at most 8 calls and 8 arguments.
@@ -252,27 +220,30 @@ void call(Input &in) {
     std::uint8_t op = in.byte();
     std::uint8_t nlhs_byte = in.byte();
     std::uint8_t nrhs_byte = in.byte();
-    int kind = op % 64;
-    if (kind == 20) {
+    if (op == 3) {
         arm_fault(in);
         return;
     }
 
     std::vector<const mxArray *> prhs;
-    Command command{"", 0, 0};
-    int row = kind < FIRST_ROWS ? kind : kind - OTHER_OPS;
-    if (kind < FIRST_ROWS || (kind >= FIRST_ROWS + OTHER_OPS && row < COMMAND_COUNT)) {
-        command = COMMANDS[row];
-        prhs.push_back(host_text(command.name));
-    } else if (kind == 17) {
+    const char *name = "";
+    int own_nlhs = 0;
+    int own_nrhs = 0;
+    if (op >= OTHER_OPS) {
+        const CommandEntry *row = command_entry((op - OTHER_OPS) / 2 % command_rows());
+        name = row->name;
+        own_nlhs = row->nlhs;
+        own_nrhs = row->nrhs + ((op - OTHER_OPS) % 2 == 1 ? row->optional : 0);
+        prhs.push_back(host_text(name));
+    } else if (op == 0) {
         prhs.push_back(host_text(in.text()));
-        command.nlhs = nlhs_byte % 4;
-        command.nrhs = nrhs_byte % 6;
-    } else if (kind == 18) {
+        own_nlhs = nlhs_byte % 4;
+        own_nrhs = nrhs_byte % 6;
+    } else if (op == 1) {
         prhs.push_back(make_argument(in));
     }
-    int nlhs = count_from(nlhs_byte, command.nlhs);
-    int arguments = kind == 19 ? 0 : count_from(nrhs_byte, command.nrhs);
+    int nlhs = count_from(nlhs_byte, own_nlhs);
+    int arguments = op == 2 ? 0 : count_from(nrhs_byte, own_nrhs);
     if (arguments > MAX_ARGUMENTS) {
         arguments = MAX_ARGUMENTS;
     }
@@ -285,13 +256,13 @@ void call(Input &in) {
         host_call_raw(mexFunction, nlhs, plhs, static_cast<int>(prhs.size()), prhs.empty() ? nullptr : prhs.data());
     if (!error.identifier.empty()) {
         if (trace) {
-            std::fprintf(stderr, "%s: %s: %s\n", command.name, error.identifier.c_str(), error.text.c_str());
+            std::fprintf(stderr, "%s: %s: %s\n", name, error.identifier.c_str(), error.text.c_str());
         }
         check_identifier(error);
         return;
     }
     if (trace) {
-        std::fprintf(stderr, "%s: returned, %zu warnings\n", command.name, host_warnings().size());
+        std::fprintf(stderr, "%s: returned, %zu warnings\n", name, host_warnings().size());
     }
     for (int i = 0; i < nlhs && i < MAX_ARGUMENTS; ++i) {
         if (plhs[i] != nullptr && host_class(plhs[i]) == MX_CLASS_UINT64 && mxGetM(plhs[i]) * mxGetN(plhs[i]) == 1) {
@@ -301,6 +272,27 @@ void call(Input &in) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    const char *path = std::getenv("QATODAQMX_FUZZ_COMMANDS");
+    if (path != nullptr) {
+        std::FILE *out = std::fopen(path, "w");
+        if (out == nullptr) {
+            std::perror(path);
+            std::exit(1);
+        }
+        std::fprintf(out, "# The extension's commands, from its command table.\n");
+        for (int i = 0; command_entry(i) != nullptr; ++i) {
+            std::fprintf(out, "\"%s\"\n", command_entry(i)->name);
+        }
+        std::fprintf(out, "# The driver functions a fault may be armed in.\n");
+        for (int i = 0; simctl_driver_function(i) != nullptr; ++i) {
+            std::fprintf(out, "\"%s\"\n", simctl_driver_function(i));
+        }
+        std::exit(std::fclose(out) == 0 ? 0 : 1);
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     // Every input starts from the same host and driver, so runs are independent.
