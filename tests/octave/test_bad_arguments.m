@@ -12,6 +12,16 @@ end
 function every_value_in_every_position()
   values = value_table();
   commands = command_table();
+  % Every command of the extension's table has a row here, and every row a
+  % command of the table, with the table's output count.
+  table = table_commands();
+  missing = setdiff({table.name}, commands(:, 1));
+  assert(isempty(missing), 'commands of the table without a row in the matrix: %s', strjoin(missing, ', '));
+  unknown = setdiff(commands(:, 1), {table.name});
+  assert(isempty(unknown), 'rows of the matrix for commands the table does not have: %s', strjoin(unknown, ', '));
+  outputs = containers.Map({table.name}, {table.outputs});
+  wrong = commands(cellfun(@(name, n) outputs(name) ~= n, commands(:, 1), commands(:, 2)), 1);
+  assert(isempty(wrong), 'rows of the matrix whose output count is not the table''s: %s', strjoin(wrong, ', '));
   calls = 0;
   refused = 0;
   driver_errors = 0;
