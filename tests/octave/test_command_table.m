@@ -2,9 +2,11 @@ function tests = test_command_table()
   % What every row of the extension's command table needs besides its
   % handler and its tests, checked from the table itself (table_commands):
   % a method of the object interface (+qatodaqmx), unless the command is
-  % raw-only below. Its help entry is checked in test_help, its fault sweep
-  % path in test_fault_sweep.
-  tests = {@every_command_has_an_object_method_or_is_raw_only};
+  % raw-only below, and a line of the command reference (docs/commands.md).
+  % Its help entry is checked in test_help, its fault sweep path in
+  % test_fault_sweep, its row of the bad-argument matrix in
+  % test_bad_arguments.
+  tests = {@every_command_has_an_object_method_or_is_raw_only, @every_command_is_in_the_command_reference};
 end
 
 function names = raw_only_commands()
@@ -41,4 +43,13 @@ function every_command_has_an_object_method_or_is_raw_only()
   assert(isempty(unknown), 'raw-only commands the table does not have: %s', strjoin(unknown, ', '));
   both = intersect(raw, called);
   assert(isempty(both), 'raw-only commands that +qatodaqmx calls; take them off the list: %s', strjoin(both, ', '));
+end
+
+function every_command_is_in_the_command_reference()
+  here = fileparts(mfilename('fullpath'));
+  reference = fileread(fullfile(here, '..', '..', 'docs', 'commands.md'));
+  commands = {table_commands().name};
+  listed = cellfun(@(name) ~isempty(strfind(reference, ['QatoDAQmx(''' name ''''])), commands);
+  assert(all(listed), 'commands of the table that docs/commands.md does not show as a call: %s', ...
+         strjoin(commands(~listed), ', '));
 end

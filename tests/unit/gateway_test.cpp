@@ -1,5 +1,7 @@
 // The gateway's messages byte for byte, and the reports of driver statuses.
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "support.h"
 
@@ -24,6 +26,27 @@ TEST_F(GatewayTest, MissingOrUnreadableOptionIsRefused) {
     EXPECT_EQ(number.identifier, "QatoDAQmx:param");
     EXPECT_EQ(number.text, "Unable to read option string");
     EXPECT_EQ(simctl_log_count(), 0);
+}
+
+// Each row a new command adds keeps what the gateway relies on: a name of
+// lower-case words that no other row has, counts that are not negative, and
+// no more arguments than the gateway's fixed list of MAX_ARGUMENTS holds.
+TEST(CommandTable, EveryRowFitsTheGateway) {
+    std::set<std::string> names;
+    for (int i = 0; command_entry(i) != nullptr; ++i) {
+        const CommandEntry &row = *command_entry(i);
+        const std::string name = row.name;
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos);
+        EXPECT_TRUE(names.insert(name).second) << "a second row of the same name";
+        EXPECT_NE(row.handler, nullptr);
+        EXPECT_GE(row.nlhs, 0);
+        EXPECT_GE(row.nrhs, 0);
+        EXPECT_GE(row.optional, 0);
+        EXPECT_LE(row.nrhs + row.optional, MAX_ARGUMENTS) << "more arguments than the gateway's list holds";
+    }
+    EXPECT_FALSE(names.empty());
 }
 
 struct OptionCase {
