@@ -2,9 +2,11 @@
 # cmake/windows/nicaiu.def, each with the bytes of its arguments. Every build
 # turns that list into generated/driver_functions.h, a list of
 #   QATODAQMX_DRIVER_FUNCTION(DAQmxCreateTask, 8)
-# lines for an X-macro: the simulation's exports, the declarations test, the
-# null driver's stubs and the Windows loader's reach test expand it. An edit
-# of nicaiu.def re-runs this step (CMAKE_CONFIGURE_DEPENDS).
+# lines for an X-macro: the declarations test, the null driver's stubs and
+# the Windows loader's reach test expand it. (The simulation, which builds
+# from its own sources alone, keeps its own list of exports, and a unit test
+# holds it to sim_driver.h.) An edit of nicaiu.def re-runs this step
+# (CMAKE_CONFIGURE_DEPENDS).
 
 # Writes a generated file only when its text changes, so nothing rebuilds for
 # an unchanged one.

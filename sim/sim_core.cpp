@@ -177,15 +177,42 @@ const StatusText status_texts[] = {
 };
 
 // The driver functions the simulation exports, as sim_driver.h declares
-// them: the names a fault may be injected into. First those the extension
-// imports, from their one list (cmake/windows/nicaiu.def), then those only
-// other clients call, such as the vendor's Python package.
-// One name a line, as a list to add to.
-// clang-format off
+// them: the names a fault may be injected into: those the extension imports,
+// as cmake/windows/nicaiu.def lists them, and those only other clients
+// call, such as the vendor's Python package. The simulation builds
+// from its own sources alone (build_qatodaqmx, the Octave package), so it
+// keeps this list itself; the unit test
+// SimulatedStatuses.InjectionTakesOnlyExportedFunctions names each function
+// sim_driver.h declares that is missing here, and each name here it lacks.
 const char *const DRIVER_FUNCTIONS[] = {
-#define QATODAQMX_DRIVER_FUNCTION(name, bytes) #name,
-#include "driver_functions.h"
-#undef QATODAQMX_DRIVER_FUNCTION
+    "DAQmxCreateTask",
+    "DAQmxStartTask",
+    "DAQmxStopTask",
+    "DAQmxClearTask",
+    "DAQmxGetNthTaskDevice",
+    "DAQmxCfgDigEdgeStartTrig",
+    "DAQmxGetTaskName",
+    "DAQmxGetTaskChannels",
+    "DAQmxGetTaskNumChans",
+    "DAQmxCreateAIVoltageChan",
+    "DAQmxCreateAOVoltageChan",
+    "DAQmxSetAICoupling",
+    "DAQmxSetAIExcitVoltageOrCurrent",
+    "DAQmxSetAIExcitSrc",
+    "DAQmxSetAIExcitVal",
+    "DAQmxCfgSampClkTiming",
+    "DAQmxReadAnalogF64",
+    "DAQmxWriteAnalogF64",
+    "DAQmxGetDevProductNum",
+    "DAQmxGetDevProductType",
+    "DAQmxGetDevProductCategory",
+    "DAQmxGetDevSerialNum",
+    "DAQmxGetDevChassisModuleDevNames",
+    "DAQmxGetSysDevNames",
+    "DAQmxReserveNetworkDevice",
+    "DAQmxUnreserveNetworkDevice",
+    "DAQmxGetErrorString",
+    "DAQmxGetExtendedErrorInfo",
     "DAQmxReadAnalogScalarF64",
     "DAQmxWriteAnalogScalarF64",
     "DAQmxGetSystemInfoAttribute",
@@ -201,11 +228,45 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxGetWriteAttribute",
     "DAQmxGetBufferAttribute",
     "DAQmxSetRuntimeEnvironment",
+    "DAQmxWaitUntilTaskDone",
+    "DAQmxIsTaskDone",
+    "DAQmxGetReadAvailSampPerChan",
+    "DAQmxGetSampClkRate",
+    "DAQmxResetDevice",
+    "DAQmxSelfTestDevice",
+    "DAQmxGetDevAIPhysicalChans",
+    "DAQmxGetDevAOPhysicalChans",
+    "DAQmxGetDevDILines",
+    "DAQmxGetDevDOLines",
+    "DAQmxGetDevCIPhysicalChans",
+    "DAQmxGetDevCOPhysicalChans",
+    "DAQmxGetDevAIVoltageRngs",
+    "DAQmxGetDevAOVoltageRngs",
+    "DAQmxGetDevAIMaxSingleChanRate",
+    "DAQmxGetDevAIMaxMultiChanRate",
+    "DAQmxGetDevAIMinRate",
+    "DAQmxGetDevAOMaxRate",
+    "DAQmxGetDevIsSimulated",
+    "DAQmxCfgAnlgEdgeStartTrig",
+    "DAQmxDisableStartTrig",
+    "DAQmxCfgDigEdgeRefTrig",
+    "DAQmxCfgAnlgEdgeRefTrig",
+    "DAQmxDisableRefTrig",
+    "DAQmxCreateDIChan",
+    "DAQmxCreateDOChan",
+    "DAQmxReadDigitalLines",
+    "DAQmxWriteDigitalLines",
+    "DAQmxCreateCICountEdgesChan",
+    "DAQmxCreateCIFreqChan",
+    "DAQmxCreateCIPeriodChan",
+    "DAQmxCreateCIPulseWidthChan",
+    "DAQmxCreateCOPulseChanFreq",
+    "DAQmxCfgImplicitTiming",
+    "DAQmxReadCounterF64",
     "DAQmxReadCounterF64Ex",
     "DAQmxReadCounterScalarF64",
     nullptr,
 };
-// clang-format on
 
 std::string injected_text(const Gate &gate) {
     return std::string("Injected status in ") + gate.function + ".\nStatus Code: " + std::to_string(gate.status);

@@ -153,7 +153,8 @@ def seeds():
                          call("create_digital_output_channel", handles(0), text("Dev1/port0/line0:3")) +
                          call("create_digital_input_channel", handles(1), text("Dev1/port1/line0:3")) +
                          call_with("write_digital", 2, handles(0), scalar(LOGICAL, bytes([1]))) +
-                         call_optional("write_digital", handles(0), scalar(UINT8, bytes([1])), doubles(1, 1, [0.5])) +
+                         call_optional("write_digital", handles(0), scalar(UINT8, bytes([1])),
+                                       doubles(1, 1, [0.5])) +
                          call_with("read_digital", 2, handles(1), count(2)) +
                          call_optional("read_digital", handles(1), count(-1), doubles(1, 1, [0.0])),
         "counters": call("create_task", text("ci")) + call("create_task", text("co")) +
@@ -166,10 +167,10 @@ def seeds():
         "triggers": call("create_task", text("in")) +
                     call("create_input_channel", handles(0), text("Dev1/ai0"), RANGE, flag(False)) +
                     call("configure_timing", handles(0), doubles(1, 1, [1000.0]), flag(False), samples(100)) +
-                    call_optional("configure_start_trigger", handles(0), text("analog"), text("Dev1/ai0"), text("rising"),
-                         doubles(1, 1, [0.5])) +
-                    call_optional("configure_reference_trigger", handles(0), text("analog"), text("Dev1/ai0"), text("falling"),
-                         doubles(1, 1, [0.0]), samples(10)) +
+                    call_optional("configure_start_trigger", handles(0), text("analog"), text("Dev1/ai0"),
+                                  text("rising"), doubles(1, 1, [0.5])) +
+                    call_optional("configure_reference_trigger", handles(0), text("analog"), text("Dev1/ai0"),
+                                  text("falling"), doubles(1, 1, [0.0]), samples(10)) +
                     call("start_task", handles(0)) + call("read", handles(0), count(100)) +
                     call_with("configure_start_trigger", 2, handles(0), text("none")),
     }
