@@ -12,14 +12,15 @@
 //
 // Input layout, read byte by byte (a byte past the end reads as 0):
 //   per call:  op, nlhs, nrhs, then nrhs argument descriptions
-//     op 0       an option text from the input, counts from the input
-//     op 1       an option that is no char array
-//     op 2       no argument at all
-//     op 3       arm a driver fault: name text, nth, status, mode
-//     op 4 on    the command of table row ((op - 4) / 2) modulo the rows,
-//                with its own counts unless the nlhs/nrhs bytes ask for
-//                others (byte % 4 == 3); an odd op - 4 also gives the
-//                row's optional arguments
+//     op % 64 == 0   an option text from the input, counts from the input
+//     op % 64 == 1   an option that is no char array
+//     op % 64 == 2   no argument at all
+//     op % 64 == 3   arm a driver fault: name text, nth, status, mode
+//     any other op   call k = op / 64 * 60 + op % 64 - 4 (0 to 239): the
+//                    command of table row k / 2 (modulo the rows), with its
+//                    own counts unless the nlhs/nrhs bytes ask for others
+//                    (byte % 4 == 3); an odd k also gives the row's
+//                    optional arguments
 //   argument:  kind, then what the kind needs (see make_argument)
 // tests/fuzz/make_corpus.py writes the seeds in this layout; run it after a
 // change here (the test fuzz_corpus_matches_the_table holds them equal).
@@ -42,7 +43,8 @@
 
 namespace {
 
-// The ops before those of the command rows.
+// Of each 64 op values, the first four are the other ops.
+const int OP_CYCLE = 64;
 const int OTHER_OPS = 4;
 
 int command_rows() {
@@ -220,7 +222,8 @@ void call(Input &in) {
     std::uint8_t op = in.byte();
     std::uint8_t nlhs_byte = in.byte();
     std::uint8_t nrhs_byte = in.byte();
-    if (op == 3) {
+    int kind = op % OP_CYCLE;
+    if (kind == 3) {
         arm_fault(in);
         return;
     }
@@ -229,21 +232,22 @@ void call(Input &in) {
     const char *name = "";
     int own_nlhs = 0;
     int own_nrhs = 0;
-    if (op >= OTHER_OPS) {
-        const CommandEntry *row = command_entry((op - OTHER_OPS) / 2 % command_rows());
+    if (kind >= OTHER_OPS) {
+        int k = op / OP_CYCLE * (OP_CYCLE - OTHER_OPS) + kind - OTHER_OPS;
+        const CommandEntry *row = command_entry(k / 2 % command_rows());
         name = row->name;
         own_nlhs = row->nlhs;
-        own_nrhs = row->nrhs + ((op - OTHER_OPS) % 2 == 1 ? row->optional : 0);
+        own_nrhs = row->nrhs + (k % 2 == 1 ? row->optional : 0);
         prhs.push_back(host_text(name));
-    } else if (op == 0) {
+    } else if (kind == 0) {
         prhs.push_back(host_text(in.text()));
         own_nlhs = nlhs_byte % 4;
         own_nrhs = nrhs_byte % 6;
-    } else if (op == 1) {
+    } else if (kind == 1) {
         prhs.push_back(make_argument(in));
     }
     int nlhs = count_from(nlhs_byte, own_nlhs);
-    int arguments = op == 2 ? 0 : count_from(nrhs_byte, own_nrhs);
+    int arguments = kind == 2 ? 0 : count_from(nrhs_byte, own_nrhs);
     if (arguments > MAX_ARGUMENTS) {
         arguments = MAX_ARGUMENTS;
     }

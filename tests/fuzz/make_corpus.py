@@ -31,8 +31,9 @@ def table(tool):
 
 
 COMMANDS = {}
-# The ops before those of the command rows (see the target's layout).
-OTHER_OPS = 4
+# Of each 64 op values, the first four are the other ops (see the target's
+# layout); the rest are the calls of the table's rows.
+OP_CYCLE, OTHER_OPS = 64, 4
 TEXT_OPTION, FAULT = 0, 3
 
 # Class bytes of an argument: the class is 3 plus the byte modulo 13.
@@ -40,8 +41,10 @@ LOGICAL, DOUBLE, UINT8, INT32, UINT64 = 0, 3, 6, 9, 12
 
 
 def op(command, optional=False):
-    row = COMMANDS[command][0]
-    return OTHER_OPS + 2 * row + (1 if optional else 0)
+    k = 2 * COMMANDS[command][0] + (1 if optional else 0)
+    per_cycle = OP_CYCLE - OTHER_OPS
+    assert k < 4 * per_cycle, "more rows than the op byte reaches"
+    return k // per_cycle * OP_CYCLE + OTHER_OPS + k % per_cycle
 
 
 def call(command, *arguments):
