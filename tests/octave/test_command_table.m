@@ -20,16 +20,23 @@ end
 
 function called = commands_called_by_objects()
   % Every 'command' text in the code (comments left out) of the object
-  % interface's files.
+  % interface's files, its inner packages' files too.
   here = fileparts(mfilename('fullpath'));
-  folder = fullfile(here, '..', '..', '+qatodaqmx');
-  called = {};
-  for f = dir(fullfile(folder, '*.m'))'
-    code = regexprep(fileread(fullfile(folder, f.name)), '%[^\n]*', '');
-    found = regexp(code, '''([a-z_]+)''', 'tokens');
-    called = [called, cellfun(@(token) token{1}, found, 'UniformOutput', false)];
+  called = unique(quoted_words(fullfile(here, '..', '..', '+qatodaqmx')));
+end
+
+function words = quoted_words(folder)
+  words = {};
+  for f = dir(folder)'
+    path = fullfile(folder, f.name);
+    if f.isdir && ~any(strcmp(f.name, {'.', '..'}))
+      words = [words, quoted_words(path)];
+    elseif ~f.isdir && numel(f.name) > 2 && strcmp(f.name(end - 1:end), '.m')
+      code = regexprep(fileread(path), '%[^\n]*', '');
+      found = regexp(code, '''([a-z_]+)''', 'tokens');
+      words = [words, cellfun(@(token) token{1}, found, 'UniformOutput', false)];
+    end
   end
-  called = unique(called);
 end
 
 function every_command_has_an_object_method_or_is_raw_only()
