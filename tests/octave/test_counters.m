@@ -1,6 +1,7 @@
 function tests = test_counters()
   tests = {@measures_pfi8_exactly, @implicit_timing_paces_measurements, @counts_a_finite_pulse_train, ...
            @counts_a_running_train_until_its_stop, @train_stands_in_for_the_signal, @counts_looped_line_edges, ...
+           @sample_clock_counts_edges_up_to_each_sample, ...
            @no_signal_is_an_error, @counter_refusals};
 end
 
@@ -83,6 +84,36 @@ function train_stands_in_for_the_signal()
   assert(abs(read_ctr(width, 1) - 0.2 / 2500) < 1e-15);
   QatoDAQmx('stop_task', train);
   assert(read_ctr(meter, 1), 1000);
+end
+
+function sample_clock_counts_edges_up_to_each_sample()
+  % A sample-clocked edge count is taken at the end of each sample period:
+  % sample s holds the edges from the start to s periods later. The rig's
+  % 1 kHz, 50 % wave on PFI8 at 100 S/s, and ctr1's 275 Hz, 25 % train,
+  % joined to PFI8 and started 0.25 ms after the count, at 1000 S/s, whose
+  % rising (k / 275 s) and falling (a quarter period later) edges are
+  % apart by a whole sample and fall on no sample's time. Each count is
+  % read in two parts, the second from where the first stopped.
+  cases = {'rising', 100, 5, [], [10 20 30 40 50]; 'falling', 100, 5, [], [10 20 30 40 50]; ...
+           'rising', 1000, 25, 0, []; 'falling', 1000, 25, 0.25, []};
+  for c = 1:rows(cases)
+    [edge, rate, samples, phase, expected] = cases{c, :};
+    simctl('reset');
+    simctl('realtime', false);
+    simctl('clock', 'manual');
+    counter = input_counter('count', 'Dev1/ctr0', 'edges', edge);
+    QatoDAQmx('configure_timing', counter, rate, false, uint64(samples));
+    QatoDAQmx('start_task', counter);
+    if ~isempty(phase)
+      simctl('advance', 0.00025);
+      QatoDAQmx('start_task', pulses('train', 'Dev1/ctr1', 275, 0.25, true, 1000));
+      at = 0.25 + ((0:20) + phase) / 275 * 1000;  % the train's edges, in ms from the count's start
+      expected = arrayfun(@(s) sum(at <= s), 1:samples);
+    end
+    first = floor(samples / 2);
+    x = [read_ctr(counter, first); read_ctr(counter, samples - first)];
+    assert(isequal(x, expected(:)), '%s at %d S/s: counts %s, not %s', edge, rate, mat2str(x'), mat2str(expected));
+  end
 end
 
 function counts_looped_line_edges()

@@ -2,6 +2,7 @@ function tests = test_triggers()
   tests = {@analog_start_at_or_past_the_crossing, @analog_reference_at_row_pretrigger_plus_one, ...
            @digital_reference_on_a_fired_edge, @start_and_reference_together, @fired_edge_starts_armed_tasks, ...
            @looped_line_edge_starts_on_its_edge_only, @signal_starts_on_its_next_edge, ...
+           @wave_triggers_on_the_chosen_edge, ...
            @pulse_train_start_fires_its_terminal, @level_never_crossed_waits, @none_disables, @trigger_refusals};
 end
 
@@ -141,6 +142,56 @@ function signal_starts_on_its_next_edge()
   read_some(t, 10);
   wait = simctl('last_wait');
   assert(wait >= 0.010 && wait <= 0.011, 'waited %g s', wait);
+end
+
+% ctr1's 275 Hz, 25 % train, joined to PFI8, from the manual clock's
+% zero: rising edges at k / 275 s, falling ones a quarter period later.
+% The input task starts 1.2 ms in, at 1000 S/s; its sample s (from 0) is
+% taken s ms after its start.
+function [edge_time, t] = wave_and_input(edge, samples, realtime)
+  simctl('reset');
+  simctl('realtime', realtime);
+  simctl('clock', 'manual');
+  train = QatoDAQmx('create_task', 'train');
+  QatoDAQmx('create_pulse_output_channel', train, 'Dev1/ctr1', 275, 0.25);
+  QatoDAQmx('configure_implicit_timing', train, true, uint64(1000));
+  QatoDAQmx('start_task', train);
+  simctl('advance', 0.0012);
+  t = input_task('in', 'Dev1/ai0', samples);
+  phase = struct('rising', 0, 'falling', 0.25).(edge);
+  % The first chosen edge at or after a time, in ms from the input's start.
+  edge_time = @(after) (ceil(((after + 1.2) / 1000 * 275) - phase) + phase) / 275 * 1000 - 1.2;
+end
+
+function wave_triggers_on_the_chosen_edge()
+  % Rising and falling edges of the wave are apart by a whole sample and
+  % more, so that the start and the reference event show which was taken.
+  figures = {};
+  for edge = {'rising', 'falling'}
+    % The start trigger: the task starts on the first edge after its start,
+    % and ten samples later the read ends.
+    [edge_time, t] = wave_and_input(edge{1}, 10, true);
+    QatoDAQmx('configure_start_trigger', t, 'digital', '/Dev1/PFI8', edge{1});
+    QatoDAQmx('start_task', t);
+    read_some(t, 10);
+    expected = (edge_time(0) + 10) / 1000;
+    assert(abs(simctl('last_wait') - expected) < 1e-6, '%s: waited %.7f s for %.7f s', edge{1}, ...
+           simctl('last_wait'), expected);
+    figures{end + 1} = sprintf('%s start %.4f ms', edge{1}, edge_time(0));
+    % The reference trigger: the event is the first sample at or past the
+    % first edge at or after the pretrigger samples.
+    for pretrigger = [2 10 37]
+      [edge_time, t] = wave_and_input(edge{1}, 100, false);
+      QatoDAQmx('configure_reference_trigger', t, 'digital', '/Dev1/PFI8', edge{1}, pretrigger);
+      QatoDAQmx('start_task', t);
+      x = read_some(t, 100);
+      event = ceil(edge_time(pretrigger));
+      assert(max(abs(x - sine(0, event - pretrigger:event - pretrigger + 99)')) <= 1e-3, ...
+             '%s, pretrigger %d: the event is not sample %d', edge{1}, pretrigger, event);
+      figures{end + 1} = sprintf('%s pretrigger %d event sample %d', edge{1}, pretrigger, event);
+    end
+  end
+  printf('figures: digital trigger on a 275 Hz, 25 %% wave: %s\n', strjoin(figures, ', '));
 end
 
 function pulse_train_start_fires_its_terminal()
