@@ -49,21 +49,61 @@ function p = logged_pointer(function_name, k)
   p = arguments{k};
 end
 
-function driver_writes_into_the_returned_array()
-  % The native binding hands Octave the array the driver wrote: its samples
-  % and its count lie where the read's pointers point. Octave's MEX layer
-  % copies a .mex file's outputs into arrays of its own.
+% Tasks for the in-place table below, each ready for its command.
+function t = started_input()
   t = QatoDAQmx('create_task', 'in');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
   QatoDAQmx('configure_timing', t, 1000, true, uint64(1000));
   QatoDAQmx('start_task', t);
-  simctl('clear_log');
-  [data, count] = QatoDAQmx('read', t, int32(5000));
-  assert(size(data), [5000 8]);
-  assert(count, int32(5000));
-  if strcmp(binding_under_test(), 'oct')
-    assert(logged_pointer('DAQmxReadAnalogF64', 5), sprintf('0x%x', simctl('data_address', data)));
-    assert(logged_pointer('DAQmxReadAnalogF64', 7), sprintf('0x%x', simctl('data_address', count)));
+end
+
+function t = lines_task(kind)
+  t = QatoDAQmx('create_task', kind);
+  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port0/line0:7');
+end
+
+function t = analog_output()
+  t = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_output_channel', t, 'Dev1/ao0:1', [-10 10]);
+end
+
+function t = edge_counter()
+  t = QatoDAQmx('create_task', 'count');
+  QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'edges', 'rising');
+  QatoDAQmx('start_task', t);
+end
+
+function driver_writes_into_the_returned_array()
+  % The native binding hands Octave the arrays the driver wrote: each
+  % output a command has the driver fill, of every class such outputs
+  % take, lies where the driver's pointer pointed. Octave's MEX layer
+  % copies a .mex file's outputs into arrays of its own, so there only the
+  % outputs' classes and sizes are checked.
+  %  command, task maker, arguments after the task, driver function, and per output: its argument, class, size
+  cases = {'read', @started_input, {int32(5000)}, 'DAQmxReadAnalogF64', {5, 'double', [5000 8]; 7, 'int32', [1 1]};
+           'read_digital', @() lines_task('input'), {int32(1)}, 'DAQmxReadDigitalLines', ...
+               {5, 'logical', [1 8]; 7, 'int32', [1 1]};
+           'read_counter', @edge_counter, {int32(1)}, 'DAQmxReadCounterF64', {4, 'double', [1 1]; 6, 'int32', [1 1]};
+           'write', @analog_output, {zeros(100, 2)}, 'DAQmxWriteAnalogF64', {7, 'int32', [1 1]};
+           'write_digital', @() lines_task('output'), {true(1, 8)}, 'DAQmxWriteDigitalLines', {7, 'int32', [1 1]}};
+  for c = 1:rows(cases)
+    [command, make, rest, driver_function, outputs] = cases{c, :};
+    simctl('reset');
+    t = make();
+    simctl('clear_log');
+    results = cell(1, rows(outputs));
+    [results{:}] = QatoDAQmx(command, t, rest{:});
+    for k = 1:rows(outputs)
+      [position, class_name, dims] = outputs{k, :};
+      assert(strcmp(class(results{k}), class_name) && isequal(size(results{k}), dims), ...
+             '%s: output %d is a %s %s, not a %s %s', command, k, mat2str(size(results{k})), class(results{k}), ...
+             mat2str(dims), class_name);
+      if strcmp(binding_under_test(), 'oct')
+        pointer = logged_pointer(driver_function, position);
+        assert(strcmp(pointer, sprintf('0x%x', simctl('data_address', results{k}))), ...
+               '%s: output %d (%s) is not the array %s wrote, at %s', command, k, class_name, driver_function, pointer);
+      end
+    end
   end
 end
 
