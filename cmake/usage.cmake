@@ -37,7 +37,7 @@ if(QATODAQMX_OCTAVE)
       add_test(NAME ${test_name}
                COMMAND ${OCTAVE_CLI} --no-gui --norc --quiet --no-window-system
                        --eval "addpath('${PROJECT_SOURCE_DIR}/tests/octave', '${PROJECT_SOURCE_DIR}', '${PROJECT_SOURCE_DIR}/examples'); use_binding('$<TARGET_FILE_DIR:QatoDAQmx>', '${binding}'); ${example_name};")
-      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 60)
     endforeach()
   endforeach()
   # MATLAB and Octave 7 both run what users run: +qatodaqmx, examples/,

@@ -104,10 +104,11 @@ function available_samples()
   QatoDAQmx('stop_task', t);
   assert(QatoDAQmx('get_available_samples', t), 0);
   QatoDAQmx('clear_task', t);
-  % A continuous task without pacing has its buffer full.
+  % A continuous task without pacing has its buffer full: at 1000 S/s,
+  % 10,000 samples a channel (test_simulated_rig.m holds the rule).
   t = input_task(1000, true, 100);
   QatoDAQmx('start_task', t);
-  assert(QatoDAQmx('get_available_samples', t), double(simctl('buffer_size', t)));
+  assert(QatoDAQmx('get_available_samples', t), 10000);
   QatoDAQmx('clear_task', t);
   paced();
   t = input_task(1000, true, 100);
