@@ -1,5 +1,6 @@
 # Hardening: the Octave tests under the sanitizers' runtimes, a leak check of
-# the unit tests, and the libFuzzer target on mexFunction.
+# the Octave fault sweep under valgrind and one of the unit tests, and the
+# libFuzzer target on mexFunction.
 option(QATODAQMX_FUZZ "Build the libFuzzer target on mexFunction (clang only; Octave and unit tests off)" OFF)
 
 # Octave is no sanitized program, so the runtimes the sanitized extension and
@@ -20,6 +21,25 @@ if(QATODAQMX_SANITIZE AND QATODAQMX_OCTAVE)
     if(test MATCHES "^octave(_native)?$" OR test MATCHES "^example_")
       set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "${QATODAQMX_OCTAVE_SANITIZER_ENVIRONMENT}")
     endif()
+  endforeach()
+endif()
+
+# valgrind's memcheck over the Octave fault sweep on each binding, in the
+# default run: every command's normal path and each of its error paths,
+# where a binding that frees what a call made on a normal return alone
+# leaks (scripts/valgrind_octave.sh; scripts/valgrind.sh runs every test).
+# Not beside the sanitizers, whose runtimes valgrind cannot run.
+find_program(QATODAQMX_VALGRIND valgrind)
+if(QATODAQMX_OCTAVE AND NOT QATODAQMX_SANITIZE AND QATODAQMX_VALGRIND AND CMAKE_HOST_UNIX)
+  foreach(binding mex oct)
+    set(test_name octave_leak_check)
+    if(binding STREQUAL "oct")
+      set(test_name octave_native_leak_check)
+    endif()
+    add_test(NAME ${test_name}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/valgrind_octave.sh $<TARGET_FILE_DIR:QatoDAQmx> ${binding}
+                     =test_fault_sweep)
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT 300)
   endforeach()
 endif()
 
