@@ -1,6 +1,6 @@
 function tests = test_examples()
   tests = {@failing_examples_clear_their_tasks, @inventory_lists_chassis_modules, ...
-           @objects_recover_the_device_from_lost_tasks_only};
+           @objects_recover_the_device_from_lost_tasks_only, @examples_print_their_figures};
 end
 
 function use_examples()
@@ -60,4 +60,89 @@ function objects_recover_the_device_from_lost_tasks_only()
   QatoDAQmx('configure_timing', t, 1000, false, uint64(10));
   QatoDAQmx('start_task', t);
   QatoDAQmx('clear_task', t);
+end
+
+function examples_print_their_figures()
+  % What each example prints of the simulated rig, in both styles: whole
+  % lines of its output, in order; a line given ending in '*' is the start
+  % of one whose rest is a wall-clock time. The rig's sines are 1 V at 10 Hz
+  % times (channel + 1), PFI8 carries 1 kHz, port0 is looped to port1 and
+  % ao0/ao1 to ai0/ai1.
+  use_examples();
+  continuous = {'   0.50 s: mean  0.0000 V /  0.0000 V, RMS 0.7071 V / 0.7071 V', ...
+                '   2.00 s: mean -0.0000 V /  0.0000 V, RMS 0.7071 V / 0.7071 V', ...
+                'Stopped after 20 reads: 2000 samples per channel, 2.00 s of signal in *', ...
+                '  Dev1/ai0: RMS 0.7071 V, peak 1.0010 V', '  Dev1/ai1: RMS 0.7071 V, peak 0.9990 V'};
+  inventory = {'7 devices', '  Dev1               PCIe-6363    0x7435     0x1A2B3C4  15858', ...
+               '  SimChassis1Mod1    NI 9215      0x8000742E 0x150A001  14659', ...
+               '  SimNet1            NI 9185      0x9185     0x160B001  14829', ...
+               'Chassis SimChassis1 (cDAQ-9174, serial 0x80C0FFEE): 4 modules', ...
+               '  slot 1: SimChassis1Mod1    NI 9215    serial 0x150A001', ...
+               '  slot 4: SimChassis1Mod4    NI 9264    serial 0x150A004'};
+  lines = {'1           10000000  10000000', '9           10101010  10101010', '12          00000000  00000000', ...
+           '12 of 12 patterns read back as written.'};
+  finite = {'Task channels: Dev1/ai0, Dev1/ai1, Dev1/ai2', 'Read 1000 samples per channel at 1000 S/s from 3 channels.', ...
+            '  Dev1/ai0     -0.0000    0.7071   -1.0010    1.0008        10.0', ...
+            '  Dev1/ai1      0.0000    0.7071   -0.9990    0.9990        20.0', ...
+            '  Dev1/ai2     -0.0000    0.7071   -1.0010    1.0010        30.0'};
+  wait = {'Asked for 1234.5678 S/s; the device runs at 1234.5679 S/s.', 'Waited *', ...
+          'Samples per channel available: 2000', 'Read 2000 samples per channel from 2 channels.', ...
+          '  Dev1/ai0: mean   0.0065 V, min  -1.0010 V, max   1.0008 V', ...
+          '  Dev1/ai1: mean   0.0088 V, min  -1.0009 V, max   1.0008 V'};
+  waveform = {'Finite: wrote 500 samples to Dev1/ao0 (0.50 s, 4.0 V peak to peak).', ...
+              'Continuous: a buffer of 200 samples (50 Hz triangle, 2.0 V peak to peak) ran on Dev1/ao1 for 0.5 s.'};
+  loopback = {'samples written per channel: 1000', 'samples read per channel:    1000', ...
+              'peak-to-peak written:        4.927176 V', 'peak-to-peak measured:       4.927176 V', ...
+              'largest difference:          0 V'};
+  counter = {'PFI8: 10 measurements, mean 1000.000 Hz, from 1000.000 to 1000.000 Hz', ...
+             'ctr1 made a train of 100 pulses; ctr0 counted 100 rising edges.'};
+  reservation = {'Reserved SimNet1 for this host.', 'SimNet1 is a NI 9185, serial 0x160B001.', 'Released SimNet1.'};
+  triggered = {'Start trigger: rising through 0.50 V on Dev1/ai0; 200 samples read.', ...
+               '  first samples: 0.5362 0.5869 0.6371 0.6847 0.7295  V', ...
+               'Reference trigger: 100 pretrigger samples, 500 in all.', '     100     0.4824', ...
+               '     101     0.5362  <- the event'};
+  reserved = '  QatoDAQmx: DAQmx: -50103: The specified resource is reserved. The operation could not be completed as specified.';
+  recovered = {'The start after the reset succeeded.', 'Read 100 samples from Dev1/ai1: mean 0.0001 V.'};
+  cases = {'continuous_acquisition', ...
+           [{'Reading 100 samples per channel per read at 1000 S/s (10 reads/s), buffer of at least 2000 samples.'}, continuous];
+           'continuous_acquisition_objects', ...
+           [{'Reading 100 samples per channel per read at 1000 S/s (10 reads/s), buffer 2000 samples.'}, continuous];
+           'device_inventory', inventory; 'device_inventory_objects', inventory;
+           'digital_io', lines; 'digital_io_objects', lines;
+           'finite_acquisition', finite; 'finite_acquisition_objects', finite;
+           'finite_wait', wait; 'finite_wait_objects', wait;
+           'generate_waveform', waveform; 'generate_waveform_objects', waveform;
+           'loopback_demo', loopback; 'loopback_demo_objects', loopback;
+           'counter_frequency', counter; 'counter_frequency_objects', counter;
+           'network_reservation', reservation;
+           'network_reservation_objects', [reservation(1:2), {'Task on_network_device made while SimNet1 is reserved.'}, ...
+                                           reservation(3)];
+           'triggered_acquisition', triggered; 'triggered_acquisition_objects', triggered;
+           'recover_lost_task', [{reserved, 'reset_device(''Dev1'') aborted and cleared every task on the device.'}, ...
+                                 recovered];
+           'recover_lost_task_objects', [{'The next start succeeded: the failed function''s task was cleared as it stopped.', ...
+                                          reserved}, recovered]};
+  examples = dir(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples', '*.m'));
+  [~, names] = cellfun(@fileparts, {examples.name}, 'UniformOutput', false);
+  unlisted = setdiff(names, cases(:, 1));
+  assert(isempty(unlisted), 'examples with no figures to check: %s', strjoin(unlisted, ', '));
+  for c = 1:rows(cases)
+    [example, expected] = cases{c, :};
+    simctl('reset');
+    simctl('realtime', false);
+    qatodaqmx.Task.registry('take');
+    printed = strsplit(evalc(example), "\n");
+    at = 0;
+    for k = 1:numel(expected)
+      line = expected{k};
+      if line(end) == '*'
+        found = find(strncmp(printed(at + 1:end), line(1:end - 1), numel(line) - 1), 1);
+      else
+        found = find(strcmp(printed(at + 1:end), line), 1);
+      end
+      assert(~isempty(found), '%s does not print, after its line %d, the line\n%s\nIt printed:\n%s', example, at, ...
+             line, strjoin(printed, "\n"));
+      at = at + found;
+    end
+  end
 end
