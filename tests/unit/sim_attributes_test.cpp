@@ -64,6 +64,13 @@ TEST_F(SimAttributesTest, NumbersOfEachType) {
     uInt64 samples = 0;
     EXPECT_EQ(sim::DAQmxGetTimingAttribute(task_, 0x1310, &samples), 0);
     EXPECT_EQ(samples, 40u);
+    // Past 32 bits, into a variable whose every bit is set: a narrower
+    // store would leave its high half.
+    const uInt64 wide = (uInt64{1} << 32) + 3;
+    ASSERT_EQ(sim::DAQmxCfgSampClkTiming(task_, "", 2500.0, sim::val::Rising, sim::val::FiniteSamps, wide), 0);
+    samples = ~uInt64{0};
+    EXPECT_EQ(sim::DAQmxGetTimingAttribute(task_, 0x1310, &samples), 0);
+    EXPECT_EQ(samples, wide);
     float64 rate = 0;
     EXPECT_EQ(sim::DAQmxGetTimingAttribute(task_, 0x1344, &rate), 0);
     EXPECT_EQ(rate, 2500.0);
@@ -188,6 +195,11 @@ TEST_F(SimAttributesTest, TriggersAsConfigured) {
     EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1445, &pretrigger), 0);
     EXPECT_EQ(pretrigger, 10u);
     EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1430, &type), NOT_SUPPORTED);
+    ASSERT_EQ(sim::DAQmxCfgDigEdgeRefTrig(task_, "/Dev1/PFI8", sim::val::Falling, 5), 0);
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1434, text, static_cast<uInt32>(sizeof text)), 0);
+    EXPECT_STREQ(text, "/Dev1/PFI8");
+    EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1430, &type), 0);
+    EXPECT_EQ(type, sim::val::Falling);
     ASSERT_EQ(sim::DAQmxDisableRefTrig(task_), 0);
     EXPECT_EQ(sim::DAQmxGetTrigAttribute(task_, 0x1445, &pretrigger), NOT_SUPPORTED);
 }
