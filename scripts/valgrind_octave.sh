@@ -23,8 +23,9 @@ for exclusion in "$@"; do
     exclusions="$exclusions${exclusions:+, }'$exclusion'"
 done
 log="$build/valgrind-$binding${pattern:+-${pattern//[^A-Za-z0-9_]/}}.log"
-# A case under memcheck takes 30 to 100 times as long as without.
-QATODAQMX_CASE_TIMEOUT="${QATODAQMX_CASE_TIMEOUT:-3600}" \
+# A case under memcheck takes 30 to 100 times as long as without; the tests
+# run unpaced unless the caller asks otherwise.
+QATODAQMX_CASE_TIMEOUT="${QATODAQMX_CASE_TIMEOUT:-3600}" QATODAQMX_SIM_REALTIME="${QATODAQMX_SIM_REALTIME:-0}" \
     valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect --error-limit=no \
     --num-callers=40 --fullpath-after= --keep-debuginfo=yes --log-file="$log" \
     octave-cli --no-gui --norc --quiet --no-window-system \
