@@ -24,23 +24,19 @@ if(QATODAQMX_SANITIZE AND QATODAQMX_OCTAVE)
   endforeach()
 endif()
 
-# valgrind's memcheck over the Octave fault sweep on each binding, in the
-# default run: every command's normal path and each of its error paths,
+# valgrind's memcheck over the Octave fault sweep on the native binding, in
+# the default run: every command's normal path and each of its error paths,
 # where a binding that frees what a call made on a normal return alone
-# leaks (scripts/valgrind_octave.sh; scripts/valgrind.sh runs every test).
-# Not beside the sanitizers, whose runtimes valgrind cannot run.
+# leaks (scripts/valgrind_octave.sh; scripts/valgrind.sh runs every test on
+# both bindings). The .mex adds no allocation of ours to the extension's
+# code that both bindings run: its host (octave_host.cpp) only forwards to
+# Octave's MEX layer, which releases what a call leaves. Not beside the
+# sanitizers, whose runtimes valgrind cannot run.
 find_program(QATODAQMX_VALGRIND valgrind)
 if(QATODAQMX_OCTAVE AND NOT QATODAQMX_SANITIZE AND QATODAQMX_VALGRIND AND CMAKE_HOST_UNIX)
-  foreach(binding mex oct)
-    set(test_name octave_leak_check)
-    if(binding STREQUAL "oct")
-      set(test_name octave_native_leak_check)
-    endif()
-    add_test(NAME ${test_name}
-             COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/valgrind_octave.sh $<TARGET_FILE_DIR:QatoDAQmx> ${binding}
-                     =test_fault_sweep)
-    set_tests_properties(${test_name} PROPERTIES TIMEOUT 300)
-  endforeach()
+  add_test(NAME octave_native_leak_check
+           COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/valgrind_octave.sh $<TARGET_FILE_DIR:QatoDAQmx> oct =test_fault_sweep)
+  set_tests_properties(octave_native_leak_check PROPERTIES TIMEOUT 300)
 endif()
 
 # LeakSanitizer over one run of every unit test: neither the extension nor

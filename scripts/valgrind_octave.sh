@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Octave tests of one binding under valgrind's memcheck, on a build
 # already made: run by scripts/valgrind.sh for the whole suite and by ctest
-# (octave_leak_check, octave_native_leak_check) for the fault sweep, which
-# takes every command through its normal path and each of its error paths.
+# (octave_native_leak_check) for the fault sweep, which takes every command
+# through its normal path and each of its error paths.
 # Octave's own reports are not counted: an error or leak record counts only
 # when a frame of its stacks lies in the extension (src/, QatoDAQmx.mex,
 # QatoDAQmx.oct) or in the simulated driver (sim/, libdaqmx_sim.so,
