@@ -8,9 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -54,6 +54,19 @@ int parameter_bytes(const std::string &parameter) {
     return rule == VALUE_BYTES.end() ? -1 : rule->second;
 }
 
+// Whether the text is one identifier: letters, digits and underscores.
+bool word(const std::string &text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (char c : text) {
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // What is wrong between an import definition and a header's declarations,
 // one line per fault, each naming its function; empty when they agree.
 std::vector<std::string> import_definition_faults(const std::string &definition, const std::string &header) {
@@ -61,10 +74,20 @@ std::vector<std::string> import_definition_faults(const std::string &definition,
 
     // The header: each "int32 DAQMX_CALL Name(parameters);", over lines.
     std::map<std::string, int> declared;
-    const std::regex declaration("DAQMX_CALL\\s+(\\w+)\\s*\\(([^)]*)\\)");
-    for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it) {
-        const std::string name = (*it)[1];
-        const std::string parameters = trimmed((*it)[2]);
+    const std::string marker = "DAQMX_CALL";
+    for (std::size_t at = header.find(marker); at != std::string::npos; at = header.find(marker, at + 1)) {
+        std::size_t first = header.find_first_not_of(" \t\r\n", at + marker.size());
+        std::size_t open = header.find('(', first);
+        std::size_t close = header.find(')', open);
+        if (first == std::string::npos || open == std::string::npos || close == std::string::npos ||
+            first == at + marker.size()) {
+            continue;
+        }
+        const std::string name = trimmed(header.substr(first, open - first));
+        if (name.empty() || !word(name)) {
+            continue;
+        }
+        const std::string parameters = trimmed(header.substr(open + 1, close - open - 1));
         int bytes = 0;  // -1 once a parameter has no rule
         std::istringstream list(parameters);
         std::string parameter;
@@ -94,13 +117,15 @@ std::vector<std::string> import_definition_faults(const std::string &definition,
             exports = line == "EXPORTS";
             continue;
         }
-        std::smatch entry;
-        if (!std::regex_match(line, entry, std::regex("(\\w+)@([0-9]+)"))) {
+        std::size_t at = line.find('@');
+        const std::string name = line.substr(0, at);
+        const std::string count = at == std::string::npos ? "" : line.substr(at + 1);
+        if (!word(name) || count.empty() || count.find_first_not_of("0123456789") != std::string::npos) {
             faults.push_back(line + ": the line has no @ byte count");
             continue;
         }
-        if (!listed.emplace(entry[1], std::stoi(entry[2])).second) {
-            faults.push_back(std::string(entry[1]) + ": listed twice");
+        if (!listed.emplace(name, std::stoi(count)).second) {
+            faults.push_back(name + ": listed twice");
         }
     }
 
