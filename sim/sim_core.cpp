@@ -265,6 +265,17 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxReadCounterF64",
     "DAQmxReadCounterF64Ex",
     "DAQmxReadCounterScalarF64",
+    "DAQmxReadDigitalU32",
+    "DAQmxWriteDigitalU32",
+    "DAQmxSetCIFreqTerm",
+    "DAQmxSetCIPeriodTerm",
+    "DAQmxSetCIPulseWidthTerm",
+    "DAQmxSetCICountEdgesTerm",
+    "DAQmxSetCIPulseFreqTerm",
+    "DAQmxSetCOPulseTerm",
+    "DAQmxCreateCOPulseChanTime",
+    "DAQmxCreateCIPulseChanFreq",
+    "DAQmxReadCtrFreq",
     nullptr,
 };
 

@@ -3,9 +3,11 @@
 // timing, and the reads of counter samples.
 //
 // As on an X Series device, ctr0 to ctr3 count at PFI8, PFI3, PFI0 and PFI5
-// and drive PFI12 to PFI15; the rig may join a counter's output to other
-// terminals too. A frequency, period or pulse-width channel measures its
-// source's wave exactly: 1 / period, its period, and its high time.
+// and drive PFI12 to PFI15, unless a channel's terminal attribute routes it
+// elsewhere; the rig may join a counter's output to other terminals too. A
+// frequency, period, pulse-width or pulse channel measures its terminal's
+// wave exactly: 1 / period, its period, its high time, or its frequency and
+// duty cycle.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -111,6 +113,7 @@ int32 create_measurement(TaskHandle handle, const char *counter, const char *nam
 double measured(const Channel &channel, const Wave &wave) {
     switch (channel.counter.measurement) {
         case CI_FREQUENCY:
+        case CI_PULSE_FREQ:
             return wave.frequency;
         case CI_PERIOD:
             return 1.0 / wave.frequency;
@@ -119,8 +122,10 @@ double measured(const Channel &channel, const Wave &wave) {
     }
 }
 
+// A read of a counter's samples into array; a pulse read (of a pulse
+// channel only) reads frequencies into array and duty cycles into duty.
 int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, float64 *array, uInt32 array_size,
-                   int32 *samples_read) {
+                   int32 *samples_read, bool pulse_read = false, float64 *duty = nullptr) {
     if (task.channels.empty()) {
         return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
     }
@@ -133,6 +138,14 @@ int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, fl
         return fail(ERR_VALUE_INVALID, "A counter read reads one channel; the task holds %zu.\nTask Name: %s",
                     task.channels.size(), task.name.c_str());
     }
+    bool pulse = task.channels.front().counter.measurement == CI_PULSE_FREQ;
+    if (pulse != pulse_read) {
+        return fail(ERR_VALUE_INVALID,
+                    pulse ? "A pulse channel is read as frequency and duty cycle pairs.\nTask Name: %s"
+                          : "Only a pulse channel is read as frequency and duty cycle pairs.\n"
+                            "Task Name: %s",
+                    task.name.c_str());
+    }
     if (count < 0) {
         return fail(ERR_VALUE_INVALID, "Property: numSampsPerChan\nRequested Value: %d", count);
     }
@@ -141,7 +154,7 @@ int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, fl
                                        "Array Size in Samples: %u\nSamples Requested: %d\nTask Name: %s",
                     array_size, count, task.name.c_str());
     }
-    if (count > 0 && array == nullptr) {
+    if (count > 0 && (array == nullptr || (pulse && duty == nullptr))) {
         return fail(ERR_VALUE_INVALID, "Read Array: NULL\nTask Name: %s", task.name.c_str());
     }
     bool started = false;
@@ -175,6 +188,9 @@ int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, fl
         double value = measured(channel, wave);
         for (std::size_t s = 0; s < n; ++s) {
             array[s] = value;
+            if (pulse) {
+                duty[s] = wave.inverted ? 1.0 - wave.duty_cycle : wave.duty_cycle;
+            }
         }
     }
     if (samples_read != nullptr) {
@@ -182,6 +198,106 @@ int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, fl
     }
     end_read(task, count);
     return 0;
+}
+
+int32 create_pulse_output(TaskHandle handle, const char *counter, const char *name, int32 idle_state,
+                          double initial_delay, double frequency, double duty_cycle, bool by_time) {
+    if (idle_state != val::Low && idle_state != val::High) {
+        return fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_IdleState\nRequested Value: %d", idle_state);
+    }
+    if (initial_delay != 0.0) {
+        return fail(ERR_NOT_SUPPORTED, "Initial delays are not simulated.\nRequested Value: %.17g", initial_delay);
+    }
+    if (!(frequency > 0.0 && frequency <= 1.0e8)) {
+        return fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_Freq\nRequested Value: %.17g", frequency);
+    }
+    if (!(duty_cycle > 0.0 && duty_cycle < 1.0)) {
+        return fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_DutyCyc\nRequested Value: %.17g", duty_cycle);
+    }
+    Channel channel;
+    channel.counter.frequency = frequency;
+    channel.counter.duty_cycle = duty_cycle;
+    channel.counter.by_time = by_time;
+    channel.counter.idle_high = idle_state == val::High;
+    return add_counter(handle, counter, name, true, channel);
+}
+
+// The pulse output's kind, beside the input measurements, for set_term.
+const int32 CO_PULSE = -1;
+
+// The counter channels of a task a channel text names: every one for an
+// empty text, else each name of the list; the driver's error for a name the
+// task does not hold.
+int32 counter_channels(Task &task, const char *names, std::vector<Channel *> *found) {
+    std::string text = names == nullptr ? "" : names;
+    for (std::size_t start = 0; !text.empty();) {
+        std::size_t comma = text.find(',', start);
+        std::string entry = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::size_t first = entry.find_first_not_of(' ');
+        std::size_t last = entry.find_last_not_of(' ');
+        entry = first == std::string::npos ? "" : entry.substr(first, last - first + 1);
+        Channel *match = nullptr;
+        for (Channel &channel : task.channels) {
+            match = same_name(channel.name, entry.c_str()) ? &channel : match;
+        }
+        if (match == nullptr) {
+            return fail(ERR_CHANNEL_NOT_IN_TASK, "Channel Name: %s\nTask Name: %s", entry.c_str(), task.name.c_str());
+        }
+        found->push_back(match);
+        if (comma == std::string::npos) {
+            return 0;
+        }
+        start = comma + 1;
+    }
+    for (Channel &channel : task.channels) {
+        found->push_back(&channel);
+    }
+    return 0;
+}
+
+// Routes the named counter channels of a measurement (or the pulse output)
+// to a terminal: what the counter then measures or drives.
+int32 route_terminal(TaskHandle handle, const char *names, const char *terminal, int32 kind, const char *property) {
+    Task *task = find_task(handle);
+    if (task == nullptr) {
+        return invalid_task(handle);
+    }
+    if (is_running(*task)) {
+        return fail(ERR_VALUE_INVALID, "Property: %s\nThe task runs.\nTask Name: %s", property, task->name.c_str());
+    }
+    std::vector<Channel *> found;
+    int32 status = counter_channels(*task, names, &found);
+    if (status == 0 && found.empty()) {
+        status = fail(ERR_NO_CHANNELS, "Task Name: %s", task->name.c_str());
+    }
+    if (status != 0) {
+        return status;
+    }
+    int device = -1;
+    int node = -1;
+    if (!terminal_node(task, terminal, &device, &node) || device != found.front()->device) {
+        return fail(ERR_TERMINAL_INVALID, "Property: %s\nTerminal: %s", property, terminal == nullptr ? "" : terminal);
+    }
+    for (Channel *channel : found) {
+        bool fits = kind == CO_PULSE ? channel->type == val::CO
+                                     : channel->type == val::CI && channel->counter.measurement == kind;
+        if (!fits) {
+            return fail(ERR_NOT_SUPPORTED, "Property: %s\nChannel Name: %s", property, channel->name.c_str());
+        }
+    }
+    for (Channel *channel : found) {
+        channel->node = node;
+    }
+    return 0;
+}
+
+int32 set_term(const char *function, TaskHandle handle, const char *channel, const char *data, int32 kind,
+               const char *property) {
+    Gate gate = enter(function, "%s, %s, %s", pointer(handle).c_str(), quoted(channel).c_str(), quoted(data).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    return leave(gate, route_terminal(handle, channel, data, kind, property));
 }
 
 }  // namespace
@@ -207,6 +323,7 @@ bool pulse_train(const Task &task, Wave *wave, int *device, int *counter) {
     const Channel &channel = task.channels.front();
     wave->frequency = channel.counter.frequency;
     wave->duty_cycle = channel.counter.duty_cycle;
+    wave->inverted = channel.counter.idle_high;
     wave->start = task.started_at;
     double period = 1.0e9 / channel.counter.frequency;
     // Untimed, one pulse; finite, its samples per channel of pulses; then the
@@ -234,7 +351,7 @@ void counter_started(std::uint64_t, Task &task) {
     const Channel &channel = task.channels.front();
     if (channel.type == val::CO) {
         task.rate = channel.counter.frequency;
-        train_started(channel.device, channel.index);
+        train_started(channel.device, channel.index, channel.node);
     } else if (channel.type == val::CI && task.timed && channel.counter.measurement != CI_EDGES) {
         Wave wave;
         if (channel.node >= 0 && wave_at(channel.device, channel.node, clock_now(), &wave)) {
@@ -335,27 +452,72 @@ int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const cha
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    int32 status = 0;
     if (units != val::Hz) {
-        status = fail(ERR_VALUE_INVALID, "Property: units\nRequested Value: %d", units);
-    } else if (idleState != val::Low) {
-        status = idleState == val::High
-                     ? fail(ERR_NOT_SUPPORTED, "An output idle high is not simulated.\nRequested Value: %d", idleState)
-                     : fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_IdleState\nRequested Value: %d", idleState);
-    } else if (initialDelay != 0.0) {
-        status = fail(ERR_NOT_SUPPORTED, "Initial delays are not simulated.\nRequested Value: %.17g", initialDelay);
-    } else if (!(freq > 0.0 && freq <= 1.0e8)) {
-        status = fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_Freq\nRequested Value: %.17g", freq);
-    } else if (!(dutyCycle > 0.0 && dutyCycle < 1.0)) {
-        status = fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_DutyCyc\nRequested Value: %.17g", dutyCycle);
+        return leave(gate, fail(ERR_VALUE_INVALID, "Property: units\nRequested Value: %d", units));
     }
-    if (status != 0) {
-        return leave(gate, status);
+    return leave(gate, create_pulse_output(taskHandle, counter, nameToAssignToChannel, idleState, initialDelay, freq,
+                                           dutyCycle, false));
+}
+
+int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanTime(TaskHandle taskHandle, const char counter[],
+                                                const char nameToAssignToChannel[], int32 units, int32 idleState,
+                                                float64 initialDelay, float64 lowTime, float64 highTime) {
+    Gate gate = enter("DAQmxCreateCOPulseChanTime", "%s, %s, %s, %d, %d, %.17g, %.17g, %.17g",
+                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
+                      units, idleState, initialDelay, lowTime, highTime);
+    if (skip(gate)) {
+        return leave(gate, 0);
     }
-    Channel channel;
-    channel.counter.frequency = freq;
-    channel.counter.duty_cycle = dutyCycle;
-    return leave(gate, add_counter(taskHandle, counter, nameToAssignToChannel, true, channel));
+    if (units != val::Seconds) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Property: units\nRequested Value: %d", units));
+    }
+    if (!(lowTime > 0.0 && lowTime < 1.0e6)) {
+        return leave(gate,
+                     fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_LowTime\nRequested Value: %.17g", lowTime));
+    }
+    if (!(highTime > 0.0 && highTime < 1.0e6)) {
+        return leave(gate,
+                     fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_HighTime\nRequested Value: %.17g", highTime));
+    }
+    double period = lowTime + highTime;
+    return leave(gate, create_pulse_output(taskHandle, counter, nameToAssignToChannel, idleState, initialDelay,
+                                           1.0 / period, highTime / period, true));
+}
+
+int32 DAQMX_SIM_CALL DAQmxCreateCIPulseChanFreq(TaskHandle taskHandle, const char counter[],
+                                                const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                                int32 units) {
+    Gate gate = enter("DAQmxCreateCIPulseChanFreq", "%s, %s, %s, %.17g, %.17g, %d", pointer(taskHandle).c_str(),
+                      quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units);
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    return leave(gate, create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units, val::Hz,
+                                          val::Rising, val::LowFreq1Ctr, nullptr, CI_PULSE_FREQ));
+}
+
+int32 DAQMX_SIM_CALL DAQmxSetCIFreqTerm(TaskHandle taskHandle, const char channel[], const char data[]) {
+    return set_term("DAQmxSetCIFreqTerm", taskHandle, channel, data, CI_FREQUENCY, "DAQmx_CI_Freq_Term");
+}
+
+int32 DAQMX_SIM_CALL DAQmxSetCIPeriodTerm(TaskHandle taskHandle, const char channel[], const char data[]) {
+    return set_term("DAQmxSetCIPeriodTerm", taskHandle, channel, data, CI_PERIOD, "DAQmx_CI_Period_Term");
+}
+
+int32 DAQMX_SIM_CALL DAQmxSetCIPulseWidthTerm(TaskHandle taskHandle, const char channel[], const char data[]) {
+    return set_term("DAQmxSetCIPulseWidthTerm", taskHandle, channel, data, CI_PULSE_WIDTH, "DAQmx_CI_PulseWidth_Term");
+}
+
+int32 DAQMX_SIM_CALL DAQmxSetCICountEdgesTerm(TaskHandle taskHandle, const char channel[], const char data[]) {
+    return set_term("DAQmxSetCICountEdgesTerm", taskHandle, channel, data, CI_EDGES, "DAQmx_CI_CountEdges_Term");
+}
+
+int32 DAQMX_SIM_CALL DAQmxSetCIPulseFreqTerm(TaskHandle taskHandle, const char channel[], const char data[]) {
+    return set_term("DAQmxSetCIPulseFreqTerm", taskHandle, channel, data, CI_PULSE_FREQ, "DAQmx_CI_Pulse_Freq_Term");
+}
+
+int32 DAQMX_SIM_CALL DAQmxSetCOPulseTerm(TaskHandle taskHandle, const char channel[], const char data[]) {
+    return set_term("DAQmxSetCOPulseTerm", taskHandle, channel, data, CO_PULSE, "DAQmx_CO_Pulse_Term");
 }
 
 int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan) {
@@ -450,6 +612,30 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterScalarF64(TaskHandle taskHandle, float64 ti
         return leave(gate, status);
     }
     return leave(gate, read_counter(id, *task, 1, timeout, value, 1, nullptr));
+}
+
+int32 DAQMX_SIM_CALL DAQmxReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 interleaved,
+                                      float64 readArrayFrequency[], float64 readArrayDutyCycle[],
+                                      uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *reserved) {
+    Gate gate =
+        enter("DAQmxReadCtrFreq", "%s, %d, %.17g, %u, %s, %s, %u, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+              timeout, interleaved, pointer(readArrayFrequency).c_str(), pointer(readArrayDutyCycle).c_str(),
+              arraySizeInSamps, pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
+    if (status == 0 && interleaved != val::GroupByChannel && interleaved != val::GroupByScanNumber) {
+        status = fail(ERR_VALUE_INVALID, "Property: interleaved\nRequested Value: %u", interleaved);
+    }
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    // One channel: either layout gives the same two arrays.
+    return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArrayFrequency, arraySizeInSamps,
+                                    sampsPerChanRead, true, readArrayDutyCycle));
 }
 
 }  // extern "C"

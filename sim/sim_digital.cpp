@@ -1,7 +1,9 @@
 // Simulated digital lines and terminals: the lines of each port and the PFI
 // terminals of a device as nodes, the levels written to output lines, the
 // rig's wiring of output lines to input lines, its signals, and the reads
-// and writes of digital line channels.
+// and writes of digital channels, of one line each or of all the lines of
+// a port. Every channel's lines are nodes, so that the lines and the ports
+// of one port share its levels.
 //
 // A node is a line (portN/lineM, numbered across the ports in order) or a
 // PFI terminal. As on an X Series device, PFIn is the nth line from port1 on
@@ -147,7 +149,7 @@ bool wave_level(const Wave &wave, std::int64_t time) {
         return false;
     }
     double cycles = static_cast<double>(time - wave.start) * wave.frequency / 1.0e9;
-    return cycles - std::floor(cycles) < wave.duty_cycle;
+    return (cycles - std::floor(cycles) < wave.duty_cycle) != wave.inverted;
 }
 
 // Edges of a wave at start + (k + phase) periods, k from 0, at or before time.
@@ -161,21 +163,33 @@ std::uint64_t wave_edges_by(const Wave &wave, double phase, std::int64_t time) {
 }
 
 std::uint64_t wave_edges(const Wave &wave, int32 edge, std::int64_t from, std::int64_t to) {
-    double phase = edge == val::Rising ? 0.0 : wave.duty_cycle;
+    // An inverted wave's pulses begin with a falling edge.
+    double phase = (edge == val::Rising) != wave.inverted ? 0.0 : wave.duty_cycle;
     return wave_edges_by(wave, phase, to) - wave_edges_by(wave, phase, from - 1);
 }
 
-// The timed, running output task that drives a line, and its channel.
-const Task *timed_output(int device, int node, std::size_t *channel) {
+// The bit of a channel's stored sample that holds one of its lines: a
+// channel of one line stores 0 or 1, a port channel its port sample.
+int stored_bit(const Channel &channel, const PortLine &line) { return channel.digital.port.empty() ? 0 : line.bit; }
+
+// The timed, running output task that drives a line, its channel, and the
+// bit of the channel's samples that the line takes.
+const Task *timed_output(int device, int node, std::size_t *channel, int *bit) {
     for (std::uint64_t id : task_ids()) {
         const Task *task = task_by_id(id);
         if (task == nullptr || !task->timed || task->state != TaskState::Running || !task_type_is(*task, val::DO)) {
             continue;
         }
         for (std::size_t j = 0; j < task->channels.size() && j < task->written.size(); ++j) {
-            if (task->channels[j].device == device && task->channels[j].node == node && !task->written[j].empty()) {
-                *channel = j;
-                return task;
+            if (task->channels[j].device != device || task->written[j].empty()) {
+                continue;
+            }
+            for (const PortLine &line : channel_lines(task->channels[j])) {
+                if (line.node == node) {
+                    *channel = j;
+                    *bit = stored_bit(task->channels[j], line);
+                    return task;
+                }
             }
         }
     }
@@ -184,20 +198,21 @@ const Task *timed_output(int device, int node, std::size_t *channel) {
 
 // What a timed output line generates at a time: its buffer at the task's
 // clock, looped when continuous; a finite one holds its last sample.
-bool generated_level(const Task &task, std::size_t channel, std::int64_t time) {
+bool generated_level(const Task &task, std::size_t channel, int bit, std::int64_t time) {
     const std::vector<double> &buffer = task.written[channel];
     std::uint64_t sample = time <= task.started_at ? 0 : samples_by(task, time);
     if (task.sample_mode == val::FiniteSamps && sample >= task.samples_per_channel) {
         sample = task.samples_per_channel - 1;
     }
-    return buffer[sample % buffer.size()] != 0.0;
+    return ((static_cast<std::uint32_t>(buffer[sample % buffer.size()]) >> bit) & 1u) != 0;
 }
 
 // The level of an output line: as its timed task generates it, or as last written.
 bool output_level(int device, int node, std::int64_t time) {
     std::size_t channel = 0;
-    const Task *task = timed_output(device, node, &channel);
-    return task != nullptr ? generated_level(*task, channel, time) : stored_level(device, node);
+    int bit = 0;
+    const Task *task = timed_output(device, node, &channel, &bit);
+    return task != nullptr ? generated_level(*task, channel, bit, time) : stored_level(device, node);
 }
 
 // Parses a node name of a device of a list, for the rig's wiring.
@@ -214,7 +229,7 @@ bool wired_node(const std::string &text, Node *at) {
 
 // The lines one entry names: DEVICE/portN/lineM, DEVICE/portN/lineM:K, or
 // DEVICE/portN for every line of the port; node numbers and names in order.
-int32 parse_lines(const std::string &entry, std::vector<Channel> *channels) {
+int32 parse_lines(const std::string &entry, std::vector<Channel> *channels, std::string *group) {
     std::size_t slash = entry.find('/');
     if (slash == std::string::npos || slash == 0) {
         return fail(ERR_PHYS_CHAN_INVALID, "Physical Channel Name: %s", entry.c_str());
@@ -249,6 +264,10 @@ int32 parse_lines(const std::string &entry, std::vector<Channel> *channels) {
     for (int p = 0; p < port; ++p) {
         base += device->port_lines[p];
     }
+    *group = device->name + "/port" + std::to_string(port);
+    if (line_slash != std::string::npos) {
+        *group += "/line" + std::to_string(first) + (first == last ? "" : ":" + std::to_string(last));
+    }
     int step = first <= last ? 1 : -1;
     for (int line = first;; line += step) {
         Channel channel;
@@ -276,11 +295,7 @@ int32 create_lines(TaskHandle handle, const char *lines, const char *name, int32
     if (status != 0) {
         return status;
     }
-    if (grouping == val::ChanForAllLines) {
-        return fail(ERR_NOT_SUPPORTED,
-                    "Only one channel per line is simulated.\nProperty: lineGrouping\nRequested Value: %d", grouping);
-    }
-    if (grouping != val::ChanPerLine) {
+    if (grouping != val::ChanPerLine && grouping != val::ChanForAllLines) {
         return fail(ERR_VALUE_INVALID, "Property: lineGrouping\nRequested Value: %d", grouping);
     }
     int32 type = output ? val::DO : val::DI;
@@ -292,10 +307,24 @@ int32 create_lines(TaskHandle handle, const char *lines, const char *name, int32
     std::vector<Channel> channels;
     for (std::size_t start = 0;;) {
         std::size_t comma = text.find(',', start);
+        std::vector<Channel> entry_lines;
+        std::string group;
         status = parse_lines(trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)),
-                             &channels);
+                             &entry_lines, &group);
         if (status != 0) {
             return status;
+        }
+        if (grouping == val::ChanPerLine) {
+            channels.insert(channels.end(), entry_lines.begin(), entry_lines.end());
+        } else {
+            // One channel for the entry's lines, each carried by its line's
+            // bit of the port's samples.
+            Channel port = entry_lines.front();
+            port.name = group;
+            for (const Channel &line : entry_lines) {
+                port.digital.port.push_back({line.node, line.index});
+            }
+            channels.push_back(port);
         }
         if (comma == std::string::npos) {
             break;
@@ -304,9 +333,13 @@ int32 create_lines(TaskHandle handle, const char *lines, const char *name, int32
     }
     for (const Channel &channel : channels) {
         for (const Channel &existing : task->channels) {
-            if (existing.name == channel.name) {
-                return fail(ERR_VALUE_INVALID, "The line is already in the task.\nChannel Name: %s",
-                            channel.name.c_str());
+            for (const PortLine &line : channel_lines(channel)) {
+                for (const PortLine &held : channel_lines(existing)) {
+                    if (existing.device == channel.device && held.node == line.node) {
+                        return fail(ERR_VALUE_INVALID, "The line is already in the task.\nChannel Name: %s",
+                                    channel.name.c_str());
+                    }
+                }
             }
         }
     }
@@ -351,8 +384,52 @@ std::uint64_t line_capacity(const Task &task) {
     return most;
 }
 
-int32 write_lines(std::uint64_t id, Task &task, int32 count, bool32 auto_start, bool32 layout, const uInt8 *array,
-                  int32 *written) {
+// The bytes a sample of one channel takes in a read or write of lines: as
+// many as the task's widest channel has lines.
+std::size_t bytes_per_sample(const Task &task) {
+    std::size_t width = 1;
+    for (const Channel &channel : task.channels) {
+        std::size_t lines = channel_lines(channel).size();
+        width = lines > width ? lines : width;
+    }
+    return width;
+}
+
+// A port sample as a channel stores it: a channel of one line its line's
+// bit of the sample as 0 or 1, a port channel the bits of its lines.
+std::uint32_t stored_sample(const Channel &channel, std::uint32_t sample) {
+    std::uint32_t stored = 0;
+    for (const PortLine &line : channel_lines(channel)) {
+        stored |= ((sample >> line.bit) & 1u) << stored_bit(channel, line);
+    }
+    return stored;
+}
+
+// The samples of a write, one port sample per channel and sample.
+typedef std::uint32_t (*SampleAt)(const void *array, const Task &task, std::size_t channel, std::size_t sample,
+                                  std::size_t count, bool32 layout);
+
+std::uint32_t line_sample(const void *array, const Task &task, std::size_t channel, std::size_t sample,
+                          std::size_t count, bool32 layout) {
+    const uInt8 *bytes = static_cast<const uInt8 *>(array);
+    std::size_t width = bytes_per_sample(task);
+    std::size_t at = layout == val::GroupByChannel ? channel * count + sample : sample * task.channels.size() + channel;
+    std::uint32_t value = 0;
+    std::vector<PortLine> lines = channel_lines(task.channels[channel]);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        value |= (bytes[at * width + k] != 0 ? 1u : 0u) << lines[k].bit;
+    }
+    return value;
+}
+
+std::uint32_t port_sample(const void *array, const Task &task, std::size_t channel, std::size_t sample,
+                          std::size_t count, bool32 layout) {
+    const uInt32 *words = static_cast<const uInt32 *>(array);
+    return words[layout == val::GroupByChannel ? channel * count + sample : sample * task.channels.size() + channel];
+}
+
+int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start, bool32 layout, const void *array,
+                    SampleAt sample_at, int32 *written) {
     int32 status = check_lines_transfer(task, val::DO, count, layout, "dataLayout");
     if (status != 0) {
         return status;
@@ -360,20 +437,21 @@ int32 write_lines(std::uint64_t id, Task &task, int32 count, bool32 auto_start, 
     if (count > 0 && array == nullptr) {
         return fail(ERR_VALUE_INVALID, "Write Array: NULL\nTask Name: %s", task.name.c_str());
     }
-    std::size_t lines = task.channels.size();
+    std::size_t channels = task.channels.size();
     std::size_t n = static_cast<std::size_t>(count);
-    auto value = [&](std::size_t c, std::size_t s) {
-        return array[layout == val::GroupByChannel ? c * n + s : s * lines + c] != 0;
-    };
     if (!task.timed) {
         // On demand: the lines take the last sample at once.
         if (n > 0) {
-            for (std::size_t c = 0; c < lines; ++c) {
-                set_level(task.channels[c].device, task.channels[c].node, value(c, n - 1));
+            for (std::size_t c = 0; c < channels; ++c) {
+                const Channel &channel = task.channels[c];
+                std::uint32_t sample = sample_at(array, task, c, n - 1, n, layout);
+                for (const PortLine &line : channel_lines(channel)) {
+                    set_level(channel.device, line.node, ((sample >> line.bit) & 1u) != 0);
+                }
             }
         }
     } else {
-        task.written.resize(lines);
+        task.written.resize(channels);
         std::uint64_t held = task.written.front().size();
         std::uint64_t capacity = line_capacity(task);
         if (held + n > capacity) {
@@ -382,9 +460,10 @@ int32 write_lines(std::uint64_t id, Task &task, int32 count, bool32 auto_start, 
                         static_cast<unsigned long long>(held), static_cast<unsigned long long>(capacity),
                         task.name.c_str());
         }
-        for (std::size_t c = 0; c < lines; ++c) {
+        for (std::size_t c = 0; c < channels; ++c) {
             for (std::size_t s = 0; s < n; ++s) {
-                task.written[c].push_back(value(c, s) ? 1.0 : 0.0);
+                std::uint32_t sample = sample_at(array, task, c, s, n, layout);
+                task.written[c].push_back(static_cast<double>(stored_sample(task.channels[c], sample)));
             }
         }
     }
@@ -403,18 +482,55 @@ int32 write_lines(std::uint64_t id, Task &task, int32 count, bool32 auto_start, 
 // Where an input line's samples come from during one read.
 enum class LineSource { Constant, Wave, Output };
 
-int32 read_lines(std::uint64_t id, Task &task, int32 count, double timeout, bool32 fill_mode, uInt8 *array,
-                 uInt32 array_size, int32 *samples_read, int32 *bytes_per_sample) {
+// The levels of one input line for the read's n samples, 0 or 1 each.
+void line_levels(const Task &task, int device, int node, std::size_t n, std::vector<uInt8> *out) {
+    out->assign(n, 0);
+    if (n == 0) {
+        return;
+    }
+    std::int64_t first = sample_time(task, task.read_position);
+    Wave wave;
+    std::size_t output_channel = 0;
+    int bit = 0;
+    const Task *output = nullptr;
+    LineSource source = LineSource::Constant;
+    if (wave_at(device, node, first, &wave)) {
+        source = LineSource::Wave;
+    } else {
+        for (const ResolvedLoop &loop : loops) {
+            if (same(loop.input, device, node)) {
+                output = timed_output(loop.output.device, loop.output.node, &output_channel, &bit);
+                source = output != nullptr ? LineSource::Output : LineSource::Constant;
+            }
+        }
+    }
+    if (source == LineSource::Constant) {
+        std::memset(out->data(), level_at(device, node, first) ? 1 : 0, n);
+        return;
+    }
+    for (std::size_t s = 0; s < n; ++s) {
+        std::int64_t time = sample_time(task, task.read_position + s);
+        bool high =
+            source == LineSource::Wave ? wave_level(wave, time) : generated_level(*output, output_channel, bit, time);
+        (*out)[s] = high ? 1 : 0;
+    }
+}
+
+// A read of lines (one byte a line, as many a sample as the widest
+// channel's lines) or of port samples (one 32-bit word a channel and sample).
+int32 read_samples(std::uint64_t id, Task &task, int32 count, double timeout, bool32 fill_mode, void *array,
+                   uInt32 array_size, bool ports, int32 *samples_read, int32 *bytes_per_sample_read) {
     int32 status = check_lines_transfer(task, val::DI, count, fill_mode, "fillMode");
     if (status != 0) {
         return status;
     }
-    std::uint64_t lines = task.channels.size();
-    std::uint64_t needed = static_cast<std::uint64_t>(count) * lines;
+    std::uint64_t channels = task.channels.size();
+    std::size_t width = ports ? 1 : bytes_per_sample(task);
+    std::uint64_t needed = static_cast<std::uint64_t>(count) * channels * width;
     if (needed > array_size) {
         return fail(ERR_VALUE_INVALID,
                     "The read array is too small for the samples requested.\n"
-                    "Array Size in Bytes: %u\nBytes Requested: %llu\nTask Name: %s",
+                    "Array Size: %u\nElements Requested: %llu\nTask Name: %s",
                     array_size, static_cast<unsigned long long>(needed), task.name.c_str());
     }
     if (needed > 0 && array == nullptr) {
@@ -427,48 +543,38 @@ int32 read_lines(std::uint64_t id, Task &task, int32 count, double timeout, bool
     }
     std::size_t n = static_cast<std::size_t>(count);
     bool by_channel = fill_mode == val::GroupByChannel;
-    for (std::size_t c = 0; c < lines && n > 0; ++c) {
+    std::vector<uInt8> line;
+    for (std::size_t c = 0; c < channels && n > 0; ++c) {
         const Channel &channel = task.channels[c];
-        uInt8 *out = array + (by_channel ? c * n : c);
-        std::size_t stride = by_channel ? 1 : lines;
-        std::int64_t first = sample_time(task, task.read_position);
-        Wave wave;
-        std::size_t output_channel = 0;
-        const Task *output = nullptr;
-        LineSource source = LineSource::Constant;
-        if (wave_at(channel.device, channel.node, first, &wave)) {
-            source = LineSource::Wave;
-        } else {
-            for (const ResolvedLoop &loop : loops) {
-                if (same(loop.input, channel.device, channel.node)) {
-                    output = timed_output(loop.output.device, loop.output.node, &output_channel);
-                    source = output != nullptr ? LineSource::Output : LineSource::Constant;
-                }
+        std::vector<PortLine> lines = channel_lines(channel);
+        if (ports) {
+            uInt32 *out = static_cast<uInt32 *>(array);
+            for (std::size_t s = 0; s < n; ++s) {
+                out[by_channel ? c * n + s : s * channels + c] = 0;
             }
         }
-        if (source == LineSource::Constant) {
-            uInt8 high = level_at(channel.device, channel.node, first) ? 1 : 0;
-            if (stride == 1) {
-                std::memset(out, high, n);
+        std::size_t slots = ports ? lines.size() : width;
+        for (std::size_t k = 0; k < slots; ++k) {
+            if (k >= lines.size()) {
+                line.assign(n, 0);  // past a narrower channel's lines
             } else {
-                for (std::size_t s = 0; s < n; ++s) {
-                    out[s * stride] = high;
+                line_levels(task, channel.device, lines[k].node, n, &line);
+            }
+            for (std::size_t s = 0; s < n; ++s) {
+                std::size_t at = by_channel ? c * n + s : s * channels + c;
+                if (ports) {
+                    static_cast<uInt32 *>(array)[at] |= static_cast<uInt32>(line[s]) << lines[k].bit;
+                } else {
+                    static_cast<uInt8 *>(array)[at * width + k] = line[s];
                 }
             }
-            continue;
-        }
-        for (std::size_t s = 0; s < n; ++s) {
-            std::int64_t time = sample_time(task, task.read_position + s);
-            bool high = source == LineSource::Wave ? wave_level(wave, time)
-                                                   : generated_level(*output, output_channel, time);
-            out[s * stride] = high ? 1 : 0;
         }
     }
     if (samples_read != nullptr) {
         *samples_read = count;
     }
-    if (bytes_per_sample != nullptr) {
-        *bytes_per_sample = 1;
+    if (bytes_per_sample_read != nullptr) {
+        *bytes_per_sample_read = static_cast<int32>(width);
     }
     end_read(task, count);
     return 0;
@@ -547,8 +653,8 @@ bool wave_at(int device, int node, std::int64_t time, Wave *wave) {
             time >= train.end) {
             continue;
         }
-        // The counter's own output terminal, and the terminals the rig joins it to.
-        bool joined = counter_output(*device_at(device), counter) == node;
+        // The counter's output terminal, and the terminals the rig joins it to.
+        bool joined = task->channels.front().node == node;
         for (const ResolvedJoin &join : joins) {
             joined = joined || (join.device == device && join.counter == counter && same(join.terminal, device, node));
         }
@@ -569,9 +675,7 @@ bool wave_at(int device, int node, std::int64_t time, Wave *wave) {
     return false;
 }
 
-void train_started(int device, int counter) {
-    const Device *found = device_at(device);
-    int own = found == nullptr ? -1 : counter_output(*found, counter);
+void train_started(int device, int counter, int own) {
     if (own >= 0) {
         edge_came(device, own, val::Rising);
     }
@@ -720,8 +824,8 @@ int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSamps
     if (sampsPerChanRead != nullptr) {
         *sampsPerChanRead = 0;
     }
-    return leave(gate, read_lines(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInBytes,
-                                  sampsPerChanRead, numBytesPerSamp));
+    return leave(gate, read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInBytes, false,
+                                    sampsPerChanRead, numBytesPerSamp));
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
@@ -741,8 +845,46 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSamp
     if (sampsPerChanWritten != nullptr) {
         *sampsPerChanWritten = 0;
     }
-    return leave(gate,
-                 write_lines(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, sampsPerChanWritten));
+    return leave(gate, write_samples(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, line_sample,
+                                     sampsPerChanWritten));
+}
+
+int32 DAQMX_SIM_CALL DAQmxReadDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                                         uInt32 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                         bool32 *reserved) {
+    Gate gate = enter("DAQmxReadDigitalU32", "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(),
+                      numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
+                      pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    return leave(gate, read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps, true,
+                                    sampsPerChanRead, nullptr));
+}
+
+int32 DAQMX_SIM_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                          float64 timeout, bool32 dataLayout, const uInt32 writeArray[],
+                                          int32 *sampsPerChanWritten, bool32 *reserved) {
+    Gate gate = enter("DAQmxWriteDigitalU32", "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(),
+                      numSampsPerChan, autoStart, timeout, dataLayout, pointer(writeArray).c_str(),
+                      pointer(sampsPerChanWritten).c_str(), pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, sampsPerChanWritten, &task, &id);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    return leave(gate, write_samples(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, port_sample,
+                                     sampsPerChanWritten));
 }
 
 }  // extern "C"
@@ -780,6 +922,13 @@ std::int64_t sample_time(const Task &task, std::uint64_t sample) {
         return clock_now();
     }
     return task.started_at + static_cast<std::int64_t>(static_cast<double>(sample) * 1.0e9 / task.rate);
+}
+
+std::vector<PortLine> channel_lines(const Channel &channel) {
+    if (!channel.digital.port.empty()) {
+        return channel.digital.port;
+    }
+    return {{channel.node, channel.index}};
 }
 
 bool task_type_is(const Task &task, int32 type) {

@@ -154,6 +154,30 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterF64Ex(TaskHandle taskHandle, int32 numSamps
 int32 DAQMX_SIM_CALL DAQmxReadCounterScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
                                                bool32 *reserved);
 
+// Whole ports, counter terminals, and pulse channels by time and by
+// frequency.
+int32 DAQMX_SIM_CALL DAQmxReadDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                                         uInt32 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                         bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
+                                          float64 timeout, bool32 dataLayout, const uInt32 writeArray[],
+                                          int32 *sampsPerChanWritten, bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxSetCIFreqTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_SIM_CALL DAQmxSetCIPeriodTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_SIM_CALL DAQmxSetCIPulseWidthTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_SIM_CALL DAQmxSetCICountEdgesTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_SIM_CALL DAQmxSetCIPulseFreqTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_SIM_CALL DAQmxSetCOPulseTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanTime(TaskHandle taskHandle, const char counter[],
+                                                const char nameToAssignToChannel[], int32 units, int32 idleState,
+                                                float64 initialDelay, float64 lowTime, float64 highTime);
+int32 DAQMX_SIM_CALL DAQmxCreateCIPulseChanFreq(TaskHandle taskHandle, const char counter[],
+                                                const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                                int32 units);
+int32 DAQMX_SIM_CALL DAQmxReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 interleaved,
+                                      float64 readArrayFrequency[], float64 readArrayDutyCycle[],
+                                      uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *reserved);
+
 }  // extern "C"
 
 // The driver's values the simulation takes and gives; the numbers are the

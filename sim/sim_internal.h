@@ -195,10 +195,25 @@ struct AnalogPart {
 };
 
 struct CounterPart {
-    int32 measurement = 0;     // an input's: CI_EDGES, CI_FREQUENCY, CI_PERIOD or CI_PULSE_WIDTH
+    int32 measurement = 0;     // an input's: CI_EDGES, CI_FREQUENCY, CI_PERIOD, CI_PULSE_WIDTH or CI_PULSE_FREQ
     int32 edge = val::Rising;  // the edge an input counts or starts on
     double frequency = 0.0;    // an output's pulse train
     double duty_cycle = 0.0;
+    bool by_time = false;    // an output made by its high and low time, not its frequency
+    bool idle_high = false;  // an output that rests high and pulses low
+};
+
+// One line of a digital channel: its node, and the bit of a port sample
+// that carries it.
+struct PortLine {
+    int node;
+    int bit;
+};
+
+struct DigitalPart {
+    // A channel for all its lines: each line, in order. Empty for a channel
+    // of one line, whose line is the channel's node and its index.
+    std::vector<PortLine> port;
 };
 
 // A channel of a task: what every kind has, and the part of its kind.
@@ -215,6 +230,7 @@ struct Channel {
     double max = 0.0;
     AnalogPart analog;    // AI and AO
     CounterPart counter;  // CI and CO
+    DigitalPart digital;  // DI and DO
 };
 
 enum class TaskState { Created, Armed, Running, Stopped };
@@ -232,7 +248,7 @@ struct Trigger {
 };
 
 // Measurements of a counter input channel.
-enum : int32 { CI_EDGES = 1, CI_FREQUENCY = 2, CI_PERIOD = 3, CI_PULSE_WIDTH = 4 };
+enum : int32 { CI_EDGES = 1, CI_FREQUENCY = 2, CI_PERIOD = 3, CI_PULSE_WIDTH = 4, CI_PULSE_FREQ = 5 };
 
 struct Task {
     std::string name;
@@ -364,7 +380,8 @@ void trigger_start(std::uint64_t id, Task &task);
 struct Wave {
     double frequency = 0.0;  // Hz
     double duty_cycle = 0.5;
-    std::int64_t start = 0;  // its first rising edge
+    bool inverted = false;         // low during its pulses, high between them
+    std::int64_t start = 0;        // its first rising edge
     std::int64_t end = INT64_MAX;  // no edge at or after it
 };
 
@@ -398,6 +415,10 @@ bool pulse_train(const Task &task, Wave *wave, int *device, int *counter);
 int counter_source(const Device &device, int counter);
 int counter_output(const Device &device, int counter);
 
+// The lines of a digital channel, with the bit of a port sample each one
+// carries: a channel of one line carries its line's bit of its port.
+std::vector<PortLine> channel_lines(const Channel &channel);
+
 // An edge came at a node now, rising or falling, or either for an edge
 // fired by the control interface (0): tasks armed on it start, tasks
 // waiting for their reference event take it.
@@ -405,7 +426,7 @@ void edge_came(int device, int node, int32 edge);
 
 // A pulse train began now on a counter: its first rising edge comes at
 // every terminal it drives.
-void train_started(int device, int counter);
+void train_started(int device, int counter, int node);
 
 // The device and node a terminal name gives: /DEVICE/NAME, or NAME on the
 // task's first device; false when it names no line or terminal.

@@ -20,6 +20,11 @@ void write_digital(mxArray *plhs[], const mxArray *prhs[]);
 void create_counter_input_channel(mxArray *plhs[], const mxArray *prhs[]);
 void create_pulse_output_channel(mxArray *plhs[], const mxArray *prhs[]);
 void read_counter(mxArray *plhs[], const mxArray *prhs[]);
+void read_digital_port(mxArray *plhs[], const mxArray *prhs[]);
+void write_digital_port(mxArray *plhs[], const mxArray *prhs[]);
+void create_pulse_output_channel_time(mxArray *plhs[], const mxArray *prhs[]);
+void create_pulse_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]);
 
 // Samples per channel a read with this count asks for: the count, or for
 // READ_ALL_AVAILABLE the samples per channel the task holds now, which the

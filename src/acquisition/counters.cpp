@@ -1,6 +1,8 @@
 // Counter channels: edge counting, frequency, period and pulse width
-// measurements, pulse trains, and reads of a counter's samples into a
-// double column the driver fills in place.
+// measurements on a counter's own or a given terminal, pulse measurements,
+// pulse trains by frequency or by time on a counter's own or a given
+// terminal, and reads of a counter's samples into double matrices the
+// driver fills in place.
 #include "../bindings/driver.h"
 #include "../gateway/arguments.h"
 #include "../gateway/status.h"
@@ -19,6 +21,43 @@ const NamedValue MEASUREMENTS[] = {
 };
 
 const char COUNTER[] = "Invalid counter: give a counter name such as 'Dev1/ctr0'";
+const char TERMINAL[] = "Invalid terminal: give a terminal name such as '/Dev1/PFI0', or '' for the counter's own";
+
+const NamedValue IDLE_STATES[] = {
+    {"low", DAQmx_Val_Low},
+    {"high", DAQmx_Val_High},
+    {nullptr, 0},
+};
+
+typedef int32(DAQMX_CALL *SetTerminal)(TaskHandle, const char[], const char[]);
+
+// Routes the counter's channel to the terminal of an optional argument; an
+// absent argument or '' keeps the counter's own terminal.
+void set_terminal(TaskHandle task, const char counter[], const mxArray *argument, SetTerminal set) {
+    if (argument == nullptr) {
+        return;
+    }
+    char terminal[TEXT_CAPACITY];
+    read_text_argument(argument, terminal, TERMINAL);
+    if (terminal[0] != '\0') {
+        report(set(task, counter, terminal));
+    }
+}
+
+// The idle state of an optional argument: 'low' when it is absent.
+int32 read_idle_state(const mxArray *argument) {
+    return argument == nullptr ? DAQmx_Val_Low
+                               : read_named_value(argument, IDLE_STATES, "Invalid idle state: give 'low' or 'high'");
+}
+
+// Reads a terminal argument before any driver call, so that a bad one is
+// refused before the channel is made.
+void check_terminal(const mxArray *argument) {
+    if (argument != nullptr) {
+        char terminal[TEXT_CAPACITY];
+        read_text_argument(argument, terminal, TERMINAL);
+    }
+}
 
 // What a one-counter measurement passes for the arguments the low-frequency
 // method does not use: the driver's defaults.
@@ -31,11 +70,13 @@ void create_counter_input_channel(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     char counter[TEXT_CAPACITY];
     read_text_argument(prhs[1], counter, COUNTER);
-    int32 measurement = read_named_value(
-        prhs[2], MEASUREMENTS, "Invalid measurement: give 'edges', 'frequency', 'period' or 'pulse_width'");
+    int32 measurement = read_named_value(prhs[2], MEASUREMENTS,
+                                         "Invalid measurement: give 'edges', 'frequency', 'period' or 'pulse_width'");
+    check_terminal(prhs[4]);
     if (measurement == COUNT_EDGES) {
         int32 edge = read_edge(prhs[3], "Invalid edge: give 'rising' or 'falling'");
         report(DAQmxCreateCICountEdgesChan(task, counter, nullptr, edge, 0, DAQmx_Val_CountUp));
+        set_terminal(task, counter, prhs[4], DAQmxSetCICountEdgesTerm);
         return;
     }
     const double *range =
@@ -50,15 +91,18 @@ void create_counter_input_channel(mxArray *[], const mxArray *prhs[]) {
         case FREQUENCY:
             report(DAQmxCreateCIFreqChan(task, counter, nullptr, minimum, maximum, DAQmx_Val_Hz, DAQmx_Val_Rising,
                                          DAQmx_Val_LowFreq1Ctr, MEASUREMENT_TIME, DIVISOR, nullptr));
+            set_terminal(task, counter, prhs[4], DAQmxSetCIFreqTerm);
             break;
         case PERIOD:
             report(DAQmxCreateCIPeriodChan(task, counter, nullptr, minimum, maximum, DAQmx_Val_Seconds,
                                            DAQmx_Val_Rising, DAQmx_Val_LowFreq1Ctr, MEASUREMENT_TIME, DIVISOR,
                                            nullptr));
+            set_terminal(task, counter, prhs[4], DAQmxSetCIPeriodTerm);
             break;
         default:
             report(DAQmxCreateCIPulseWidthChan(task, counter, nullptr, minimum, maximum, DAQmx_Val_Seconds,
                                                DAQmx_Val_Rising, nullptr));
+            set_terminal(task, counter, prhs[4], DAQmxSetCIPulseWidthTerm);
             break;
     }
 }
@@ -70,7 +114,34 @@ void create_pulse_output_channel(mxArray *[], const mxArray *prhs[]) {
     float64 frequency = read_real(prhs[2], "Invalid frequency: give the pulse frequency in Hz, a finite real number");
     float64 duty_cycle =
         read_real(prhs[3], "Invalid duty cycle: give the fraction of each period the output is high, such as 0.5");
-    report(DAQmxCreateCOPulseChanFreq(task, counter, nullptr, DAQmx_Val_Hz, DAQmx_Val_Low, 0.0, frequency, duty_cycle));
+    check_terminal(prhs[4]);
+    int32 idle_state = read_idle_state(prhs[5]);
+    report(DAQmxCreateCOPulseChanFreq(task, counter, nullptr, DAQmx_Val_Hz, idle_state, 0.0, frequency, duty_cycle));
+    set_terminal(task, counter, prhs[4], DAQmxSetCOPulseTerm);
+}
+
+void create_pulse_output_channel_time(mxArray *[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    char counter[TEXT_CAPACITY];
+    read_text_argument(prhs[1], counter, COUNTER);
+    float64 high_time =
+        read_real(prhs[2], "Invalid high time: give the time each pulse is high in seconds, a finite real number");
+    float64 low_time =
+        read_real(prhs[3], "Invalid low time: give the time between pulses in seconds, a finite real number");
+    check_terminal(prhs[4]);
+    int32 idle_state = read_idle_state(prhs[5]);
+    report(DAQmxCreateCOPulseChanTime(task, counter, nullptr, DAQmx_Val_Seconds, idle_state, 0.0, low_time, high_time));
+    set_terminal(task, counter, prhs[4], DAQmxSetCOPulseTerm);
+}
+
+void create_pulse_input_channel(mxArray *[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    char counter[TEXT_CAPACITY];
+    read_text_argument(prhs[1], counter, COUNTER);
+    const double *range = read_doubles(prhs[2], 2,
+                                       "Invalid range: give the lowest and highest pulse frequency in Hz as a real "
+                                       "double array of two elements, such as [10 10000]");
+    report(DAQmxCreateCIPulseChanFreq(task, counter, nullptr, range[0], range[1], DAQmx_Val_Hz));
 }
 
 void read_counter(mxArray *plhs[], const mxArray *prhs[]) {
@@ -86,4 +157,22 @@ void read_counter(mxArray *plhs[], const mxArray *prhs[]) {
     }
     report(DAQmxReadCounterF64(task, count, timeout, mxGetPr(plhs[0]), static_cast<uInt32>(count), samples_read,
                                nullptr));
+}
+
+void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
+    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
+    int32 count = samples_to_read(task, asked);
+
+    // Frequencies in the first column, duty cycles in the second: two
+    // arrays of count samples each, one after the other in the matrix.
+    plhs[0] = mxCreateNumericMatrix_700(count, 2, MX_CLASS_DOUBLE, MX_REAL);
+    int32 *samples_read = count_output(&plhs[1]);
+    if (asked == READ_ALL_AVAILABLE && count == 0) {
+        return;  // nothing there: an empty matrix, and no read
+    }
+    double *frequencies = mxGetPr(plhs[0]);
+    report(DAQmxReadCtrFreq(task, count, timeout, DAQmx_Val_GroupByChannel, frequencies, frequencies + count,
+                            static_cast<uInt32>(count), samples_read, nullptr));
 }

@@ -1,7 +1,9 @@
-// Digital lines, one channel per line, so that a sample matrix has one
-// column per line: channel creation, and reads and writes of logical or
-// uint8 matrices whose own storage the driver fills or takes, one byte a
-// line.
+// Digital lines and ports: channels of one line each, so that a sample
+// matrix has one column per line, or of a whole port each, whose samples are
+// one unsigned integer a port. Reads fill, and writes of logical, uint8 or
+// uint32 matrices hand over, the matrix's own storage; narrower port samples
+// are widened through a fixed buffer on the stack.
+#include <cstdint>
 #include <cstring>
 
 #include "../bindings/driver.h"
@@ -16,13 +18,54 @@ const uInt64 MAX_ARRAY_SIZE = 0xFFFFFFFFu;
 
 const char LINES[] = "Invalid lines: give a line name such as 'Dev1/port0/line0:3'";
 
+const NamedValue GROUPINGS[] = {
+    {"lines", DAQmx_Val_ChanPerLine},
+    {"port", DAQmx_Val_ChanForAllLines},
+    {nullptr, 0},
+};
+
 typedef int32(DAQMX_CALL *CreateLines)(TaskHandle, const char[], const char[], int32);
 
 void create_lines(const mxArray *prhs[], CreateLines create) {
     TaskHandle task = read_task_handle(prhs[0]);
     char lines[TEXT_CAPACITY];
     read_text_argument(prhs[1], lines, LINES);
-    report(create(task, lines, nullptr, DAQmx_Val_ChanPerLine));
+    int32 grouping = prhs[2] == nullptr ? DAQmx_Val_ChanPerLine
+                                        : read_named_value(prhs[2], GROUPINGS,
+                                                           "Invalid grouping: give 'lines' for a channel per line or "
+                                                           "'port' for one channel of all the lines");
+    report(create(task, lines, nullptr, grouping));
+}
+
+// The port samples a write converts per driver call: 16 KiB of the stack.
+const std::size_t PORT_CHUNK = 4096;
+
+const char PORT_SAMPLES[] = "Invalid samples: give a uint8, uint16 or uint32 matrix, one column per port channel";
+
+// Writes narrower port samples through a local buffer, as many rows a call
+// as fit, each call's samples grouped by channel; the samples per channel
+// written by all the calls.
+template <typename Narrow>
+int32 write_widened(TaskHandle task, const Narrow *data, std::size_t rows, std::size_t channels, float64 timeout) {
+    uInt32 buffer[PORT_CHUNK];
+    std::size_t chunk_rows = PORT_CHUNK / channels;
+    int32 total = 0;
+    for (std::size_t first = 0; first < rows; first += chunk_rows) {
+        std::size_t n = rows - first < chunk_rows ? rows - first : chunk_rows;
+        for (std::size_t c = 0; c < channels; ++c) {
+            for (std::size_t r = 0; r < n; ++r) {
+                buffer[c * n + r] = data[c * rows + first + r];
+            }
+        }
+        int32 written = 0;
+        report(DAQmxWriteDigitalU32(task, static_cast<int32>(n), 0, timeout, DAQmx_Val_GroupByChannel, buffer, &written,
+                                    nullptr));
+        total += written;
+        if (static_cast<std::size_t>(written) < n) {
+            break;  // the driver took no more: what it took is the count
+        }
+    }
+    return total;
 }
 
 }  // namespace
@@ -92,4 +135,78 @@ void write_digital(mxArray *plhs[], const mxArray *prhs[]) {
     int32 *samples_written = count_output(&plhs[0]);
     report(DAQmxWriteDigitalLines(task, samples_per_channel, 0, timeout, DAQmx_Val_GroupByChannel,
                                   static_cast<const uInt8 *>(data), samples_written, nullptr));
+}
+
+void read_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
+    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
+    int32 count = samples_to_read(task, asked);
+    // Zero unless the driver stores a count, so that a warning without one
+    // reads no port at all.
+    uInt32 channels = 0;
+    report(DAQmxGetTaskNumChans(task, &channels));
+    uInt64 array_size = static_cast<uInt64>(count) * channels;
+    if (array_size > MAX_ARRAY_SIZE) {
+        refuse_argument("Invalid sample count: the samples of all channels exceed the driver's 32-bit array size");
+    }
+
+    plhs[0] = mxCreateNumericMatrix_700(count, static_cast<int>(channels), MX_CLASS_UINT32, MX_REAL);
+    int32 *samples_read = count_output(&plhs[1]);
+    if (asked == READ_ALL_AVAILABLE && count == 0) {
+        return;  // nothing there: an empty matrix, and no read
+    }
+    report(DAQmxReadDigitalU32(task, count, timeout, DAQmx_Val_GroupByChannel,
+                               static_cast<uInt32 *>(mxGetData(plhs[0])), static_cast<uInt32>(array_size), samples_read,
+                               nullptr));
+}
+
+void write_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
+    TaskHandle task = read_task_handle(prhs[0]);
+    const mxArray *samples = prhs[1];
+    int class_id = mxGetClassID(samples);
+    std::size_t width = class_id == MX_CLASS_UINT8    ? 1
+                        : class_id == MX_CLASS_UINT16 ? 2
+                        : class_id == MX_CLASS_UINT32 ? 4
+                                                      : 0;
+    if (width == 0 || mxIsComplex(samples) || mxIsSparse(samples) || mxGetElementSize(samples) != width) {
+        refuse_argument(PORT_SAMPLES);
+    }
+    const void *data = mxGetData(samples);
+    std::size_t rows = mxGetM(samples);
+    if (data == nullptr && rows * mxGetN(samples) > 0) {
+        refuse_argument(PORT_SAMPLES);
+    }
+    if (rows > 0x7FFFFFFFu) {
+        refuse_argument("Invalid samples: more than 2147483647 rows");
+    }
+    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
+    // The driver takes one column per channel of the task: a matrix with
+    // fewer columns would have it read past the matrix's end.
+    uInt32 channels = 0;
+    report(DAQmxGetTaskNumChans(task, &channels));
+    if (mxGetN(samples) < channels) {
+        refuse_argument("Invalid samples: the matrix has fewer columns than the task has channels");
+    }
+
+    int32 *samples_written = count_output(&plhs[0]);
+    if (width == 4) {
+        report(DAQmxWriteDigitalU32(task, static_cast<int32>(rows), 0, timeout, DAQmx_Val_GroupByChannel,
+                                    static_cast<const uInt32 *>(data), samples_written, nullptr));
+        return;
+    }
+    if (channels == 0 || rows == 0) {
+        // Nothing to widen: the driver says what a write of no samples, or
+        // to a task without channels, gives.
+        const uInt32 none = 0;
+        report(DAQmxWriteDigitalU32(task, static_cast<int32>(rows), 0, timeout, DAQmx_Val_GroupByChannel, &none,
+                                    samples_written, nullptr));
+        return;
+    }
+    if (channels > PORT_CHUNK) {
+        refuse_argument("Invalid samples: a uint8 or uint16 write takes at most 4096 channels; give uint32");
+    }
+    *samples_written = width == 1
+                           ? write_widened(task, static_cast<const uInt8 *>(data), rows, channels, timeout)
+                           : write_widened(task, static_cast<const std::uint16_t *>(data), rows, channels, timeout);
 }

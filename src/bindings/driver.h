@@ -113,6 +113,27 @@ int32 DAQMX_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const char c
 int32 DAQMX_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const char counter[],
                                             const char nameToAssignToChannel[], int32 units, int32 idleState,
                                             float64 initialDelay, float64 freq, float64 dutyCycle);
+// Whole ports, counter terminals and pulse channels by time and frequency.
+int32 DAQMX_CALL DAQmxReadDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
+                                     uInt32 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                     bool32 *reserved);
+int32 DAQMX_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart, float64 timeout,
+                                      bool32 dataLayout, const uInt32 writeArray[], int32 *sampsPerChanWritten,
+                                      bool32 *reserved);
+int32 DAQMX_CALL DAQmxSetCIFreqTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_CALL DAQmxSetCIPeriodTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_CALL DAQmxSetCIPulseWidthTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_CALL DAQmxSetCICountEdgesTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_CALL DAQmxSetCOPulseTerm(TaskHandle taskHandle, const char channel[], const char data[]);
+int32 DAQMX_CALL DAQmxCreateCOPulseChanTime(TaskHandle taskHandle, const char counter[],
+                                            const char nameToAssignToChannel[], int32 units, int32 idleState,
+                                            float64 initialDelay, float64 lowTime, float64 highTime);
+int32 DAQMX_CALL DAQmxCreateCIPulseChanFreq(TaskHandle taskHandle, const char counter[],
+                                            const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                            int32 units);
+int32 DAQMX_CALL DAQmxReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 interleaved,
+                                  float64 readArrayFrequency[], float64 readArrayDutyCycle[], uInt32 arraySizeInSamps,
+                                  int32 *sampsPerChanRead, bool32 *reserved);
 int32 DAQMX_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan);
 int32 DAQMX_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
@@ -140,6 +161,8 @@ enum : int32 {
     DAQmx_Val_Low = 10214,
     DAQmx_Val_CountUp = 10128,
     DAQmx_Val_LowFreq1Ctr = 10105,
+    DAQmx_Val_ChanForAllLines = 1,
+    DAQmx_Val_High = 10192,
 };
 const float64 DAQmx_Val_WaitInfinitely = -1.0;
 
