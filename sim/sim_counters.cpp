@@ -479,9 +479,12 @@ int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanTime(TaskHandle taskHandle, const cha
         return leave(gate,
                      fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_HighTime\nRequested Value: %.17g", highTime));
     }
+    // The pulse is the part away from the idle state: the low time of an
+    // output that rests high.
     double period = lowTime + highTime;
+    double pulse = idleState == val::High ? lowTime : highTime;
     return leave(gate, create_pulse_output(taskHandle, counter, nameToAssignToChannel, idleState, initialDelay,
-                                           1.0 / period, highTime / period, true));
+                                           1.0 / period, pulse / period, true));
 }
 
 int32 DAQMX_SIM_CALL DAQmxCreateCIPulseChanFreq(TaskHandle taskHandle, const char counter[],

@@ -56,6 +56,8 @@ TEST(Declarations, ConstantsTheExtensionPassesHaveTheSimulationsValues) {
         {"Low", DAQmx_Val_Low, sim::val::Low},
         {"CountUp", DAQmx_Val_CountUp, sim::val::CountUp},
         {"LowFreq1Ctr", DAQmx_Val_LowFreq1Ctr, sim::val::LowFreq1Ctr},
+        {"ChanForAllLines", DAQmx_Val_ChanForAllLines, sim::val::ChanForAllLines},
+        {"High", DAQmx_Val_High, sim::val::High},
     };
     for (const Pair &pair : pairs) {
         EXPECT_EQ(pair.extension, pair.simulation) << pair.name;
