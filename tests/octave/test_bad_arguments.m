@@ -42,7 +42,7 @@ function every_value_in_every_position()
         args = [{name}, setup()];
         handle = task_handle(args);
         args{p + 1} = make(handle);
-        if any(strcmp(name, {'read', 'read_digital', 'read_counter'})) && p == 2 && asks_for_many(args{p + 1})
+        if any(strcmp(name, {'read', 'read_digital', 'read_counter', 'read_digital_port', 'read_counter_pulse'})) && p == 2 && asks_for_many(args{p + 1})
           continue;  % a valid count of millions of samples: the host would allocate gigabytes
         end
         calls = calls + 1;
@@ -89,7 +89,7 @@ function every_value_in_every_position()
 end
 
 % command, then its calls of the matrix that return, that are refused as
-% "QatoDAQmx:param", and that end in a driver error; 7271 calls in all
+% "QatoDAQmx:param", and that end in a driver error; 10470 calls in all
 function figures = expected_figures()
   figures = {'create_task',              8, 186, 0;
              'get_device_names',         0, 0, 0;
@@ -126,7 +126,16 @@ function figures = expected_figures()
              'create_counter_input_channel',10, 360, 18;
              'create_pulse_output_channel',39, 267, 82;
              'configure_implicit_timing',107, 167, 17;
-             'read_counter',             88, 195, 7};
+             'read_counter',             88, 195, 7;
+             'create_digital_input_channel',10, 266, 15;
+             'create_digital_output_channel',10, 266, 15;
+             'read_digital_port',        88, 195, 7;
+             'write_digital_port',       59, 225, 7;
+             'create_counter_input_channel',13, 449, 23;
+             'create_pulse_output_channel',42, 453, 87;
+             'create_pulse_output_channel_time',66, 453, 63;
+             'create_pulse_input_channel',10, 263, 18;
+             'read_counter_pulse',       88, 195, 7};
 end
 
 % command, outputs, the valid arguments on a fresh simulation
@@ -167,7 +176,29 @@ function commands = command_table()
                                                      [10 1e4]};
               'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5};
               'configure_implicit_timing', 0, @() {pulse_task(), true, uint64(100)};
-              'read_counter', 2, @() {counter_task(), 5, 1}};
+              'read_counter', 2, @() {counter_task(), 5, 1};
+              'create_digital_input_channel', 0, @() {QatoDAQmx('create_task', 'di'), 'Dev1/port1', 'port'};
+              'create_digital_output_channel', 0, @() {QatoDAQmx('create_task', 'do'), 'Dev1/port0', 'port'};
+              'read_digital_port', 2, @() {port_task('input'), 5, 1};
+              'write_digital_port', 1, @() {port_task('output'), uint8([1; 2]), 1};
+              'create_counter_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr3', 'period', ...
+                                                     [1e-6 1], '/Dev1/PFI8'};
+              'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5, ...
+                                                    '/Dev1/PFI12', 'high'};
+              'create_pulse_output_channel_time', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1e-3, 2e-3, ...
+                                                         '/Dev1/PFI13', 'low'};
+              'create_pulse_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr0', [10 1e4]};
+              'read_counter_pulse', 2, @() {pulse_input_task(), 5, 1}};
+end
+
+function t = port_task(kind)
+  t = QatoDAQmx('create_task', kind);
+  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1', 'port');
+end
+
+function t = pulse_input_task()
+  t = QatoDAQmx('create_task', 'ci');
+  QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
 end
 
 function t = timed_task()
