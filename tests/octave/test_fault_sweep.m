@@ -73,7 +73,32 @@ function every_driver_call_of_every_command()
            @(t) QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5);
            'configure_implicit_timing', 0, 2, @counters, @(t) QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
            'read_counter', 2, 1, @() counters()(1), @(t) QatoDAQmx('read_counter', t, 5, 1);
-           'read_counter', 2, 2, @timed_counter, @(t) QatoDAQmx('read_counter', t, -1)};
+           'read_counter', 2, 2, @timed_counter, @(t) QatoDAQmx('read_counter', t, -1);
+           'create_digital_output_channel', 0, 1, @() QatoDAQmx('create_task', 'do'), ...
+           @(t) QatoDAQmx('create_digital_output_channel', t, 'Dev1/port0', 'port');
+           'read_digital_port', 2, 3, @() started(timed_port()), @(t) QatoDAQmx('read_digital_port', t, -1);
+           'read_digital_port', 2, 2, @() port('input'), @(t) QatoDAQmx('read_digital_port', t, 4, 0.5);
+           'write_digital_port', 1, 2, @() port('output'), @(t) QatoDAQmx('write_digital_port', t, uint32([1; 2]));
+           'write_digital_port', 1, 3, @() port('output'), ...
+           @(t) QatoDAQmx('write_digital_port', t, zeros(5000, 1, 'uint16'), 0.5);
+           'create_counter_input_channel', 0, 2, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr3', 'edges', 'rising', '/Dev1/PFI8');
+           'create_counter_input_channel', 0, 2, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr3', 'frequency', [10 1e4], '/Dev1/PFI8');
+           'create_counter_input_channel', 0, 2, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr3', 'period', [1e-4 0.1], '/Dev1/PFI8');
+           'create_counter_input_channel', 0, 2, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr3', 'pulse_width', [1e-4 0.1], '/Dev1/PFI8');
+           'create_pulse_output_channel', 0, 2, @() QatoDAQmx('create_task', 'co'), ...
+           @(t) QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5, '/Dev1/PFI9', 'high');
+           'create_pulse_output_channel_time', 0, 1, @() QatoDAQmx('create_task', 'co'), ...
+           @(t) QatoDAQmx('create_pulse_output_channel_time', t, 'Dev1/ctr1', 1e-3, 2e-3);
+           'create_pulse_output_channel_time', 0, 2, @() QatoDAQmx('create_task', 'co'), ...
+           @(t) QatoDAQmx('create_pulse_output_channel_time', t, 'Dev1/ctr1', 1e-3, 2e-3, '/Dev1/PFI9', 'low');
+           'create_pulse_input_channel', 0, 1, @() QatoDAQmx('create_task', 'ci'), ...
+           @(t) QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
+           'read_counter_pulse', 2, 1, @pulse_input, @(t) QatoDAQmx('read_counter_pulse', t, 5, 1);
+           'read_counter_pulse', 2, 2, @() started(timed_pulse_input()), @(t) QatoDAQmx('read_counter_pulse', t, -1)};
 
   % Every command of the extension's table has a path, and every path a
   % command of the table, with the table's output count.
@@ -152,6 +177,27 @@ function t = timed_counter()
   t = counters()(1);
   QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
   QatoDAQmx('start_task', t);
+end
+
+function t = port(kind)
+  t = QatoDAQmx('create_task', kind);
+  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1', 'port');
+end
+
+function t = timed_port()
+  t = port('input');
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+end
+
+% A pulse measurement of PFI8.
+function t = pulse_input()
+  t = QatoDAQmx('create_task', 'ci');
+  QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
+end
+
+function t = timed_pulse_input()
+  t = pulse_input();
+  QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
 end
 
 function t = started(t)
