@@ -37,7 +37,7 @@ OP_CYCLE, OTHER_OPS = 64, 4
 TEXT_OPTION, FAULT = 0, 3
 
 # Class bytes of an argument: the class is 3 plus the byte modulo 13.
-LOGICAL, DOUBLE, UINT8, INT32, UINT64 = 0, 3, 6, 9, 12
+LOGICAL, DOUBLE, UINT8, INT32, UINT32, UINT64 = 0, 3, 6, 9, 10, 12
 
 
 def op(command, optional=False):
@@ -176,6 +176,29 @@ def seeds():
                                   text("falling"), doubles(1, 1, [0.0]), samples(10)) +
                     call("start_task", handles(0)) + call("read", handles(0), count(100)) +
                     call_with("configure_start_trigger", 2, handles(0), text("none")),
+        "ports_and_pulses": call("create_task", text("out")) + call("create_task", text("in")) +
+                            call_optional("create_digital_output_channel", handles(0), text("Dev1/port0"),
+                                          text("port")) +
+                            call_optional("create_digital_input_channel", handles(1), text("Dev1/port1"), text("port")) +
+                            call_optional("write_digital_port", handles(0), scalar(UINT32, struct.pack("<I", 0xA5)),
+                                          doubles(1, 1, [0.5])) +
+                            call_optional("read_digital_port", handles(1), count(2), doubles(1, 1, [1.0])) +
+                            call("create_task", text("co")) + call("create_task", text("ci")) +
+                            call_optional("create_pulse_output_channel_time", handles(2), text("Dev1/ctr1"),
+                                          doubles(1, 1, [0.001]), doubles(1, 1, [0.003]), text("/Dev1/PFI8"),
+                                          text("low")) +
+                            call("start_task", handles(2)) +
+                            call("create_pulse_input_channel", handles(3), text("Dev1/ctr0"),
+                                 doubles(1, 2, [10.0, 1e4])) +
+                            call_optional("read_counter_pulse", handles(3), count(2), doubles(1, 1, [1.0])),
+        "counter_terminals": call("create_task", text("ci")) + call("create_task", text("co")) +
+                             call_optional("create_counter_input_channel", handles(0), text("Dev1/ctr3"),
+                                           text("frequency"), doubles(1, 2, [10.0, 1e4]), text("/Dev1/PFI9")) +
+                             call_optional("create_pulse_output_channel", handles(1), text("Dev1/ctr2"),
+                                           doubles(1, 1, [2000.0]), doubles(1, 1, [0.5]), text("/Dev1/PFI9"),
+                                           text("high")) +
+                             call("start_task", handles(1)) +
+                             call("read_counter", handles(0), count(1), doubles(1, 1, [1.0])),
     }
     return SEEDS
 
