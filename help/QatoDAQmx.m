@@ -6,8 +6,10 @@ function varargout = QatoDAQmx(varargin)
 %
 %   Each command takes exactly the arguments shown and returns exactly the
 %   outputs shown. The last timeout of read, write, read_digital,
-%   write_digital and read_counter may be left out, and the trigger
-%   commands take the arguments of the kind they name. Every output must be
+%   write_digital, read_digital_port, write_digital_port, read_counter and
+%   read_counter_pulse may be left out, so may the arguments shown after a
+%   bracket [ below, and the trigger commands take the arguments of the
+%   kind they name. Every output must be
 %   taken: a command that has an output, called without one, is refused. An
 %   unknown command is refused with "Unknown option parameter: <name>". At
 %   the prompt, write
@@ -196,10 +198,16 @@ function varargout = QatoDAQmx(varargin)
 %                  finite task then returns them and the rest after it, its
 %                  samples per channel in all, the event at row pretrigger + 1.
 %
-%   Digital lines (one channel per line: one column per line)
-%     QatoDAQmx('create_digital_input_channel', task, lines)
-%     QatoDAQmx('create_digital_output_channel', task, lines)
-%         lines    char: such as 'Dev1/port0/line0:3'.
+%   Digital lines (one channel per line: one column per line) and ports
+%     QatoDAQmx('create_digital_input_channel', task, lines [, grouping])
+%     QatoDAQmx('create_digital_output_channel', task, lines [, grouping])
+%         lines    char: such as 'Dev1/port0/line0:3', or 'Dev1/port0' for
+%                  every line of a port.
+%         grouping 'lines' (the default): one channel per line, read and
+%                  written by read_digital and write_digital; 'port': one
+%                  channel for all the lines of each entry, read and written
+%                  by read_digital_port and write_digital_port. A line and
+%                  the port it belongs to share its level.
 %     [data, count] = QatoDAQmx('read_digital', task, n)
 %     [data, count] = QatoDAQmx('read_digital', task, n, timeout)
 %         n        count: samples per channel, or -1 for every sample
@@ -215,22 +223,51 @@ function varargout = QatoDAQmx(varargin)
 %                  lines at once; a timed one (configure_timing) at its clock.
 %         count    int32 1-by-1: samples per line actually written.
 %         timeout  as for write (-200292).
+%     [data, count] = QatoDAQmx('read_digital_port', task, n)
+%     [data, count] = QatoDAQmx('read_digital_port', task, n, timeout)
+%         data     n-by-channels uint32, filled by the driver in place: bit k
+%                  of a sample is line k of its port (of a channel of one
+%                  line too). n, timeout and count as for read_digital.
+%     count = QatoDAQmx('write_digital_port', task, data)
+%     count = QatoDAQmx('write_digital_port', task, data, timeout)
+%         data     samples-by-channels uint8, uint16 or uint32, bit k for
+%                  line k; uint32 goes to the driver in place, the narrower
+%                  classes through a buffer of 4096 samples, in as many
+%                  driver calls as they fill (at most 4096 channels).
+%         count    int32 1-by-1: samples per channel actually written.
 %
 %   Counters
-%     QatoDAQmx('create_counter_input_channel', task, counter, 'edges', edge)
+%     QatoDAQmx('create_counter_input_channel', task, counter, 'edges', edge [, terminal])
 %         counter  char: such as 'Dev1/ctr0'. Counts edges from 0, up.
-%     QatoDAQmx('create_counter_input_channel', task, counter, 'frequency', [min max])
-%     QatoDAQmx('create_counter_input_channel', task, counter, 'period', [min max])
-%     QatoDAQmx('create_counter_input_channel', task, counter, 'pulse_width', [min max])
+%     QatoDAQmx('create_counter_input_channel', task, counter, 'frequency', [min max] [, terminal])
+%     QatoDAQmx('create_counter_input_channel', task, counter, 'period', [min max] [, terminal])
+%     QatoDAQmx('create_counter_input_channel', task, counter, 'pulse_width', [min max] [, terminal])
 %         [min max] double: Hz for a frequency, seconds for a period or a
 %                  pulse width; one counter, rising edge.
-%     QatoDAQmx('create_pulse_output_channel', task, counter, frequency, duty_cycle)
-%         frequency double, Hz; duty_cycle double, the fraction high; idle low.
+%         terminal char: what the counter counts or measures, such as
+%                  '/Dev1/PFI8'; '' or left out: the counter's own input.
+%     QatoDAQmx('create_pulse_output_channel', task, counter, frequency, duty_cycle [, terminal [, idle]])
+%         frequency double, Hz; duty_cycle double, the fraction of each
+%                  period the pulse takes.
+%         terminal char: where the pulses go, such as '/Dev1/PFI12'; '' or
+%                  left out: the counter's own output.
+%         idle     'low' (the default) or 'high': the level between pulses.
+%     QatoDAQmx('create_pulse_output_channel_time', task, counter, high_time, low_time [, terminal [, idle]])
+%         high_time, low_time double, seconds: how long each period is high
+%                  and low; terminal and idle as above.
+%     QatoDAQmx('create_pulse_input_channel', task, counter, [min max])
+%         [min max] double, Hz: measures the frequency and duty cycle of
+%                  the pulses at the counter's input.
 %     QatoDAQmx('configure_implicit_timing', tasks, continuous, samples)
 %         as configure_timing, without a rate: samples come at the signal's pace.
 %     [data, count] = QatoDAQmx('read_counter', task, n)
 %     [data, count] = QatoDAQmx('read_counter', task, n, timeout)
 %         data     n-by-1 double, filled in place; n and timeout as read_digital.
+%     [data, count] = QatoDAQmx('read_counter_pulse', task, n)
+%     [data, count] = QatoDAQmx('read_counter_pulse', task, n, timeout)
+%         data     n-by-2 double of a pulse channel, filled in place: the
+%                  frequency in Hz in column 1, the duty cycle (the fraction
+%                  high) in column 2.
 %
 %   Errors and warnings
 %     Catch an error with try ... catch err and look at err.identifier.
