@@ -14,7 +14,8 @@
 %                               configureTiming, configureImplicitTiming,
 %                               configureStartTrigger,
 %                               configureReferenceTrigger, start, stop, read,
-%                               readDigital, readCounter, write, writeDigital,
+%                               readDigital, readDigitalPort, readCounter,
+%                               write, writeDigital, writeDigitalPort,
 %                               waitUntilDone, isDone, availableSamples, clear;
 %                               properties Name, Channels, NumChannels,
 %                               SampleClockRate, Handle. help

@@ -35,9 +35,11 @@ classdef Task < handle
   %         in volts (default [-10 10]); 'Setup', true also sets AC coupling
   %         with a 2 mA internal excitation (default false).
   %     t.addVoltageOutput(channel, range)      create_output_channel
-  %     t.addDigitalInput(lines)                create_digital_input_channel
-  %     t.addDigitalOutput(lines)               create_digital_output_channel
-  %         lines such as 'Dev1/port0/line0:3': one channel (column) a line.
+  %     t.addDigitalInput(lines, 'Grouping', g) create_digital_input_channel
+  %     t.addDigitalOutput(lines, 'Grouping', g) create_digital_output_channel
+  %         lines such as 'Dev1/port0/line0:3': one channel (column) a line;
+  %         'Grouping', 'port' makes one channel of all the lines of each
+  %         entry, such as 'Dev1/port0' (default 'lines').
   %     t.addCounterInput(counter, kind, arg)   create_counter_input_channel
   %         kind 'edges' with arg 'rising' or 'falling'; 'frequency',
   %         'period' or 'pulse_width' with arg [min max].
@@ -83,6 +85,10 @@ classdef Task < handle
   %                               of one channel
   %     t.write(x, timeout)       a timeout in seconds
   %     t.writeDigital(x, timeout)  write_digital: logical or uint8
+  %     x = t.readDigitalPort(n, timeout)  read_digital_port: uint32, one
+  %                               column a port channel, bit k for line k
+  %     t.writeDigitalPort(x, timeout)  write_digital_port: uint8, uint16 or
+  %                               uint32, one column a port channel
   %   A read returns only the rows the driver filled: x has n rows.
   %
   %   Properties (read from the driver each time)
@@ -217,21 +223,29 @@ classdef Task < handle
 
     function addDigitalInput(obj, varargin)
       %ADDDIGITALINPUT Add digital input lines: create_digital_input_channel.
-      %   t.addDigitalInput(lines) adds lines such as 'Dev1/port0/line0:3',
-      %   one channel (one column of a read) a line.
-      usage = 't.addDigitalInput(lines)';
-      [h, lines] = qatodaqmx.internal.given(obj, varargin, usage, {'text'}, 1);
-      QatoDAQmx('create_digital_input_channel', h, lines);
+      %   t.addDigitalInput(lines, 'Grouping', g) adds lines such as
+      %   'Dev1/port0/line0:3', one channel (one column of a read) a line;
+      %   'Grouping', 'port' makes one channel of all the lines of each
+      %   entry, such as 'Dev1/port0', read by t.readDigitalPort (default
+      %   'lines').
+      usage = 't.addDigitalInput(lines, ''Grouping'', g)';
+      [h, lines, options] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'options'}, 1);
+      options = qatodaqmx.internal.options(options, {'Grouping'}, {'lines'});
+      QatoDAQmx('create_digital_input_channel', h, lines, options.Grouping);
       obj.Columns = channels_of(h);
     end
 
     function addDigitalOutput(obj, varargin)
       %ADDDIGITALOUTPUT Add digital output lines: create_digital_output_channel.
-      %   t.addDigitalOutput(lines) adds lines such as 'Dev1/port0/line0:3',
-      %   one channel (one column of a write) a line.
-      usage = 't.addDigitalOutput(lines)';
-      [h, lines] = qatodaqmx.internal.given(obj, varargin, usage, {'text'}, 1);
-      QatoDAQmx('create_digital_output_channel', h, lines);
+      %   t.addDigitalOutput(lines, 'Grouping', g) adds lines such as
+      %   'Dev1/port0/line0:3', one channel (one column of a write) a line;
+      %   'Grouping', 'port' makes one channel of all the lines of each
+      %   entry, such as 'Dev1/port0', written by t.writeDigitalPort
+      %   (default 'lines').
+      usage = 't.addDigitalOutput(lines, ''Grouping'', g)';
+      [h, lines, options] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'options'}, 1);
+      options = qatodaqmx.internal.options(options, {'Grouping'}, {'lines'});
+      QatoDAQmx('create_digital_output_channel', h, lines, options.Grouping);
       obj.Columns = channels_of(h);
     end
 
@@ -384,6 +398,16 @@ classdef Task < handle
       [x, n] = transfer('read_digital', h, count, timeout);
     end
 
+    function [x, n] = readDigitalPort(obj, varargin)
+      %READDIGITALPORT Read digital ports: read_digital_port.
+      %   [x, n] = t.readDigitalPort(n, timeout) reads n samples per channel
+      %   as a uint32 matrix, one column a port channel, bit k for line k of
+      %   its port; n and timeout as for t.read.
+      usage = '[x, n] = t.readDigitalPort(n, timeout)';
+      [h, count, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'number', 'number'}, 0);
+      [x, n] = transfer('read_digital_port', h, count, timeout);
+    end
+
     function [x, n] = readCounter(obj, varargin)
       %READCOUNTER Read counter values: read_counter.
       %   [x, n] = t.readCounter(n, timeout) reads n values as one double
@@ -412,6 +436,16 @@ classdef Task < handle
       usage = 'n = t.writeDigital(x, timeout)';
       [h, x, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'samples', 'number'}, 1);
       n = put('write_digital', h, shaped(x, obj.Columns, h), timeout);
+    end
+
+    function n = writeDigitalPort(obj, varargin)
+      %WRITEDIGITALPORT Write digital ports: write_digital_port.
+      %   n = t.writeDigitalPort(x, timeout) writes x, uint8, uint16 or
+      %   uint32, a row a sample and a column a port channel, bit k for line
+      %   k of its port; shapes, n and timeout as for t.write.
+      usage = 'n = t.writeDigitalPort(x, timeout)';
+      [h, x, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'samples', 'number'}, 1);
+      n = put('write_digital_port', h, shaped(x, obj.Columns, h), timeout);
     end
 
     function name = get.Name(obj)

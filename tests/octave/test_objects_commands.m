@@ -7,7 +7,7 @@ function tests = test_objects_commands()
   tests = {@error_after_start_leaves_the_device_free, @raw_handles_leak_where_objects_do_not, ...
            @clear_all_frees_the_device_of_lost_objects, @reset_device_gives_the_device_back, ...
            @read_takes_what_is_available_and_a_timeout, @waiting_and_what_the_task_reports, ...
-           @triggers_pass_their_arguments, @digital_lines_written_and_read_back, ...
+           @triggers_pass_their_arguments, @digital_lines_written_and_read_back, @digital_ports_written_and_read_back, ...
            @counters_measure_and_count, @devices_carry_their_capabilities};
 end
 
@@ -206,6 +206,37 @@ function digital_lines_written_and_read_back()
   [x, m] = in.readDigital(1);
   assert(islogical(x) && isequal(x, levels) && m == 1);
   assert(isequal(in.readDigital(1, 0.5), levels));
+end
+
+function digital_ports_written_and_read_back()
+  use_objects();
+  out = qatodaqmx.Task('port_out');
+  out.addDigitalOutput('Dev1/port0', 'Grouping', 'port');
+  in = qatodaqmx.Task('port_in');
+  in.addDigitalInput('Dev1/port1', 'grouping', 'port');
+  lines = qatodaqmx.Task('lines_in');
+  lines.addDigitalInput('Dev1/port1/line0:7', 'Grouping', 'lines');
+  assert(in.NumChannels == 1 && lines.NumChannels == 8);
+  n = out.writeDigitalPort(uint8(165));
+  assert(n == 1);
+  [x, m] = in.readDigitalPort(2);
+  assert(isa(x, 'uint32') && isequal(x, uint32([165; 165])) && m == 2);
+  assert(isequal(lines.readDigital(1), logical([1 0 1 0 0 1 0 1])));
+  out.writeDigitalPort(uint32(3), 0.5);
+  assert(isequal(in.readDigitalPort(1, 0.5), uint32(3)));
+  % What the extension refuses reaches the caller as its own error.
+  try
+    out.writeDigitalPort(3);
+    error('test:noError', 'a double was written');
+  catch err
+    assert(strcmp(err.identifier, 'QatoDAQmx:param'), err.identifier);
+  end
+  try
+    in.addDigitalInput('Dev1/port2', 'Grouping', 'bytes');
+    error('test:noError', 'an unknown grouping was taken');
+  catch err
+    assert(strcmp(err.identifier, 'QatoDAQmx:param'), err.identifier);
+  end
 end
 
 function counters_measure_and_count()
