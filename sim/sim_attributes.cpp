@@ -39,6 +39,8 @@ enum : int32 {
     PERIOD = 10256,
     PULSE_WIDTH = 10359,
     PULSE_FREQUENCY = 10119,
+    PULSE_TIME = 10269,
+    PULSE_FREQ_MEASUREMENT = 15864,
 };
 
 // Which generic function an attribute belongs to.
@@ -312,6 +314,80 @@ int32 set_overwrite(const Subject &s, const Value &value) {
     return 0;
 }
 
+// ---- Counters and digital channels ------------------------------------------
+int32 attribute_channels(Task &task, const char *names, std::vector<Channel *> *found);
+
+// The lines of a task's widest digital channel: the booleans a sample of a
+// channel takes in a read or write of lines.
+std::int64_t widest_channel(const Task &task) {
+    std::size_t widest = 1;
+    for (const Channel &channel : task.channels) {
+        std::size_t lines = channel_lines(channel).size();
+        widest = lines > widest ? lines : widest;
+    }
+    return static_cast<std::int64_t>(widest);
+}
+
+// A counter input of one measurement, or (CO_PULSE) a pulse output.
+const int32 CO_PULSE = -1;
+
+int32 counter_of(const Subject &s, int32 kind, const char *name) {
+    bool fits = kind == CO_PULSE ? s.channel->type == val::CO
+                                 : s.channel->type == val::CI && s.channel->counter.measurement == kind;
+    return fits ? 0 : not_applicable(name, "Channel Name: " + s.channel->name);
+}
+
+// The terminal a counter measures or drives, as the driver names it.
+int32 counter_terminal(const Subject &s, int32 kind, const char *name, Value *v) {
+    int32 status = counter_of(s, kind, name);
+    return status != 0 ? status : text_of(terminal_name(s.channel->device, s.channel->node), v);
+}
+
+// Applies a setting to each channel a setter names, once every one of them
+// is of the kind and takes the value: 0, or the driver's error.
+template <typename Check, typename Apply>
+int32 each_counter(const Subject &s, int32 kind, const char *name, Check check, Apply apply) {
+    if (is_running(*s.task)) {
+        return fail(ERR_VALUE_INVALID, "Property: %s\nThe task runs.\nTask Name: %s", name, s.task->name.c_str());
+    }
+    std::vector<Channel *> found;
+    int32 status = attribute_channels(*s.task, s.channels, &found);
+    if (status == 0 && found.empty()) {
+        status = fail(ERR_NO_CHANNELS, "Task Name: %s", s.task->name.c_str());
+    }
+    for (Channel *channel : found) {
+        Subject each = s;
+        each.channel = channel;
+        status = status != 0 ? status : counter_of(each, kind, name);
+        status = status != 0 ? status : check(*channel);
+    }
+    if (status == 0) {
+        for (Channel *channel : found) {
+            apply(*channel);
+        }
+    }
+    return status;
+}
+
+// A pulse output's times from its frequency and duty cycle, where the duty
+// cycle is the share of the pulse: the part away from the idle state.
+double high_time(const Channel &channel) {
+    double period = 1.0 / channel.counter.frequency;
+    return channel.counter.idle_high ? period * (1.0 - channel.counter.duty_cycle) : period * channel.counter.duty_cycle;
+}
+
+double low_time(const Channel &channel) { return 1.0 / channel.counter.frequency - high_time(channel); }
+
+// Sets a pulse output by its high and low times.
+void set_times(Channel &channel, double high, double low) {
+    channel.counter.frequency = 1.0 / (high + low);
+    channel.counter.duty_cycle = (channel.counter.idle_high ? low : high) / (high + low);
+}
+
+int32 positive(double value, double most, const char *name) {
+    return value > 0.0 && value < most ? 0 : fail(ERR_VALUE_INVALID, "Property: %s\nRequested Value: %.17g", name, value);
+}
+
 // The table. To serve another attribute, add its row.
 const Attribute attributes[] = {
     // The system.
@@ -506,6 +582,8 @@ const Attribute attributes[] = {
                  return whole(PERIOD, v);
              case CI_PULSE_WIDTH:
                  return whole(PULSE_WIDTH, v);
+             case CI_PULSE_FREQ:
+                 return whole(PULSE_FREQ_MEASUREMENT, v);
          }
          return not_applicable("DAQmx_CI_MeasType", "Channel Name: " + s.channel->name);
      },
@@ -513,7 +591,7 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x18B5, "DAQmx_CO_OutputType", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = of_type(s, val::CO, "DAQmx_CO_OutputType");
-         return status != 0 ? status : whole(PULSE_FREQUENCY, v);
+         return status != 0 ? status : whole(s.channel->counter.by_time ? PULSE_TIME : PULSE_FREQUENCY, v);
      },
      nullptr, nullptr},
     {Scope::Channel, 0x1186, "DAQmx_AO_Max", Type::Float64,
@@ -528,6 +606,173 @@ const Attribute attributes[] = {
          return status != 0 ? status : real(s.channel->min, v);
      },
      nullptr, nullptr},
+
+    // Counters: the terminals they measure or drive, what they count, and
+    // a pulse train's settings, each settable while the task does not run.
+    {Scope::Channel, 0x18A2, "DAQmx_CI_Freq_Term", Type::Text,
+     [](const Subject &s, Value *v) { return counter_terminal(s, CI_FREQUENCY, "DAQmx_CI_Freq_Term", v); },
+     [](const Subject &s, const Value &v) { return DAQmxSetCIFreqTerm(s.handle, s.channels, v.text.c_str()); },
+     nullptr},
+    {Scope::Channel, 0x18A4, "DAQmx_CI_Period_Term", Type::Text,
+     [](const Subject &s, Value *v) { return counter_terminal(s, CI_PERIOD, "DAQmx_CI_Period_Term", v); },
+     [](const Subject &s, const Value &v) { return DAQmxSetCIPeriodTerm(s.handle, s.channels, v.text.c_str()); },
+     nullptr},
+    {Scope::Channel, 0x18AA, "DAQmx_CI_PulseWidth_Term", Type::Text,
+     [](const Subject &s, Value *v) { return counter_terminal(s, CI_PULSE_WIDTH, "DAQmx_CI_PulseWidth_Term", v); },
+     [](const Subject &s, const Value &v) { return DAQmxSetCIPulseWidthTerm(s.handle, s.channels, v.text.c_str()); },
+     nullptr},
+    {Scope::Channel, 0x18C7, "DAQmx_CI_CountEdges_Term", Type::Text,
+     [](const Subject &s, Value *v) { return counter_terminal(s, CI_EDGES, "DAQmx_CI_CountEdges_Term", v); },
+     [](const Subject &s, const Value &v) { return DAQmxSetCICountEdgesTerm(s.handle, s.channels, v.text.c_str()); },
+     nullptr},
+    {Scope::Channel, 0x2F04, "DAQmx_CI_Pulse_Freq_Term", Type::Text,
+     [](const Subject &s, Value *v) { return counter_terminal(s, CI_PULSE_FREQ, "DAQmx_CI_Pulse_Freq_Term", v); },
+     [](const Subject &s, const Value &v) { return DAQmxSetCIPulseFreqTerm(s.handle, s.channels, v.text.c_str()); },
+     nullptr},
+    {Scope::Channel, 0x18E1, "DAQmx_CO_Pulse_Term", Type::Text,
+     [](const Subject &s, Value *v) { return counter_terminal(s, CO_PULSE, "DAQmx_CO_Pulse_Term", v); },
+     [](const Subject &s, const Value &v) { return DAQmxSetCOPulseTerm(s.handle, s.channels, v.text.c_str()); },
+     nullptr},
+    {Scope::Channel, 0x0697, "DAQmx_CI_CountEdges_ActiveEdge", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = counter_of(s, CI_EDGES, "DAQmx_CI_CountEdges_ActiveEdge");
+         return status != 0 ? status : whole(s.channel->counter.edge, v);
+     },
+     [](const Subject &s, const Value &v) {
+         int32 edge = static_cast<int32>(v.whole);
+         return each_counter(
+             s, CI_EDGES, "DAQmx_CI_CountEdges_ActiveEdge",
+             [&](const Channel &) {
+                 return edge == val::Rising || edge == val::Falling
+                            ? 0
+                            : fail(ERR_VALUE_INVALID, "Property: DAQmx_CI_CountEdges_ActiveEdge\nRequested Value: %d",
+                                   edge);
+             },
+             [&](Channel &channel) { channel.counter.edge = edge; });
+     },
+     nullptr},
+    {Scope::Channel, 0x0696, "DAQmx_CI_CountEdges_Dir", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = counter_of(s, CI_EDGES, "DAQmx_CI_CountEdges_Dir");
+         return status != 0 ? status : whole(val::CountUp, v);
+     },
+     [](const Subject &s, const Value &v) {
+         int32 direction = static_cast<int32>(v.whole);
+         return each_counter(
+             s, CI_EDGES, "DAQmx_CI_CountEdges_Dir",
+             [&](const Channel &) {
+                 return direction == val::CountUp
+                            ? 0
+                            : direction == val::CountDown
+                                  ? fail(ERR_NOT_SUPPORTED, "Counting down is not simulated.\nRequested Value: %d",
+                                         direction)
+                                  : fail(ERR_VALUE_INVALID, "Property: DAQmx_CI_CountEdges_Dir\nRequested Value: %d",
+                                         direction);
+             },
+             [](Channel &) {});
+     },
+     nullptr},
+    {Scope::Channel, 0x0698, "DAQmx_CI_CountEdges_InitialCnt", Type::UInt32,
+     [](const Subject &s, Value *v) {
+         int32 status = counter_of(s, CI_EDGES, "DAQmx_CI_CountEdges_InitialCnt");
+         return status != 0 ? status : whole(0, v);
+     },
+     [](const Subject &s, const Value &v) {
+         std::int64_t count = v.whole;
+         return each_counter(
+             s, CI_EDGES, "DAQmx_CI_CountEdges_InitialCnt",
+             [&](const Channel &) {
+                 return count == 0 ? 0
+                                   : fail(ERR_NOT_SUPPORTED,
+                                          "Initial counts other than 0 are not simulated.\nRequested Value: %lld",
+                                          static_cast<long long>(count));
+             },
+             [](Channel &) {});
+     },
+     nullptr},
+    {Scope::Channel, 0x189C, "DAQmx_CI_Max", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = of_type(s, val::CI, "DAQmx_CI_Max");
+         return status != 0 ? status : real(s.channel->max, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x189D, "DAQmx_CI_Min", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = of_type(s, val::CI, "DAQmx_CI_Min");
+         return status != 0 ? status : real(s.channel->min, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x1178, "DAQmx_CO_Pulse_Freq", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = counter_of(s, CO_PULSE, "DAQmx_CO_Pulse_Freq");
+         return status != 0 ? status : real(s.channel->counter.frequency, v);
+     },
+     [](const Subject &s, const Value &v) {
+         return each_counter(
+             s, CO_PULSE, "DAQmx_CO_Pulse_Freq",
+             [&](const Channel &) { return positive(v.real, 1.0e8 + 1.0, "DAQmx_CO_Pulse_Freq"); },
+             [&](Channel &channel) { channel.counter.frequency = v.real; });
+     },
+     nullptr},
+    {Scope::Channel, 0x1176, "DAQmx_CO_Pulse_DutyCyc", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = counter_of(s, CO_PULSE, "DAQmx_CO_Pulse_DutyCyc");
+         return status != 0 ? status : real(s.channel->counter.duty_cycle, v);
+     },
+     [](const Subject &s, const Value &v) {
+         return each_counter(
+             s, CO_PULSE, "DAQmx_CO_Pulse_DutyCyc",
+             [&](const Channel &) { return positive(v.real, 1.0, "DAQmx_CO_Pulse_DutyCyc"); },
+             [&](Channel &channel) { channel.counter.duty_cycle = v.real; });
+     },
+     nullptr},
+    {Scope::Channel, 0x18BA, "DAQmx_CO_Pulse_HighTime", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = counter_of(s, CO_PULSE, "DAQmx_CO_Pulse_HighTime");
+         return status != 0 ? status : real(high_time(*s.channel), v);
+     },
+     [](const Subject &s, const Value &v) {
+         return each_counter(
+             s, CO_PULSE, "DAQmx_CO_Pulse_HighTime",
+             [&](const Channel &) { return positive(v.real, 1.0e6, "DAQmx_CO_Pulse_HighTime"); },
+             [&](Channel &channel) { set_times(channel, v.real, low_time(channel)); });
+     },
+     nullptr},
+    {Scope::Channel, 0x18BB, "DAQmx_CO_Pulse_LowTime", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = counter_of(s, CO_PULSE, "DAQmx_CO_Pulse_LowTime");
+         return status != 0 ? status : real(low_time(*s.channel), v);
+     },
+     [](const Subject &s, const Value &v) {
+         return each_counter(
+             s, CO_PULSE, "DAQmx_CO_Pulse_LowTime",
+             [&](const Channel &) { return positive(v.real, 1.0e6, "DAQmx_CO_Pulse_LowTime"); },
+             [&](Channel &channel) { set_times(channel, high_time(channel), v.real); });
+     },
+     nullptr},
+    {Scope::Channel, 0x1170, "DAQmx_CO_Pulse_IdleState", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = counter_of(s, CO_PULSE, "DAQmx_CO_Pulse_IdleState");
+         return status != 0 ? status : whole(s.channel->counter.idle_high ? val::High : val::Low, v);
+     },
+     [](const Subject &s, const Value &v) {
+         int32 state = static_cast<int32>(v.whole);
+         return each_counter(
+             s, CO_PULSE, "DAQmx_CO_Pulse_IdleState",
+             [&](const Channel &) {
+                 return state == val::Low || state == val::High
+                            ? 0
+                            : fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_IdleState\nRequested Value: %d", state);
+             },
+             [&](Channel &channel) {
+                 // The times stay: the pulse becomes the other part of each period.
+                 double high = high_time(channel);
+                 double low = low_time(channel);
+                 channel.counter.idle_high = state == val::High;
+                 set_times(channel, high, low);
+             });
+     },
+     nullptr},
 
     // Reads.
     {Scope::Read, 0x1823, "DAQmx_Read_ChannelsToRead", Type::Text,
@@ -578,7 +823,7 @@ const Attribute attributes[] = {
          if (s.task->channels.empty() || !task_type_is(*s.task, val::DI)) {
              return not_applicable("DAQmx_Read_DigitalLines_NumBooleansPerChan", "Task Name: " + s.task->name);
          }
-         return whole(1, v);
+         return whole(widest_channel(*s.task), v);
      },
      nullptr, nullptr},
     // A read of every available sample of a finite task reads what remains
@@ -680,7 +925,7 @@ const Attribute attributes[] = {
          if (s.task->channels.empty() || !task_type_is(*s.task, val::DO)) {
              return not_applicable("DAQmx_Write_DigitalLines_NumBooleansPerChan", "Task Name: " + s.task->name);
          }
-         return whole(1, v);
+         return whole(widest_channel(*s.task), v);
      },
      nullptr, nullptr},
     // A generation loops its buffer: what the driver calls regeneration.

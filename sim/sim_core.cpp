@@ -276,6 +276,8 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxCreateCOPulseChanTime",
     "DAQmxCreateCIPulseChanFreq",
     "DAQmxReadCtrFreq",
+    "DAQmxInternalReadAnalogWaveformEx",
+    "DAQmxInternalReadAnalogWaveformPerChan",
     nullptr,
 };
 

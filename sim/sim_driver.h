@@ -22,6 +22,7 @@ typedef std::int32_t int32;
 typedef std::uint32_t uInt32;
 typedef std::uint8_t uInt8;
 typedef std::uint64_t uInt64;
+typedef std::int64_t int64;
 typedef double float64;
 typedef uInt32 bool32;
 typedef void *TaskHandle;
@@ -177,6 +178,25 @@ int32 DAQMX_SIM_CALL DAQmxCreateCIPulseChanFreq(TaskHandle taskHandle, const cha
 int32 DAQMX_SIM_CALL DAQmxReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 interleaved,
                                       float64 readArrayFrequency[], float64 readArrayDutyCycle[],
                                       uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *reserved);
+
+// The package's waveform read: the samples of DAQmxReadAnalogF64, with each
+// channel's first sample time and sample interval in 100 ns ticks, and the
+// channel's attributes handed to the callback (which the caller's own
+// calling convention calls).
+typedef int32 (*SetWfmAttrCallback)(uInt32 channelIndex, const char attributeName[], int32 attributeType,
+                                    const void *value, uInt32 valueSizeInBytes, void *callbackData);
+int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformEx(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                                       int32 fillMode, int64 t0Array[], int64 dtArray[],
+                                                       uInt32 timingArraySize, SetWfmAttrCallback callback,
+                                                       void *callbackData, float64 readArray[],
+                                                       uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                                       bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformPerChan(TaskHandle taskHandle, int32 numSampsPerChan,
+                                                            float64 timeout, int64 t0Array[], int64 dtArray[],
+                                                            uInt32 timingArraySize, SetWfmAttrCallback callback,
+                                                            void *callbackData, float64 *readArrays[],
+                                                            uInt32 readArrayCount, uInt32 arraySizeInSamps,
+                                                            int32 *sampsPerChanRead, bool32 *reserved);
 
 }  // extern "C"
 

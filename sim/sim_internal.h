@@ -465,6 +465,11 @@ int32 check_triggers(const Task &task);
 // signal's frequency, or its pulse train's.
 void counter_started(std::uint64_t id, Task &task);
 
+// A read of an analog input task's samples, as DAQmxReadAnalogF64 makes it
+// once it has found the task: 0 or the driver's error.
+int32 read_analog(std::uint64_t id, Task &task, int32 count, double timeout, bool32 fill_mode, float64 *array,
+                  uInt32 array_size, int32 *samples_read);
+
 // Whether a task's channels are of a type: val::AI, AO, DI, DO, CI or CO.
 bool task_type_is(const Task &task, int32 type);
 

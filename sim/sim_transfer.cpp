@@ -473,3 +473,12 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogScalarF64(TaskHandle taskHandle, bool32 aut
 }
 
 }  // extern "C"
+
+namespace sim {
+
+int32 read_analog(std::uint64_t id, Task &task, int32 count, double timeout, bool32 fill_mode, float64 *array,
+                  uInt32 array_size, int32 *samples_read) {
+    return read_samples(id, task, count, timeout, fill_mode, array, array_size, samples_read);
+}
+
+}  // namespace sim
