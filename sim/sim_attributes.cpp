@@ -765,11 +765,14 @@ const Attribute attributes[] = {
                             : fail(ERR_VALUE_INVALID, "Property: DAQmx_CO_Pulse_IdleState\nRequested Value: %d", state);
              },
              [&](Channel &channel) {
-                 // The times stay: the pulse becomes the other part of each period.
+                 // A train by time keeps its high and low times, one by
+                 // frequency its duty cycle: the share of its pulses.
                  double high = high_time(channel);
                  double low = low_time(channel);
                  channel.counter.idle_high = state == val::High;
-                 set_times(channel, high, low);
+                 if (channel.counter.by_time) {
+                     set_times(channel, high, low);
+                 }
              });
      },
      nullptr},
@@ -1057,7 +1060,17 @@ int32 attribute_channels(Task &task, const char *names, std::vector<Channel *> *
     while (!text.empty()) {
         std::size_t comma = text.find(',', start);
         std::string entry = trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        for (const std::string &name : expanded(entry)) {
+        // A channel named by the entry itself (a port channel of some of its
+        // lines, Dev1/port0/line0:3), else each name the entry stands for.
+        std::vector<std::string> each = {entry};
+        bool whole_entry = false;
+        for (const Channel &channel : task.channels) {
+            whole_entry = whole_entry || same_name(channel.name, entry.c_str());
+        }
+        if (!whole_entry) {
+            each = expanded(entry);
+        }
+        for (const std::string &name : each) {
             Channel *match = nullptr;
             for (Channel &channel : task.channels) {
                 if (same_name(channel.name, name.c_str())) {

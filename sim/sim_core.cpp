@@ -267,6 +267,8 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxReadCounterScalarF64",
     "DAQmxReadDigitalU32",
     "DAQmxWriteDigitalU32",
+    "DAQmxReadDigitalScalarU32",
+    "DAQmxWriteDigitalScalarU32",
     "DAQmxSetCIFreqTerm",
     "DAQmxSetCIPeriodTerm",
     "DAQmxSetCIPulseWidthTerm",

@@ -266,7 +266,9 @@ int32 parse_lines(const std::string &entry, std::vector<Channel> *channels, std:
     }
     *group = device->name + "/port" + std::to_string(port);
     if (line_slash != std::string::npos) {
-        *group += "/line" + std::to_string(first) + (first == last ? "" : ":" + std::to_string(last));
+        // As the driver names such a channel: Dev1/port0/line0...3, which no
+        // list expands into lines.
+        *group += "/line" + std::to_string(first) + (first == last ? "" : "..." + std::to_string(last));
     }
     int step = first <= last ? 1 : -1;
     for (int line = first;; line += step) {
@@ -885,6 +887,49 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsP
     }
     return leave(gate, write_samples(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, port_sample,
                                      sampsPerChanWritten));
+}
+
+int32 DAQMX_SIM_CALL DAQmxReadDigitalScalarU32(TaskHandle taskHandle, float64 timeout, uInt32 *value,
+                                               bool32 *reserved) {
+    Gate gate = enter("DAQmxReadDigitalScalarU32", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
+                      pointer(value).c_str(), pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, nullptr, &task, &id);
+    if (status == 0 && value == nullptr) {
+        status = fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task->name.c_str());
+    }
+    if (status == 0 && task->channels.size() > 1) {
+        status = fail(ERR_VALUE_INVALID, "A scalar read takes one channel.\nChannels: %zu\nTask Name: %s",
+                      task->channels.size(), task->name.c_str());
+    }
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    return leave(gate, read_samples(id, *task, 1, timeout, val::GroupByChannel, value, 1, true, nullptr, nullptr));
+}
+
+int32 DAQMX_SIM_CALL DAQmxWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart, float64 timeout,
+                                                uInt32 value, bool32 *reserved) {
+    Gate gate = enter("DAQmxWriteDigitalScalarU32", "%s, %u, %.17g, %u, %s", pointer(taskHandle).c_str(), autoStart,
+                      timeout, value, pointer(reserved).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(taskHandle, nullptr, &task, &id);
+    if (status == 0 && task->channels.size() > 1) {
+        status = fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",
+                      task->channels.size(), task->name.c_str());
+    }
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    return leave(gate, write_samples(id, *task, 1, autoStart, val::GroupByChannel, &value, port_sample, nullptr));
 }
 
 }  // extern "C"
