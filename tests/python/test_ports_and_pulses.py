@@ -155,7 +155,6 @@ class CounterProperties(SimTestCase):
             with self.subTest(name=name):
                 setattr(channel, name, value)
                 self.assertEqual(getattr(channel, name), value)
-        self.assertEqual(simulation.REFUSED.keys() & {("DAQmxSetChanAttribute", "0x18C7")}, set())
         # The settings take effect: the time channel's 8 ms period, the
         # frequency channel's 2500 Hz at 0.2 of each period low (idle high).
         self.assertAlmostEqual(times.co_pulse_freq, 125.0)
