@@ -505,6 +505,75 @@ TEST_F(LoaderTest, LinesCountersAndTriggersPassTheirArgumentsIntact) {
     });
 }
 
+TEST_F(LoaderTest, PortsTerminalsAndPulsesPassTheirArgumentsIntact) {
+    mxArray *port_in = create("port_in");
+    mxArray *port_out = create("port_out");
+    mxArray *ci = create("ci");
+    mxArray *co = create("co");
+    mxArray *pulses = create("pulses");
+    mxArray *train = create("train");
+    const std::string i = logged_handle(host_uint64_value(port_in));
+    const std::string o = logged_handle(host_uint64_value(port_out));
+    const std::string c = logged_handle(host_uint64_value(ci));
+    const std::string p = logged_handle(host_uint64_value(co));
+    const std::string q = logged_handle(host_uint64_value(pulses));
+    const std::string t = logged_handle(host_uint64_value(train));
+    simctl_log_clear();
+    mxArray *out[2] = {};
+    ASSERT_EQ(call("create_digital_input_channel", {port_in, host_text("Dev1/port1"), host_text("port")}).identifier,
+              "");
+    ASSERT_EQ(call("create_digital_output_channel", {port_out, host_text("Dev1/port0"), host_text("port")}).identifier,
+              "");
+    const mxArray *word = host_numeric(HOST_CLASS_UINT32, 1, 1);
+    *static_cast<std::uint32_t *>(mxGetData(word)) = 0xA5;
+    ASSERT_EQ(call("write_digital_port", {port_out, word, host_double(0.125)}, 1, out).identifier, "");
+    const void *written = mxGetData(out[0]);
+    ASSERT_EQ(call("read_digital_port", {port_in, host_int32(2), host_double(2.25)}, 2, out).identifier, "");
+    const std::uint32_t *read = static_cast<const std::uint32_t *>(mxGetData(out[0]));
+    EXPECT_EQ(std::vector<std::uint32_t>(read, read + 2), std::vector<std::uint32_t>({0xA5, 0xA5}));
+    const void *read_count = mxGetData(out[1]);
+    ASSERT_EQ(call("create_counter_input_channel", {ci, host_text("Dev1/ctr3"), host_text("frequency"),
+                                                    host_doubles(1, 2, {2.5, 7.75e4}), host_text("/Dev1/PFI8")})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("create_pulse_output_channel_time", {co, host_text("Dev1/ctr1"), host_double(0.001),
+                                                        host_double(0.003), host_text("/Dev1/PFI8"), host_text("high")})
+                  .identifier,
+              "");
+    ASSERT_EQ(call("start_task", {co}).identifier, "");
+    ASSERT_EQ(
+        call("create_pulse_input_channel", {pulses, host_text("Dev1/ctr0"), host_doubles(1, 2, {10, 1e4})}).identifier,
+        "");
+    ASSERT_EQ(call("read_counter_pulse", {pulses, host_int32(2), host_double(3.5)}, 2, out).identifier, "");
+    const double *values = mxGetPr(out[0]);
+    EXPECT_EQ(std::vector<double>(values, values + 4), std::vector<double>({250, 250, 0.25, 0.25}));
+    ASSERT_EQ(call("create_pulse_output_channel", {train, host_text("Dev1/ctr2"), host_double(1250.5),
+                                                   host_double(0.375), host_text("/Dev1/PFI9"), host_text("low")})
+                  .identifier,
+              "");
+    EXPECT_TRUE(host_warnings().empty());
+
+    expect_log({
+        "DAQmxCreateDIChan(" + i + ", \"Dev1/port1\", NULL, 1)",
+        "DAQmxCreateDOChan(" + o + ", \"Dev1/port0\", NULL, 1)",
+        "DAQmxGetTaskNumChans(" + o + ", *)",
+        "DAQmxWriteDigitalU32(" + o + ", 1, 0, 0.125, 0, " + logged(mxGetData(word)) + ", " + logged(written) +
+            ", NULL)",
+        "DAQmxGetTaskNumChans(" + i + ", *)",
+        "DAQmxReadDigitalU32(" + i + ", 2, 2.25, 0, " + logged(read) + ", 2, " + logged(read_count) + ", NULL)",
+        "DAQmxCreateCIFreqChan(" + c + ", \"Dev1/ctr3\", NULL, 2.5, 77500, 10373, 10280, 10105, 0.001, 4, NULL)",
+        "DAQmxSetCIFreqTerm(" + c + ", \"Dev1/ctr3\", \"/Dev1/PFI8\")",
+        "DAQmxCreateCOPulseChanTime(" + p + ", \"Dev1/ctr1\", NULL, 10364, 10192, 0, 0.0030000000000000001, 0.001)",
+        "DAQmxSetCOPulseTerm(" + p + ", \"Dev1/ctr1\", \"/Dev1/PFI8\")",
+        "DAQmxStartTask(" + p + ")",
+        "DAQmxCreateCIPulseChanFreq(" + q + ", \"Dev1/ctr0\", NULL, 10, 10000, 10373)",
+        "DAQmxReadCtrFreq(" + q + ", 2, 3.5, 0, " + logged(values) + ", " + logged(values + 2) + ", 2, " +
+            logged(mxGetData(out[1])) + ", NULL)",
+        "DAQmxCreateCOPulseChanFreq(" + t + ", \"Dev1/ctr2\", NULL, 10373, 10214, 0, 1250.5, 0.375)",
+        "DAQmxSetCOPulseTerm(" + t + ", \"Dev1/ctr2\", \"/Dev1/PFI9\")",
+    });
+}
+
 // ---- Devices and network reservation, and every import in use.
 
 TEST_F(LoaderTest, DeviceCommandsAnswerThroughTheDll) {
@@ -587,6 +656,28 @@ TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
     call("create_pulse_output_channel", {train, host_text("Dev1/ctr1"), host_double(100), host_double(0.5)});
     call("configure_implicit_timing", {train, host_logical(true), host_uint64(10)});
     call("read_counter", {counter, host_int32(1)}, 2, out);
+    // Whole ports, terminals and pulse channels.
+    mxArray *port_in = create("port_in");
+    mxArray *port_out = create("port_out");
+    mxArray *routed = create("routed");
+    mxArray *by_time = create("by_time");
+    mxArray *pulses = create("pulses");
+    call("create_digital_input_channel", {port_in, host_text("Dev1/port1"), host_text("port")});
+    call("create_digital_output_channel", {port_out, host_text("Dev1/port0"), host_text("port")});
+    call("write_digital_port", {port_out, host_numeric(HOST_CLASS_UINT32, 1, 1)}, 1, out);
+    call("read_digital_port", {port_in, host_int32(1)}, 2, out);
+    call("create_counter_input_channel", {routed, host_text("Dev1/ctr0"), host_text("frequency"),
+                                          host_doubles(1, 2, {10, 1e4}), host_text("/Dev1/PFI8")});
+    call("create_counter_input_channel",
+         {routed, host_text("Dev1/ctr1"), host_text("period"), host_doubles(1, 2, {1e-6, 1}), host_text("PFI8")});
+    call("create_counter_input_channel",
+         {routed, host_text("Dev1/ctr2"), host_text("pulse_width"), host_doubles(1, 2, {1e-6, 1}), host_text("PFI8")});
+    call("create_counter_input_channel",
+         {routed, host_text("Dev1/ctr3"), host_text("edges"), host_text("rising"), host_text("PFI8")});
+    call("create_pulse_output_channel_time",
+         {by_time, host_text("Dev1/ctr2"), host_double(1e-3), host_double(1e-3), host_text("/Dev1/PFI9")});
+    call("create_pulse_input_channel", {pulses, host_text("Dev1/ctr0"), host_doubles(1, 2, {10, 1e4})});
+    call("read_counter_pulse", {pulses, host_int32(1)}, 2, out);
     mxArray *trig = create("triggered");
     call("configure_start_trigger", {trig, host_text("digital"), host_text("/Dev1/PFI0"), host_text("rising")});
     call("configure_start_trigger", {trig, host_text("analog"), host_text("Dev1/ai0"), host_text("rising"),
