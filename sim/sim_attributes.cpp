@@ -373,7 +373,8 @@ int32 each_counter(const Subject &s, int32 kind, const char *name, Check check, 
 // cycle is the share of the pulse: the part away from the idle state.
 double high_time(const Channel &channel) {
     double period = 1.0 / channel.counter.frequency;
-    return channel.counter.idle_high ? period * (1.0 - channel.counter.duty_cycle) : period * channel.counter.duty_cycle;
+    return channel.counter.idle_high ? period * (1.0 - channel.counter.duty_cycle)
+                                     : period * channel.counter.duty_cycle;
 }
 
 double low_time(const Channel &channel) { return 1.0 / channel.counter.frequency - high_time(channel); }
@@ -385,7 +386,8 @@ void set_times(Channel &channel, double high, double low) {
 }
 
 int32 positive(double value, double most, const char *name) {
-    return value > 0.0 && value < most ? 0 : fail(ERR_VALUE_INVALID, "Property: %s\nRequested Value: %.17g", name, value);
+    return value > 0.0 && value < most ? 0
+                                       : fail(ERR_VALUE_INVALID, "Property: %s\nRequested Value: %.17g", name, value);
 }
 
 // The table. To serve another attribute, add its row.

@@ -912,8 +912,8 @@ int32 DAQMX_SIM_CALL DAQmxReadDigitalScalarU32(TaskHandle taskHandle, float64 ti
     return leave(gate, read_samples(id, *task, 1, timeout, val::GroupByChannel, value, 1, true, nullptr, nullptr));
 }
 
-int32 DAQMX_SIM_CALL DAQmxWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart, float64 timeout,
-                                                uInt32 value, bool32 *reserved) {
+int32 DAQMX_SIM_CALL DAQmxWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart, float64 timeout, uInt32 value,
+                                                bool32 *reserved) {
     Gate gate = enter("DAQmxWriteDigitalScalarU32", "%s, %u, %.17g, %u, %s", pointer(taskHandle).c_str(), autoStart,
                       timeout, value, pointer(reserved).c_str());
     if (skip(gate)) {

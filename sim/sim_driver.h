@@ -163,10 +163,9 @@ int32 DAQMX_SIM_CALL DAQmxReadDigitalU32(TaskHandle taskHandle, int32 numSampsPe
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
                                           float64 timeout, bool32 dataLayout, const uInt32 writeArray[],
                                           int32 *sampsPerChanWritten, bool32 *reserved);
-int32 DAQMX_SIM_CALL DAQmxReadDigitalScalarU32(TaskHandle taskHandle, float64 timeout, uInt32 *value,
-                                               bool32 *reserved);
-int32 DAQMX_SIM_CALL DAQmxWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart, float64 timeout,
-                                                uInt32 value, bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxReadDigitalScalarU32(TaskHandle taskHandle, float64 timeout, uInt32 *value, bool32 *reserved);
+int32 DAQMX_SIM_CALL DAQmxWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart, float64 timeout, uInt32 value,
+                                                bool32 *reserved);
 int32 DAQMX_SIM_CALL DAQmxSetCIFreqTerm(TaskHandle taskHandle, const char channel[], const char data[]);
 int32 DAQMX_SIM_CALL DAQmxSetCIPeriodTerm(TaskHandle taskHandle, const char channel[], const char data[]);
 int32 DAQMX_SIM_CALL DAQmxSetCIPulseWidthTerm(TaskHandle taskHandle, const char channel[], const char data[]);
@@ -192,9 +191,8 @@ typedef int32 (*SetWfmAttrCallback)(uInt32 channelIndex, const char attributeNam
 int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformEx(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                                        int32 fillMode, int64 t0Array[], int64 dtArray[],
                                                        uInt32 timingArraySize, SetWfmAttrCallback callback,
-                                                       void *callbackData, float64 readArray[],
-                                                       uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
-                                                       bool32 *reserved);
+                                                       void *callbackData, float64 readArray[], uInt32 arraySizeInSamps,
+                                                       int32 *sampsPerChanRead, bool32 *reserved);
 int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformPerChan(TaskHandle taskHandle, int32 numSampsPerChan,
                                                             float64 timeout, int64 t0Array[], int64 dtArray[],
                                                             uInt32 timingArraySize, SetWfmAttrCallback callback,
