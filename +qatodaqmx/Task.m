@@ -223,13 +223,15 @@ classdef Task < handle
 
     function addDigitalInput(obj, varargin)
       %ADDDIGITALINPUT Add digital input lines: create_digital_input_channel.
-      %   t.addDigitalInput(lines, 'Grouping', g) adds lines such as
-      %   'Dev1/port0/line0:3', one channel (one column of a read) a line;
-      %   'Grouping', 'port' makes one channel of all the lines of each
-      %   entry, such as 'Dev1/port0', read by t.readDigitalPort (default
-      %   'lines').
-      usage = 't.addDigitalInput(lines, ''Grouping'', g)';
+      %   t.addDigitalInput(lines) adds lines such as 'Dev1/port0/line0:3',
+      %   one channel (one column of a read) a line.
+      %   t.addDigitalInput(lines, 'Grouping', 'port') makes one channel of
+      %   all the lines of each entry, such as 'Dev1/port0', read by t.readDigitalPort.
+      usage = 't.addDigitalInput(lines), (lines, ''Grouping'', g)';
       [h, lines, options] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'options'}, 1);
+      if ~isempty(options) && ~ischar(options{1})
+        qatodaqmx.internal.given(obj, varargin, usage, {'text'}, 1);  % refuses the extra argument
+      end
       options = qatodaqmx.internal.options(options, {'Grouping'}, {'lines'});
       QatoDAQmx('create_digital_input_channel', h, lines, options.Grouping);
       obj.Columns = channels_of(h);
@@ -237,13 +239,15 @@ classdef Task < handle
 
     function addDigitalOutput(obj, varargin)
       %ADDDIGITALOUTPUT Add digital output lines: create_digital_output_channel.
-      %   t.addDigitalOutput(lines, 'Grouping', g) adds lines such as
-      %   'Dev1/port0/line0:3', one channel (one column of a write) a line;
-      %   'Grouping', 'port' makes one channel of all the lines of each
-      %   entry, such as 'Dev1/port0', written by t.writeDigitalPort
-      %   (default 'lines').
-      usage = 't.addDigitalOutput(lines, ''Grouping'', g)';
+      %   t.addDigitalOutput(lines) adds lines such as 'Dev1/port0/line0:3',
+      %   one channel (one column of a write) a line.
+      %   t.addDigitalOutput(lines, 'Grouping', 'port') makes one channel of
+      %   all the lines of each entry, such as 'Dev1/port0', written by t.writeDigitalPort.
+      usage = 't.addDigitalOutput(lines), (lines, ''Grouping'', g)';
       [h, lines, options] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'options'}, 1);
+      if ~isempty(options) && ~ischar(options{1})
+        qatodaqmx.internal.given(obj, varargin, usage, {'text'}, 1);  % refuses the extra argument
+      end
       options = qatodaqmx.internal.options(options, {'Grouping'}, {'lines'});
       QatoDAQmx('create_digital_output_channel', h, lines, options.Grouping);
       obj.Columns = channels_of(h);
