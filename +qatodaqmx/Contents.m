@@ -11,11 +11,13 @@
 %                               its methods: addVoltageInput, addVoltageOutput,
 %                               addDigitalInput, addDigitalOutput,
 %                               addCounterInput, addPulseOutput,
+%                               addPulseOutputTime, addPulseInput,
 %                               configureTiming, configureImplicitTiming,
 %                               configureStartTrigger,
 %                               configureReferenceTrigger, start, stop, read,
 %                               readDigital, readDigitalPort, readCounter,
-%                               write, writeDigital, writeDigitalPort,
+%                               readCounterPulse, write, writeDigital,
+%                               writeDigitalPort,
 %                               waitUntilDone, isDone, availableSamples, clear;
 %                               properties Name, Channels, NumChannels,
 %                               SampleClockRate, Handle. help

@@ -45,6 +45,10 @@ classdef Task < handle
   %         'period' or 'pulse_width' with arg [min max].
   %     t.addPulseOutput(counter, frequency, dutyCycle)
   %         create_pulse_output_channel; dutyCycle defaults to 0.5.
+  %     t.addPulseOutputTime(counter, highTime, lowTime)
+  %         create_pulse_output_channel_time: seconds high and low.
+  %     t.addPulseInput(counter, range)          create_pulse_input_channel
+  %         frequency (range [min max] in Hz) and duty cycle of pulses.
   %
   %   Timing and triggers
   %     t.configureTiming(rate, 'Continuous', c, 'Samples', n)
@@ -79,6 +83,8 @@ classdef Task < handle
   %     x = t.readDigital(n, timeout)   read_digital: logical, one column a
   %                               line; the count and timeout as for read
   %     x = t.readCounter(n, timeout)   read_counter: one double column
+  %     x = t.readCounterPulse(n, timeout)  read_counter_pulse: frequency
+  %                               and duty cycle, two double columns
   %     t.write(x)                write, before t.start(); n = t.write(x)
   %                               gives the samples per channel written;
   %                               a row vector is the samples of a task
@@ -278,6 +284,29 @@ classdef Task < handle
       obj.Columns = channels_of(h);
     end
 
+    function addPulseOutputTime(obj, varargin)
+      %ADDPULSEOUTPUTTIME Add a pulse train by its times: create_pulse_output_channel_time.
+      %   t.addPulseOutputTime(counter, highTime, lowTime) adds counter, such
+      %   as 'Dev1/ctr1', putting out pulses highTime seconds high and
+      %   lowTime seconds low.
+      usage = 't.addPulseOutputTime(counter, highTime, lowTime)';
+      [h, counter, high, low] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'number', 'number'}, 3);
+      QatoDAQmx('create_pulse_output_channel_time', h, counter, high, low);
+      obj.Columns = channels_of(h);
+    end
+
+    function addPulseInput(obj, varargin)
+      %ADDPULSEINPUT Add a pulse measurement: create_pulse_input_channel.
+      %   t.addPulseInput(counter, range) adds counter, such as 'Dev1/ctr0',
+      %   measuring the frequency, within range [min max] in Hz, and the
+      %   duty cycle of the pulses at its input; t.readCounterPulse reads
+      %   them.
+      usage = 't.addPulseInput(counter, range)';
+      [h, counter, range] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'numbers'}, 2);
+      QatoDAQmx('create_pulse_input_channel', h, counter, range);
+      obj.Columns = channels_of(h);
+    end
+
     function configureTiming(obj, varargin)
       %CONFIGURETIMING Run the task on the device's sample clock: configure_timing.
       %   t.configureTiming(rate, 'Continuous', c, 'Samples', n) sets rate
@@ -410,6 +439,16 @@ classdef Task < handle
       usage = '[x, n] = t.readDigitalPort(n, timeout)';
       [h, count, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'number', 'number'}, 0);
       [x, n] = transfer('read_digital_port', h, count, timeout);
+    end
+
+    function [x, n] = readCounterPulse(obj, varargin)
+      %READCOUNTERPULSE Read pulse measurements: read_counter_pulse.
+      %   [x, n] = t.readCounterPulse(n, timeout) reads n pulses of a pulse
+      %   channel as an n-by-2 double, the frequency in Hz and the duty
+      %   cycle; n and timeout as for t.read.
+      usage = '[x, n] = t.readCounterPulse(n, timeout)';
+      [h, count, timeout] = qatodaqmx.internal.given(obj, varargin, usage, {'number', 'number'}, 0);
+      [x, n] = transfer('read_counter_pulse', h, count, timeout);
     end
 
     function [x, n] = readCounter(obj, varargin)

@@ -8,6 +8,7 @@ function tests = test_objects_commands()
            @clear_all_frees_the_device_of_lost_objects, @reset_device_gives_the_device_back, ...
            @read_takes_what_is_available_and_a_timeout, @waiting_and_what_the_task_reports, ...
            @triggers_pass_their_arguments, @digital_lines_written_and_read_back, @digital_ports_written_and_read_back, ...
+           @pulse_channels_by_time_and_by_frequency, ...
            @counters_measure_and_count, @devices_carry_their_capabilities};
 end
 
@@ -237,6 +238,19 @@ function digital_ports_written_and_read_back()
   catch err
     assert(strcmp(err.identifier, 'QatoDAQmx:param'), err.identifier);
   end
+end
+
+function pulse_channels_by_time_and_by_frequency()
+  use_objects();
+  % ctr1 drives PFI8, ctr0's input: 1 ms high, 3 ms low.
+  train = qatodaqmx.Task('train');
+  train.addPulseOutputTime('Dev1/ctr1', 1e-3, 3e-3);
+  train.start();
+  pulses = qatodaqmx.Task('pulses');
+  pulses.addPulseInput('Dev1/ctr0', [10 1e4]);
+  [x, n] = pulses.readCounterPulse(3, 1);
+  assert(isequal(x, repmat([250 0.25], 3, 1)) && n == 3 && isa(n, 'double'));
+  assert(isequal(size(pulses.readCounterPulse(1)), [1 2]));
 end
 
 function counters_measure_and_count()
