@@ -2,7 +2,8 @@ function tests = test_ports()
   tests = {@port_written_whole_is_seen_whole_and_by_line, @lines_written_are_seen_on_the_whole_port, ...
            @timed_port_output_at_its_clock, @port_reads_of_what_is_available, @port_refusals, ...
            @counter_measures_the_terminal_it_is_given, @counter_counts_edges_on_its_terminal, ...
-           @pulse_output_on_a_terminal, @pulse_channels_by_time_and_by_frequency, @counter_terminal_refusals};
+           @pulse_output_on_a_terminal, @pulse_channels_by_time_and_by_frequency, @counter_terminal_refusals, ...
+           @digital_start_with_a_reference_trigger};
 end
 
 function t = port_task(name, kind, lines, grouping)
@@ -209,4 +210,24 @@ function counter_terminal_refusals()
   other = QatoDAQmx('create_task', 'other');
   expect_error(@() QatoDAQmx('create_pulse_output_channel_time', other, 'Dev1/ctr0', 0, 1e-3), 'QatoDAQmx:DAQerror');
   expect_error(@() QatoDAQmx('create_pulse_input_channel', other, 'Dev1/ctr0', [1e4 10]), 'QatoDAQmx:DAQerror');
+end
+
+function digital_start_with_a_reference_trigger()
+  % PFI8's wave starts the task; the reference crossing of ai0 then stands
+  % at row pretrigger + 1, with the samples before it.
+  t = QatoDAQmx('create_task', 'both');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  QatoDAQmx('configure_start_trigger', t, 'digital', '/Dev1/PFI8', 'rising');
+  QatoDAQmx('configure_reference_trigger', t, 'analog', 'Dev1/ai0', 'rising', 0.5, 20);
+  QatoDAQmx('start_task', t);
+  [x, n] = QatoDAQmx('read', t, int32(100));
+  assert(n, int32(100));
+  assert(x(21) >= 0.5 && x(20) < 0.5, 'rows 20 and 21: %g, %g', x(20), x(21));
+  % A digital reference event on the same terminal, its falling edge.
+  QatoDAQmx('stop_task', t);
+  QatoDAQmx('configure_reference_trigger', t, 'digital', '/Dev1/PFI8', 'falling', 10);
+  QatoDAQmx('start_task', t);
+  [~, n] = QatoDAQmx('read', t, int32(100));
+  assert(n, int32(100));
 end
