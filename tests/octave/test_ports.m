@@ -86,6 +86,8 @@ function port_reads_of_what_is_available()
   assert(class(x), 'uint32');
   assert(n, int32(0));
   expect_calls('DAQmxGetReadAvailSampPerChan', 'DAQmxGetTaskNumChans');
+  % Without pacing a finite timed task holds all its samples once started.
+  simctl('realtime', false);
   QatoDAQmx('configure_timing', in, 1000, false, uint64(40));
   QatoDAQmx('start_task', in);
   [x, n] = QatoDAQmx('read_digital_port', in, -1, 0);
