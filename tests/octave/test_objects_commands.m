@@ -245,11 +245,13 @@ function pulse_channels_by_time_and_by_frequency()
   % ctr1 drives PFI8, ctr0's input: 1 ms high, 3 ms low.
   train = qatodaqmx.Task('train');
   train.addPulseOutputTime('Dev1/ctr1', 1e-3, 3e-3);
+  train.configureImplicitTiming('Continuous', true);
   train.start();
   pulses = qatodaqmx.Task('pulses');
   pulses.addPulseInput('Dev1/ctr0', [10 1e4]);
   [x, n] = pulses.readCounterPulse(3, 1);
-  assert(isequal(x, repmat([250 0.25], 3, 1)) && n == 3 && isa(n, 'double'));
+  assert(isequal(size(x), [3 2]) && n == 3 && isa(n, 'double'));
+  assert(max(max(abs(x - repmat([250 0.25], 3, 1)))) < 1e-9, 'read %g Hz, %g', x(1, 1), x(1, 2));
   assert(isequal(size(pulses.readCounterPulse(1)), [1 2]));
 end
 

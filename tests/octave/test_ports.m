@@ -159,6 +159,7 @@ function pulse_output_on_a_terminal()
   % ctr2 drives PFI14 by default; routed to PFI9 its train is measured
   % there, and no longer at PFI14.
   train = pulse_task('train', 'create_pulse_output_channel', 'Dev1/ctr2', 2000, 0.5, '/Dev1/PFI9');
+  QatoDAQmx('configure_implicit_timing', train, true, uint64(1000));  % a train until it stops
   QatoDAQmx('start_task', train);
   here = input_counter('here', 'Dev1/ctr3', 'frequency', [10 1e5], '/Dev1/PFI9');
   [x, ~] = QatoDAQmx('read_counter', here, int32(1));
@@ -178,6 +179,7 @@ function pulse_channels_by_time_and_by_frequency()
     [command, arguments, expected] = forms{k, :};
     simctl('reset');
     train = pulse_task('train', command, 'Dev1/ctr1', arguments{:});
+    QatoDAQmx('configure_implicit_timing', train, true, uint64(1000));
     QatoDAQmx('start_task', train);
     pulses = pulse_task('pulses', 'create_pulse_input_channel', 'Dev1/ctr0', [10 1e4]);
     [x, n] = QatoDAQmx('read_counter_pulse', pulses, int32(3), 1);

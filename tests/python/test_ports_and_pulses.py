@@ -106,6 +106,7 @@ class CounterTerminals(SimTestCase):
         pulse = train.co_channels.add_co_pulse_chan_freq("Dev1/ctr2", freq=2000, duty_cycle=0.5)
         self.assertEqual(pulse.co_pulse_term, "/Dev1/PFI14")
         pulse.co_pulse_term = "/Dev1/PFI9"
+        train.timing.cfg_implicit_timing(sample_mode=AcquisitionType.CONTINUOUS)
         train.start()
         here = self.task()
         here.ci_channels.add_ci_freq_chan("Dev1/ctr3", min_val=10, max_val=1e5).ci_freq_term = "/Dev1/PFI9"
@@ -159,6 +160,7 @@ class CounterProperties(SimTestCase):
         # frequency channel's 2500 Hz at 0.2 of each period low (idle high).
         self.assertAlmostEqual(times.co_pulse_freq, 125.0)
         self.assertEqual(times.co_output_type, UsageTypeCO.PULSE_TIME)
+        train.timing.cfg_implicit_timing(sample_mode=AcquisitionType.CONTINUOUS)
         train.start()
         measure = self.task()
         channel = measure.ci_channels.add_ci_pulse_chan_freq("Dev1/ctr2", min_val=10, max_val=1e5)
@@ -217,6 +219,7 @@ class PulseChannels(SimTestCase):
         channel = train.co_channels.add_co_pulse_chan_time("Dev1/ctr1", low_time=0.003, high_time=0.001)
         self.assertEqual((channel.co_pulse_high_time, channel.co_pulse_low_time), (0.001, 0.003))
         self.assertIn('DAQmxCreateCOPulseChanTime(', "\n".join(simulation.log()))
+        train.timing.cfg_implicit_timing(sample_mode=AcquisitionType.CONTINUOUS)
         train.start()
         pulses = self.task()
         measure = pulses.ci_channels.add_ci_pulse_chan_freq("Dev1/ctr0", min_val=10, max_val=1e4)

@@ -215,6 +215,8 @@ TEST_F(PortsAndPulsesTest, APulseReadFillsFrequenciesThenDutyCycles) {
                    {host_uint64(train), host_text("Dev1/ctr1"), host_double(0.001), host_double(0.003)})
                   .identifier,
               "");
+    ASSERT_EQ(call("configure_implicit_timing", {host_uint64(train), host_logical(true), host_uint64(1000)}).identifier,
+              "");
     ASSERT_EQ(call("start_task", {host_uint64(train)}).identifier, "");
     simctl_log_clear();
     ASSERT_EQ(

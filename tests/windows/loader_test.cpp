@@ -540,6 +540,7 @@ TEST_F(LoaderTest, PortsTerminalsAndPulsesPassTheirArgumentsIntact) {
                                                         host_double(0.003), host_text("/Dev1/PFI8"), host_text("high")})
                   .identifier,
               "");
+    ASSERT_EQ(call("configure_implicit_timing", {co, host_logical(true), host_uint64(1000)}).identifier, "");
     ASSERT_EQ(call("start_task", {co}).identifier, "");
     ASSERT_EQ(
         call("create_pulse_input_channel", {pulses, host_text("Dev1/ctr0"), host_doubles(1, 2, {10, 1e4})}).identifier,
@@ -565,6 +566,7 @@ TEST_F(LoaderTest, PortsTerminalsAndPulsesPassTheirArgumentsIntact) {
         "DAQmxSetCIFreqTerm(" + c + ", \"Dev1/ctr3\", \"/Dev1/PFI8\")",
         "DAQmxCreateCOPulseChanTime(" + p + ", \"Dev1/ctr1\", NULL, 10364, 10192, 0, 0.0030000000000000001, 0.001)",
         "DAQmxSetCOPulseTerm(" + p + ", \"Dev1/ctr1\", \"/Dev1/PFI8\")",
+        "DAQmxCfgImplicitTiming(" + p + ", 10123, 1000)",
         "DAQmxStartTask(" + p + ")",
         "DAQmxCreateCIPulseChanFreq(" + q + ", \"Dev1/ctr0\", NULL, 10, 10000, 10373)",
         "DAQmxReadCtrFreq(" + q + ", 2, 3.5, 0, " + logged(values) + ", " + logged(values + 2) + ", 2, " +
