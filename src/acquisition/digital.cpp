@@ -37,6 +37,9 @@ void create_lines(const mxArray *prhs[], CreateLines create) {
     report(create(task, lines, nullptr, grouping));
 }
 
+// A channel count no task has: what is left when the driver stores none.
+const uInt32 NO_CHANNEL_COUNT = 0xFFFFFFFFu;
+
 // The port samples a write converts per driver call: 16 KiB of the stack.
 const std::size_t PORT_CHUNK = 4096;
 
@@ -182,9 +185,13 @@ void write_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
     }
     float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     // The driver takes one column per channel of the task: a matrix with
-    // fewer columns would have it read past the matrix's end.
-    uInt32 channels = 0;
+    // fewer columns would have it read past the matrix's end. A warning that
+    // comes without a count leaves nothing to check the matrix against.
+    uInt32 channels = NO_CHANNEL_COUNT;
     report(DAQmxGetTaskNumChans(task, &channels));
+    if (channels == NO_CHANNEL_COUNT) {
+        refuse_argument("Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
+    }
     if (mxGetN(samples) < channels) {
         refuse_argument("Invalid samples: the matrix has fewer columns than the task has channels");
     }

@@ -147,6 +147,22 @@ TEST_F(PortsAndPulsesTest, AWidenedWriteOfTwoChannelsKeepsEachColumnWhole) {
     EXPECT_EQ(lines, std::vector<std::uint32_t>({2, 0, 0, 0, 0, 0, 128}));
 }
 
+TEST_F(PortsAndPulsesTest, AWriteWithoutTheTasksChannelCountIsRefused) {
+    // A channel count the driver did not store leaves nothing to check the
+    // matrix against: the driver would read a column per channel it has.
+    std::uint64_t out = task("out");
+    call("create_digital_output_channel", {host_uint64(out), host_text("Dev1/port0, Dev1/port2"), host_text("port")});
+    for (int class_id : {MX_CLASS_UINT32, MX_CLASS_UINT16}) {
+        simctl_inject("DAQmxGetTaskNumChans", 1, 0, SIM_FAULT_INSTEAD);
+        simctl_log_clear();
+        mxArray *plhs[1] = {};
+        HostMessage error = call("write_digital_port", {host_uint64(out), host_numeric(class_id, 3, 1)}, 1, plhs);
+        EXPECT_EQ(error.identifier, "QatoDAQmx:param");
+        EXPECT_EQ(error.text, "Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
+        EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetTaskNumChans"));
+    }
+}
+
 TEST_F(PortsAndPulsesTest, CounterInputsAreRoutedToTheTerminalGiven) {
     struct Case {
         const char *measurement;
