@@ -378,13 +378,12 @@ const Attribute attributes[] = {
      nullptr, nullptr},
     {Scope::Device, 0x298D, "DAQmx_Dev_AI_MaxMultiChanRate", Type::Float64,
      [](const Subject &s, Value *v) {
-         return device_rate(s, false, s.device->ai_max_rate, "DAQmx_Dev_AI_MaxMultiChanRate", v);
+         return device_rate(s, false, multi_channel_rate(*s.device), "DAQmx_Dev_AI_MaxMultiChanRate", v);
      },
      nullptr, nullptr},
-    // The slowest clock: the timebase divided by the largest 32-bit divisor.
     {Scope::Device, 0x298E, "DAQmx_Dev_AI_MinRate", Type::Float64,
      [](const Subject &s, Value *v) {
-         return device_rate(s, false, s.device->timebase / 4294967296.0, "DAQmx_Dev_AI_MinRate", v);
+         return device_rate(s, false, slowest_rate(*s.device), "DAQmx_Dev_AI_MinRate", v);
      },
      nullptr, nullptr},
     {Scope::Device, 0x2997, "DAQmx_Dev_AO_MaxRate", Type::Float64,

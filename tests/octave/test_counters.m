@@ -57,6 +57,7 @@ function counts_a_finite_pulse_train()
   assert(read_ctr(counter, 1), 51);
   simctl('advance', 1);
   assert(read_ctr(counter, 2), [100; 100]);
+  QatoDAQmx('clear_task', counter);  % frees ctr0
   falling = input_counter('falling', 'Dev1/ctr0', 'edges', 'falling');
   assert(read_ctr(falling, 1), 0);  % started after the train ended
 end

@@ -239,7 +239,7 @@ end
 function rate_the_device_runs_at()
   % The driver rounds a rate to Dev1's 100 MHz timebase divided by a whole
   % number, and the clock runs at that rate.
-  cases = {1234.5678, 1e8 / 81000; 1000, 1000; 48000, 1e8 / 2083; 1e6, 1e6; 333333, 1e8 / 300};
+  cases = {1234.5678, 1e8 / 81000; 1000, 1000; 48000, 1e8 / 2083; 5e5, 5e5; 333333, 1e8 / 300};
   for k = 1:rows(cases)
     [asked, runs] = cases{k, :};
     simctl('reset');
