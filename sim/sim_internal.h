@@ -113,7 +113,7 @@ struct Device {
     // A multiplexed device's analog input rate in all, which a task's
     // channels on it share; 0 for a device that samples its channels at once.
     double ai_multi_rate = 0.0;
-    double min_rate = 0.0;  // the slowest sample clock; 0: timebase / 2^32
+    double min_rate = 0.0;       // the slowest sample clock; 0: timebase / 2^32
     double min_voltage = -10.0;  // the analog input range
     double max_voltage = 10.0;
     double ao_min_voltage = -10.0;  // the analog output range

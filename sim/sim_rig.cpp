@@ -317,16 +317,31 @@ bool capabilities(Problem *p, const json &entry, const std::string &path, Device
 
 bool parse_device(Problem *p, const json &entry, const std::string &path, const std::string &chassis,
                   std::vector<Device> *devices) {
-    static const char *const device_fields[] = {"name",     "kind",      "product_type", "product_number", "category",
-                                                "serial",   "ai",        "ao",           "ai_range",       "ao_range",
-                                                "max_rate", "modules",   "ports",        "counters",       "pfi",
-                                                "timebase", "ai_ranges", "ao_ranges",    "max_multi_rate",
-                                                "min_rate", "ai_terminal_configs", nullptr};
-    static const char *const module_fields[] = {
-        "name", "product_type", "product_number", "category",  "serial", "ai",
-        "ao",   "ai_range",     "ao_range",       "max_rate",  "ports",  "counters",
-        "pfi",  "timebase",     "ai_ranges",      "ao_ranges", "max_multi_rate", "min_rate",
-        "ai_terminal_configs", nullptr};
+    static const char *const device_fields[] = {
+        "name", "kind",     "product_type", "product_number", "category",       "serial",   "ai",
+        "ao",   "ai_range", "ao_range",     "max_rate",       "modules",        "ports",    "counters",
+        "pfi",  "timebase", "ai_ranges",    "ao_ranges",      "max_multi_rate", "min_rate", "ai_terminal_configs",
+        nullptr};
+    static const char *const module_fields[] = {"name",
+                                                "product_type",
+                                                "product_number",
+                                                "category",
+                                                "serial",
+                                                "ai",
+                                                "ao",
+                                                "ai_range",
+                                                "ao_range",
+                                                "max_rate",
+                                                "ports",
+                                                "counters",
+                                                "pfi",
+                                                "timebase",
+                                                "ai_ranges",
+                                                "ao_ranges",
+                                                "max_multi_rate",
+                                                "min_rate",
+                                                "ai_terminal_configs",
+                                                nullptr};
     if (!only_fields(p, entry, path, chassis.empty() ? device_fields : module_fields)) {
         return false;
     }

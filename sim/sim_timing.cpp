@@ -124,7 +124,8 @@ int32 check_rate(const Task &task, double rate) {
             channels += channel.device == index && channel.type == val::AI ? 1 : 0;
         }
         // A multiplexed device's converter takes each channel in turn.
-        if (!output && channels > 1 && device.ai_multi_rate > 0.0 && rate * channels > device.ai_multi_rate * (1.0 + 1.0e-12)) {
+        if (!output && channels > 1 && device.ai_multi_rate > 0.0 &&
+            rate * channels > device.ai_multi_rate * (1.0 + 1.0e-12)) {
             return fail(ERR_RATE_INVALID,
                         "Property: DAQmx_SampClk_Rate\nRequested Value: %.17g\nNumber of Channels: %d\n"
                         "Maximum Rate for the Channels: %.17g\nDevice: %s\nTask Name: %s",
