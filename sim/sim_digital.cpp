@@ -537,6 +537,35 @@ bool terminal_node(const Task *task, const char *terminal, int *device, int *nod
     return *node >= 0;
 }
 
+namespace {
+
+// Whether a counter's output reaches a node: its own output terminal, and
+// the terminals the rig joins it to.
+bool drives(int device, int counter, int node) {
+    bool joined = counter_output(*device_at(device), counter) == node;
+    for (const ResolvedJoin &join : joins) {
+        joined = joined || (join.device == device && join.counter == counter && same(join.terminal, device, node));
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::int64_t trains_end(int device, int node) {
+    std::int64_t latest = INT64_MIN;
+    for (std::uint64_t id : task_ids()) {
+        const Task *task = task_by_id(id);
+        int out_device = -1;
+        int counter = -1;
+        Wave train;
+        if (task != nullptr && pulse_train(*task, &train, &out_device, &counter) && out_device == device &&
+            train.end != INT64_MAX && train.end > latest && drives(device, counter, node)) {
+            latest = train.end;
+        }
+    }
+    return latest;
+}
+
 bool wave_at(int device, int node, std::int64_t time, Wave *wave) {
     for (std::uint64_t id : task_ids()) {
         const Task *task = task_by_id(id);
@@ -547,12 +576,7 @@ bool wave_at(int device, int node, std::int64_t time, Wave *wave) {
             time >= train.end) {
             continue;
         }
-        // The counter's own output terminal, and the terminals the rig joins it to.
-        bool joined = counter_output(*device_at(device), counter) == node;
-        for (const ResolvedJoin &join : joins) {
-            joined = joined || (join.device == device && join.counter == counter && same(join.terminal, device, node));
-        }
-        if (joined) {
+        if (drives(device, counter, node)) {
             *wave = train;
             return true;
         }

@@ -414,6 +414,11 @@ bool level_at(int device, int node, std::int64_t time);
 // both included: of its waves and of the changes of a looped output line.
 std::uint64_t edges_between(int device, int node, int32 edge, std::int64_t from, std::int64_t to);
 
+// The latest end of the pulse trains of a known length (finite, or untimed:
+// one pulse) that drive a node; INT64_MIN when none does. Unpaced, such a
+// train has put out all its pulses as soon as it started.
+std::int64_t trains_end(int device, int node);
+
 // The wave of a pulse output task that runs or ran, and its device and
 // counter; false for any other task.
 bool pulse_train(const Task &task, Wave *wave, int *device, int *counter);

@@ -1,7 +1,7 @@
 function tests = test_waiting()
   tests = {@wait_and_done_without_pacing, @wait_and_done_with_pacing, @available_samples, ...
            @read_every_sample_available, @read_timeouts, @write_timeouts, @timeouts_reach_the_driver_bit_exact, ...
-           @rate_the_device_runs_at, @refusals, @command_rows};
+           @rate_the_device_runs_at, @waiting_for_a_trigger, @refusals, @command_rows};
 end
 
 function t = input_task(rate, continuous, samples)
@@ -233,6 +233,41 @@ function timeouts_reach_the_driver_bit_exact()
       QatoDAQmx('wait_until_done', o, timeout{:});
       assert(simctl('log'), {['DAQmxWaitUntilTaskDone(' handle_text(o) ', ' text ')']});
     end
+  end
+end
+
+function waiting_for_a_trigger()
+  % A task whose start or reference trigger has not come is not done, and
+  % its samples cannot be read: paced, a read waits out its timeout and
+  % fails with -200284 and a wait with -200560; unpaced, or without a limit,
+  % both fail at once with the same statuses. Once the edge comes, the task
+  % runs on as usual.
+  % trigger, paced, timeout, the wait the failing calls take
+  cases = {'start', true, 0.25, 0.25; 'reference', true, 0.25, 0.25; 'start', true, -1, 0; ...
+           'reference', true, -1, 0; 'start', false, 0.25, 0; 'reference', false, 0.25, 0};
+  for k = 1:rows(cases)
+    [trigger, pacing, timeout, waited] = cases{k, :};
+    simctl('reset');
+    simctl('realtime', pacing);
+    simctl('clock', 'manual');
+    t = input_task(1000, false, 100);
+    if strcmp(trigger, 'start')
+      QatoDAQmx('configure_start_trigger', t, 'digital', '/Dev1/PFI0', 'rising');
+    else
+      QatoDAQmx('configure_reference_trigger', t, 'digital', '/Dev1/PFI0', 'rising', 10);
+    end
+    QatoDAQmx('start_task', t);
+    label = sprintf('%s trigger, paced %d, timeout %g', trigger, pacing, timeout);
+    assert(~QatoDAQmx('is_task_done', t), label);
+    daq_error(@() read_both(t, int32(10), timeout), -200284);
+    assert(abs(simctl('last_wait') - waited) < 1e-9, '%s: the read waited %g s', label, simctl('last_wait'));
+    daq_error(@() QatoDAQmx('wait_until_done', t, timeout), -200560);
+    assert(~QatoDAQmx('is_task_done', t), label);
+    simctl('fire', '/Dev1/PFI0');
+    QatoDAQmx('wait_until_done', t, 5);
+    [data, count] = QatoDAQmx('read', t, int32(100), 5);
+    assert(count, int32(100), label);
+    QatoDAQmx('clear_task', t);
   end
 end
 
