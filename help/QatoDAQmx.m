@@ -132,12 +132,17 @@ function varargout = QatoDAQmx(varargin)
 %
 %   Channels, timing and samples
 %     QatoDAQmx('create_input_channel', task, channel, range, setup)
+%     QatoDAQmx('create_input_channel', task, channel, range, setup, terminal)
 %         task     task handle array; its first element is used.
 %         channel  char: physical channel, such as 'Dev1/ai0'.
 %         range    double [min max]: the expected voltage range in volts.
 %         setup    flag: true (or 1) also sets the channel to AC coupling
 %                  with an internal current excitation of 2 mA (0.002 A),
 %                  as an IEPE sensor needs.
+%         terminal char: the input terminal configuration, 'default' (the
+%                  driver's choice for the channel, also when left out),
+%                  'rse', 'nrse', 'differential' or 'pseudodifferential'.
+%                  One the device cannot give is the driver's -200077.
 %     QatoDAQmx('create_output_channel', task, channel, range)
 %         channel  char: physical channel, such as 'Dev1/ao0'.
 %         range    double [min max]: the output voltage range in volts.
