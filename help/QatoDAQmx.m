@@ -161,8 +161,12 @@ function varargout = QatoDAQmx(varargin)
 %                  10000 samples from 100 to 10000 S/s, for instance).
 %     [data, count] = QatoDAQmx('read', task, n)
 %     [data, count] = QatoDAQmx('read', task, n, timeout)
-%         n        count: samples per channel to read; -1 reads every
-%                  sample available now (none: a 0-by-channels matrix).
+%         n        count: samples per channel to read; -1 reads, of a
+%                  finite task, every sample of the acquisition not yet
+%                  read (waiting for them within the timeout), of any
+%                  other every sample available now (none: a
+%                  0-by-channels matrix). Either starts a task that is not
+%                  running, as every read does.
 %         data     n-by-channels double: column j holds channel j of the task.
 %         count    int32 1-by-1: samples per channel actually read.
 %         timeout  double: seconds to wait for the samples; -1, the default,
@@ -207,8 +211,8 @@ function varargout = QatoDAQmx(varargin)
 %         lines    char: such as 'Dev1/port0/line0:3'.
 %     [data, count] = QatoDAQmx('read_digital', task, n)
 %     [data, count] = QatoDAQmx('read_digital', task, n, timeout)
-%         n        count: samples per channel, or -1 for every sample
-%                  available now.
+%         n        count: samples per channel, or -1 as for read: the rest
+%                  of a finite task, what is there now of any other.
 %         timeout  seconds; -1 (the default) waits without a limit; the
 %                  driver's -200284 when the time runs out.
 %         data     n-by-lines logical, filled by the driver in place.

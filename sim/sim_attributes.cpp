@@ -1024,6 +1024,29 @@ int32 DAQmxGetChanAttribute(TaskHandle taskHandle, const char channel[], int32 a
     return get_attribute(gate, found, attribute, Scope::Channel, nullptr, taskHandle, channel, value, size);
 }
 
+// The named getters of a task's timing and read position: the generic
+// getter's work, logged as the named getters are.
+static int32 named_task_getter(const char *function, Scope scope, int32 number, TaskHandle handle, void *data) {
+    Gate gate = enter(function, "%s, %s", pointer(handle).c_str(), pointer(data).c_str());
+    return get_attribute(gate, find_attribute(scope, number), number, scope, nullptr, handle, nullptr, data, 0);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetSampTimingType(TaskHandle taskHandle, int32 *data) {
+    return named_task_getter("DAQmxGetSampTimingType", Scope::Timing, 0x1347, taskHandle, data);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampMode(TaskHandle taskHandle, int32 *data) {
+    return named_task_getter("DAQmxGetSampQuantSampMode", Scope::Timing, 0x1300, taskHandle, data);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampPerChan(TaskHandle taskHandle, uInt64 *data) {
+    return named_task_getter("DAQmxGetSampQuantSampPerChan", Scope::Timing, 0x1310, taskHandle, data);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetReadCurrReadPos(TaskHandle taskHandle, uInt64 *data) {
+    return named_task_getter("DAQmxGetReadCurrReadPos", Scope::Read, 0x1221, taskHandle, data);
+}
+
 TASK_GETTER(DAQmxGetTaskAttribute, Scope::Task)
 TASK_GETTER(DAQmxGetReadAttribute, Scope::Read)
 TASK_GETTER(DAQmxGetTimingAttribute, Scope::Timing)

@@ -91,6 +91,10 @@ int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeT
 int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone);
 int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
 int32 DAQMX_SIM_CALL DAQmxGetSampClkRate(TaskHandle taskHandle, float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetSampTimingType(TaskHandle taskHandle, int32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampMode(TaskHandle taskHandle, int32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampPerChan(TaskHandle taskHandle, uInt64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetReadCurrReadPos(TaskHandle taskHandle, uInt64 *data);
 int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]);
 int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]);
 int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize);

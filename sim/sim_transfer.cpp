@@ -71,6 +71,9 @@ int32 await_samples(Task &task, int32 count, double timeout) {
     if (realtime()) {
         wait_until(clock_now());  // no wait so far: an error below comes at once
     }
+    if (count == 0) {
+        return 0;  // nothing to wait for, whatever the task waits for
+    }
     if (task.state == TaskState::Armed || task.reference_pending) {
         // Nothing fires the trigger while the read waits: with pacing the
         // read waits out its timeout, as the driver's does; unpaced, or with

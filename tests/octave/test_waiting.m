@@ -1,6 +1,6 @@
 function tests = test_waiting()
   tests = {@wait_and_done_without_pacing, @wait_and_done_with_pacing, @available_samples, ...
-           @read_every_sample_available, @read_timeouts, @write_timeouts, @timeouts_reach_the_driver_bit_exact, ...
+           @read_every_sample_available, @read_every_sample_of_a_task_not_running, @read_timeouts, @write_timeouts, @timeouts_reach_the_driver_bit_exact, ...
            @rate_the_device_runs_at, @waiting_for_a_trigger, @refusals, @command_rows};
 end
 
@@ -122,8 +122,9 @@ function available_samples()
 end
 
 function read_every_sample_available()
-  % read with -1 asks how many there are, makes the matrix that size and
-  % reads exactly that many; with none there it reads nothing.
+  % read with -1 of a finite task asks what the acquisition holds and how
+  % far the reads are, makes the matrix that size and reads exactly that
+  % many; with none left it reads none.
   t = input_task(1000, false, 100);
   QatoDAQmx('start_task', t);
   read_both(t, int32(40));
@@ -131,19 +132,22 @@ function read_every_sample_available()
   [data, count] = QatoDAQmx('read', t, -1);
   assert(size(data), [60 2]);
   assert(count, int32(60));
-  expect_calls('DAQmxGetTaskNumChans', 'DAQmxGetReadAvailSampPerChan', 'DAQmxReadAnalogF64');
+  expect_calls('DAQmxGetTaskNumChans', 'DAQmxGetSampTimingType', 'DAQmxGetSampQuantSampMode', ...
+               'DAQmxGetSampQuantSampPerChan', 'DAQmxGetReadCurrReadPos', 'DAQmxReadAnalogF64');
   calls = simctl('log');
   prefix = ['DAQmxReadAnalogF64(' handle_text(t) ', 60, -1, 0, '];
-  assert(strncmp(calls{3}, prefix, numel(prefix)), calls{3});
-  assert(~isempty(regexp(calls{3}, ', 120, 0x[0-9a-f]+, NULL\)$', 'once')), calls{3});
+  assert(strncmp(calls{6}, prefix, numel(prefix)), calls{6});
+  assert(~isempty(regexp(calls{6}, ', 120, 0x[0-9a-f]+, NULL\)$', 'once')), calls{6});
   s = (40:99)';
   assert(max(abs(data(:, 1) - sin(2 * pi * 10 * s / 1000))) < 1e-3);
-  % Nothing left: a 0-by-2 matrix, n = 0 and no read call.
+  % Nothing left: a 0-by-2 matrix and n = 0, from a read of none.
   simctl('clear_log');
   [data, count] = QatoDAQmx('read', t, int8(-1));
   assert(size(data), [0 2]);
   assert(count, int32(0));
-  expect_calls('DAQmxGetTaskNumChans', 'DAQmxGetReadAvailSampPerChan');
+  calls = simctl('log');
+  prefix = ['DAQmxReadAnalogF64(' handle_text(t) ', 0, -1, 0, '];
+  assert(strncmp(calls{end}, prefix, numel(prefix)), calls{end});
   % With pacing, what the clock has made; every class of -1 is taken.
   QatoDAQmx('clear_task', t);
   paced();
@@ -156,6 +160,53 @@ function read_every_sample_available()
     assert(count, int32(12));
     assert(simctl('last_wait'), 0);
   end
+end
+
+function read_every_sample_of_a_task_not_running()
+  % -1 starts a task that is not running, as the driver's reads do: a finite
+  % one's read waits for its whole acquisition, within the timeout; a
+  % continuous one's gives what is there at once, and it runs on.
+  % the read, a finite task's samples per channel (0: continuous)
+  reads = {'read', 'Dev1/ai0:1', 250; 'read', 'Dev1/ai0:1', 0; 'read_digital', 'Dev1/port1/line0:2', 250; ...
+           'read_digital', 'Dev1/port1/line0:2', 0};
+  for k = 1:rows(reads)
+    [command, lines, samples] = reads{k, :};
+    simctl('reset');
+    paced();
+    t = QatoDAQmx('create_task', 'idle');
+    if strcmp(command, 'read')
+      QatoDAQmx('create_input_channel', t, lines, [-10 10], false);
+    else
+      QatoDAQmx('create_digital_input_channel', t, lines);
+    end
+    QatoDAQmx('configure_timing', t, 1000, samples == 0, uint64(max(samples, 100)));
+    [data, count] = QatoDAQmx(command, t, -1);
+    label = sprintf('%s of %d samples', command, samples);
+    assert(count, int32(samples), label);
+    assert(size(data, 1), samples, label);
+    assert(abs(simctl('last_wait') - samples / 1000) < 1e-9, '%s: waited %g s', label, simctl('last_wait'));
+    assert(QatoDAQmx('is_task_done', t) == (samples > 0), label);  % the continuous task runs on
+    if samples == 0
+      simctl('advance', 0.02);
+      [data, count] = QatoDAQmx(command, t, -1);
+      assert(count, int32(20), label);
+    end
+  end
+  % With too short a timeout, the driver's -200284 once it has passed.
+  simctl('reset');
+  paced();
+  t = input_task(1000, false, 500);
+  daq_error(@() read_both(t, -1, 0.2), -200284);
+  assert(abs(simctl('last_wait') - 0.2) < 1e-9);
+  % A counter's finite implicit timing: every measurement of it.
+  simctl('reset');
+  simctl('realtime', false);
+  c = QatoDAQmx('create_task', 'counter');
+  QatoDAQmx('create_counter_input_channel', c, 'Dev1/ctr0', 'frequency', [10 1e5]);
+  QatoDAQmx('configure_implicit_timing', c, false, uint64(30));
+  [data, count] = QatoDAQmx('read_counter', c, -1);
+  assert(count, int32(30));
+  assert(data, repmat(1000, 30, 1));
 end
 
 function read_timeouts()
