@@ -182,14 +182,14 @@ function read_every_sample_of_a_task_not_running()
     QatoDAQmx('configure_timing', t, 1000, samples == 0, uint64(max(samples, 100)));
     [data, count] = QatoDAQmx(command, t, -1);
     label = sprintf('%s of %d samples', command, samples);
-    assert(count, int32(samples), label);
-    assert(size(data, 1), samples, label);
+    assert(isequal(count, int32(samples)), label);
+    assert(isequal(size(data, 1), samples), label);
     assert(abs(simctl('last_wait') - samples / 1000) < 1e-9, '%s: waited %g s', label, simctl('last_wait'));
     assert(QatoDAQmx('is_task_done', t) == (samples > 0), label);  % the continuous task runs on
     if samples == 0
       simctl('advance', 0.02);
       [data, count] = QatoDAQmx(command, t, -1);
-      assert(count, int32(20), label);
+      assert(isequal(count, int32(20)), label);
     end
   end
   % With too short a timeout, the driver's -200284 once it has passed.
@@ -317,7 +317,7 @@ function waiting_for_a_trigger()
     simctl('fire', '/Dev1/PFI0');
     QatoDAQmx('wait_until_done', t, 5);
     [data, count] = QatoDAQmx('read', t, int32(100), 5);
-    assert(count, int32(100), label);
+    assert(isequal(count, int32(100)), label);
     QatoDAQmx('clear_task', t);
   end
 end
