@@ -324,7 +324,8 @@ function rig_file_describes_devices_and_wiring()
     '{"name": "Rack1", "kind": "chassis", "product_type": "cDAQ-9178", "product_number": 29999, ', ...
     ' "category": 14658, "serial": 17, "modules": [', ...
     '   {"name": "Rack1Mod1", "product_type": "NI 9205", "product_number": "0x7205", "category": 14659, ', ...
-    '    "serial": 18, "ai": 32}]},', ...
+    '    "serial": 18, "ai": 32, "max_rate": 250000, "max_multi_rate": 250000, "min_rate": 1, ', ...
+    '    "ai_terminal_configs": ["rse", "nrse"]}]},', ...
     '{"name": "Net1", "kind": "network", "product_type": "NI 9185", "product_number": "0x9185", ', ...
     ' "category": "NetworkDAQ", "serial": 19}],', ...
     ' "loopback": [{"output": "Box1/ao0", "input": "Box1/ai1"}]}']);
@@ -365,6 +366,21 @@ function rig_file_describes_devices_and_wiring()
   data = read_some(ai, 100);
   assert(data(:, 2), wave);
   assert_sine(data(:, 1), 0, 0, 1000);
+  % The module's limits: 250 kS/s in all, 1 S/s at the slowest, single-ended
+  % inputs alone.
+  caps = QatoDAQmx('get_device_capabilities', 'Rack1Mod1');
+  assert([caps.AIMaxSingleChanRate caps.AIMaxMultiChanRate caps.AIMinRate], [250000 250000 1]);
+  m = QatoDAQmx('create_task', 'module');
+  QatoDAQmx('create_input_channel', m, 'Rack1Mod1/ai0:1', [-10 10], false, 'nrse');
+  QatoDAQmx('configure_timing', m, 125000, false, uint64(10));
+  % rate, status
+  for rate = {125001, -200081; 0.5, -200077}'
+    err = expect_error(@() QatoDAQmx('configure_timing', m, rate{1}, false, uint64(10)), 'QatoDAQmx:DAQerror');
+    assert(strncmp(err.message, sprintf('QatoDAQmx: DAQmx: %d: ', rate{2}), 27), err.message);
+  end
+  err = expect_error(@() QatoDAQmx('create_input_channel', m, 'Rack1Mod1/ai2', [-10 10], false, 'differential'), ...
+                     'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, 'You Can Select: DAQmx_Val_RSE, DAQmx_Val_NRSE')), err.message);
 end
 
 function rig_file_named_by_the_environment()
@@ -394,6 +410,14 @@ function bad_rig_files()
            ['{"devices": [{"name": "A", ' device ', "ai_range": [10, -10]}]}'], '/devices/0/ai_range', 'minimum below maximum';
            ['{"devices": [{"name": "A", ' device ', "serial": "0xZZ"}]}'], '/devices/0/serial', 'no number';
            '{"realtime": 1, "devices": []}', '/realtime', 'true or false';
+           ['{"devices": [{"name": "A", ' device ', "max_multi_rate": 0}]}'], '/devices/0/max_multi_rate', 'above 0';
+           ['{"devices": [{"name": "A", ' device ', "min_rate": "slow"}]}'], '/devices/0/min_rate', 'above 0';
+           ['{"devices": [{"name": "A", ' device ', "max_rate": 10, "min_rate": 20}]}'], '/devices/0/min_rate', ...
+             'no higher than max_rate';
+           ['{"devices": [{"name": "A", ' device ', "ai_terminal_configs": ["rse", "diff"]}]}'], ...
+             '/devices/0/ai_terminal_configs/1', '"differential", "rse", "nrse" or "pseudodifferential"';
+           ['{"devices": [{"name": "A", ' device ', "ai_terminal_configs": []}]}'], '/devices/0/ai_terminal_configs', ...
+             'a list [...] of terminal configurations';
            '[1, 2]', '/', 'an object';
            ['{"devices": [{"name": "A", "product_type": "T", "product_number": 1, "category": "XSeries", ' ...
             '"serial": 1}]}'], '/devices/0/category', ...
