@@ -30,10 +30,12 @@ classdef Task < handle
   %   of samples up to 30 s); a timeout of -1 waits without a limit.
   %
   %   Channels (one call per channel; returns nothing)
-  %     t.addVoltageInput(channel, range, 'Setup', setup)
+  %     t.addVoltageInput(channel, range, 'Setup', setup, 'Terminal', terminal)
   %         create_input_channel. channel such as 'Dev1/ai0'; range [min max]
   %         in volts (default [-10 10]); 'Setup', true also sets AC coupling
-  %         with a 2 mA internal excitation (default false).
+  %         with a 2 mA internal excitation (default false); 'Terminal' the
+  %         input terminal configuration: 'default' (the default), 'rse',
+  %         'nrse', 'differential' or 'pseudodifferential'.
   %     t.addVoltageOutput(channel, range)      create_output_channel
   %     t.addDigitalInput(lines, 'Grouping', g) create_digital_input_channel
   %     t.addDigitalOutput(lines, 'Grouping', g) create_digital_output_channel
@@ -199,18 +201,21 @@ classdef Task < handle
 
     function addVoltageInput(obj, varargin)
       %ADDVOLTAGEINPUT Add a voltage input channel: create_input_channel.
-      %   t.addVoltageInput(channel, range, 'Setup', setup) adds channel,
-      %   such as 'Dev1/ai0', measuring range [min max] in volts (default
-      %   [-10 10]); 'Setup', true also sets AC coupling with a 2 mA
-      %   internal excitation (default false).
-      usage = 't.addVoltageInput(channel, range, ''Setup'', setup)';
+      %   t.addVoltageInput(channel, range, 'Setup', setup, 'Terminal', terminal)
+      %   adds channel, such as 'Dev1/ai0', measuring range [min max] in
+      %   volts (default [-10 10]); 'Setup', true also sets AC coupling with
+      %   a 2 mA internal excitation (default false); 'Terminal' the input
+      %   terminal configuration: 'default' (the default), 'rse', 'nrse',
+      %   'differential' or 'pseudodifferential'.
+      usage = 't.addVoltageInput(channel, range, ''Setup'', setup, ''Terminal'', terminal)';
       [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
                                                               {'text', 'numbers', 'options'}, 1);
       if isempty(range)
         range = [-10 10];
       end
-      options = qatodaqmx.internal.options(options, {'Setup'}, {false});
-      QatoDAQmx('create_input_channel', h, channel, range, qatodaqmx.internal.as(options.Setup, 'logical'));
+      options = qatodaqmx.internal.options(options, {'Setup', 'Terminal'}, {false, 'default'});
+      QatoDAQmx('create_input_channel', h, channel, range, qatodaqmx.internal.as(options.Setup, 'logical'), ...
+                options.Terminal);
       obj.Columns = channels_of(h);
     end
 

@@ -9,7 +9,7 @@ if(TARGET daqmx_sim AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT QATODAQMX_SAN
   if(QATODAQMX_PYTHON)
     add_test(NAME python COMMAND ${QATODAQMX_PYTHON} ${PROJECT_SOURCE_DIR}/tests/python/run_tests.py)
     set_tests_properties(python PROPERTIES
-                         ENVIRONMENT "LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/nidaqmx;QATODAQMX_VENDOR_DIR=${QATODAQMX_VENDOR_DIR}"
+                         ENVIRONMENT "LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/nidaqmx;QATODAQMX_VENDOR_DIR=${QATODAQMX_VENDOR_DIR};QATODAQMX_SIM_REALTIME=0"
                          SKIP_REGULAR_EXPRESSION "tests/python skipped:" TIMEOUT 300)
   endif()
 endif()

@@ -134,12 +134,17 @@ function varargout = QatoDAQmx(varargin)
 %
 %   Channels, timing and samples
 %     QatoDAQmx('create_input_channel', task, channel, range, setup)
+%     QatoDAQmx('create_input_channel', task, channel, range, setup, terminal)
 %         task     task handle array; its first element is used.
 %         channel  char: physical channel, such as 'Dev1/ai0'.
 %         range    double [min max]: the expected voltage range in volts.
 %         setup    flag: true (or 1) also sets the channel to AC coupling
 %                  with an internal current excitation of 2 mA (0.002 A),
 %                  as an IEPE sensor needs.
+%         terminal char: the input terminal configuration, 'default' (the
+%                  driver's choice for the channel, also when left out),
+%                  'rse', 'nrse', 'differential' or 'pseudodifferential'.
+%                  One the device cannot give is the driver's -200077.
 %     QatoDAQmx('create_output_channel', task, channel, range)
 %         channel  char: physical channel, such as 'Dev1/ao0'.
 %         range    double [min max]: the output voltage range in volts.
@@ -158,8 +163,12 @@ function varargout = QatoDAQmx(varargin)
 %                  10000 samples from 100 to 10000 S/s, for instance).
 %     [data, count] = QatoDAQmx('read', task, n)
 %     [data, count] = QatoDAQmx('read', task, n, timeout)
-%         n        count: samples per channel to read; -1 reads every
-%                  sample available now (none: a 0-by-channels matrix).
+%         n        count: samples per channel to read; -1 reads, of a
+%                  finite task, every sample of the acquisition not yet
+%                  read (waiting for them within the timeout), of any
+%                  other every sample available now (none: a
+%                  0-by-channels matrix). Either starts a task that is not
+%                  running, as every read does.
 %         data     n-by-channels double: column j holds channel j of the task.
 %         count    int32 1-by-1: samples per channel actually read.
 %         timeout  double: seconds to wait for the samples; -1, the default,
@@ -210,8 +219,8 @@ function varargout = QatoDAQmx(varargin)
 %                  the port it belongs to share its level.
 %     [data, count] = QatoDAQmx('read_digital', task, n)
 %     [data, count] = QatoDAQmx('read_digital', task, n, timeout)
-%         n        count: samples per channel, or -1 for every sample
-%                  available now.
+%         n        count: samples per channel, or -1 as for read: the rest
+%                  of a finite task, what is there now of any other.
 %         timeout  seconds; -1 (the default) waits without a limit; the
 %                  driver's -200284 when the time runs out.
 %         data     n-by-lines logical, filled by the driver in place.

@@ -11,8 +11,9 @@ function varargout = simctl(varargin)
 %   inputs of the same numbers), the chassis SimChassis1 with modules
 %   SimChassis1Mod1 to SimChassis1Mod4, and the network device SimNet1.
 %   The environment variable QATODAQMX_SIM_RIG may name a rig file to use
-%   in its place; QATODAQMX_SIM_REALTIME=1 (or 0) turns pacing on (or off)
-%   whatever the rig file says.
+%   in its place. Pacing is on unless the rig file says "realtime": false;
+%   QATODAQMX_SIM_REALTIME=1 (or 0) turns it on (or off) whatever the rig
+%   file says.
 %
 %   Dev1 also has ports 0 to 2 of lines 0 to 7 (port1 and port2 are PFI0 to
 %   PFI15), port0 line k looped to port1 line k, counters ctr0 to ctr3

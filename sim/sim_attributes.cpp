@@ -456,13 +456,12 @@ const Attribute attributes[] = {
      nullptr, nullptr},
     {Scope::Device, 0x298D, "DAQmx_Dev_AI_MaxMultiChanRate", Type::Float64,
      [](const Subject &s, Value *v) {
-         return device_rate(s, false, s.device->ai_max_rate, "DAQmx_Dev_AI_MaxMultiChanRate", v);
+         return device_rate(s, false, multi_channel_rate(*s.device), "DAQmx_Dev_AI_MaxMultiChanRate", v);
      },
      nullptr, nullptr},
-    // The slowest clock: the timebase divided by the largest 32-bit divisor.
     {Scope::Device, 0x298E, "DAQmx_Dev_AI_MinRate", Type::Float64,
      [](const Subject &s, Value *v) {
-         return device_rate(s, false, s.device->timebase / 4294967296.0, "DAQmx_Dev_AI_MinRate", v);
+         return device_rate(s, false, slowest_rate(*s.device), "DAQmx_Dev_AI_MinRate", v);
      },
      nullptr, nullptr},
     {Scope::Device, 0x2997, "DAQmx_Dev_AO_MaxRate", Type::Float64,
@@ -1283,6 +1282,29 @@ int32 DAQmxGetChanAttribute(TaskHandle taskHandle, const char channel[], int32 a
     Gate gate = enter("DAQmxGetChanAttribute", "%s, %s, %s, %s%s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
                       hex(attribute).c_str(), pointer(value).c_str(), size_text(found, size).c_str());
     return get_attribute(gate, found, attribute, Scope::Channel, nullptr, taskHandle, channel, value, size);
+}
+
+// The named getters of a task's timing and read position: the generic
+// getter's work, logged as the named getters are.
+static int32 named_task_getter(const char *function, Scope scope, int32 number, TaskHandle handle, void *data) {
+    Gate gate = enter(function, "%s, %s", pointer(handle).c_str(), pointer(data).c_str());
+    return get_attribute(gate, find_attribute(scope, number), number, scope, nullptr, handle, nullptr, data, 0);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetSampTimingType(TaskHandle taskHandle, int32 *data) {
+    return named_task_getter("DAQmxGetSampTimingType", Scope::Timing, 0x1347, taskHandle, data);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampMode(TaskHandle taskHandle, int32 *data) {
+    return named_task_getter("DAQmxGetSampQuantSampMode", Scope::Timing, 0x1300, taskHandle, data);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampPerChan(TaskHandle taskHandle, uInt64 *data) {
+    return named_task_getter("DAQmxGetSampQuantSampPerChan", Scope::Timing, 0x1310, taskHandle, data);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetReadCurrReadPos(TaskHandle taskHandle, uInt64 *data) {
+    return named_task_getter("DAQmxGetReadCurrReadPos", Scope::Read, 0x1221, taskHandle, data);
 }
 
 TASK_GETTER(DAQmxGetTaskAttribute, Scope::Task)

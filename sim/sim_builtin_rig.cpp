@@ -8,12 +8,13 @@
 namespace sim {
 
 const char *const BUILTIN_RIG = R"rig({
-  "realtime": false,
+  "realtime": true,
   "devices": [
     {
       "name": "Dev1", "kind": "multifunction", "product_type": "PCIe-6363",
       "product_number": "0x7435", "category": 15858, "serial": "0x01A2B3C4",
       "ai": 8, "ao": 2, "ai_range": [-10, 10], "ao_range": [-10, 10], "max_rate": 1000000,
+      "max_multi_rate": 1000000,
       "ports": [8, 8, 8], "counters": 4, "pfi": 16
     },
     {
@@ -21,7 +22,7 @@ const char *const BUILTIN_RIG = R"rig({
       "product_number": "0x7A30", "category": 14658, "serial": "0x80C0FFEE",
       "modules": [
         {"name": "SimChassis1Mod1", "product_type": "NI 9215", "product_number": "0x8000742E",
-         "category": 14659, "serial": "0x0150A001", "ai": 4},
+         "category": 14659, "serial": "0x0150A001", "ai": 4, "ai_terminal_configs": ["differential"]},
         {"name": "SimChassis1Mod2", "product_type": "NI 9263", "product_number": "0x7263",
          "category": 14659, "serial": "0x0150A002", "ao": 4},
         {"name": "SimChassis1Mod3", "product_type": "NI 9205", "product_number": "0x7205",

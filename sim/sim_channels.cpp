@@ -117,6 +117,12 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
                         "Device Range: %g to %g",
                         channel.name.c_str(), min, max, lowest, highest);
         }
+        if (!output) {
+            status = check_terminal_config(*device, channel.name, terminal);
+            if (status != 0) {
+                return status;
+            }
+        }
         for (const Channel &existing : task->channels) {
             if (existing.name == channel.name) {
                 return fail(ERR_VALUE_INVALID, "The channel is already in the task.\nChannel Name: %s",

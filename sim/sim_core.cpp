@@ -159,7 +159,7 @@ const StatusText status_texts[] = {
     {ERR_NOT_RESERVED, "Device is not reserved by this host."},
     {ERR_NOT_A_CHASSIS, "Specified property is not supported by the device or is not applicable to the task."},
     {ERR_RANGE_INVALID, "Minimum is greater than maximum, or the range is not supported by the device."},
-    {ERR_RATE_INVALID, "Sample rate is out of the range the device supports."},
+    {ERR_RATE_INVALID, "Sample rate is too high for the number of channels specified."},
     {ERR_WRITE_TOO_LONG, "Samples written exceed the buffer the task holds."},
     {ERR_NO_SAMPLES_WRITTEN, "No samples have been written to the output buffer before the start."},
     {ERR_CHANNEL_NOT_IN_TASK, "Specified channel is not in the task."},
@@ -232,6 +232,10 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxIsTaskDone",
     "DAQmxGetReadAvailSampPerChan",
     "DAQmxGetSampClkRate",
+    "DAQmxGetSampTimingType",
+    "DAQmxGetSampQuantSampMode",
+    "DAQmxGetSampQuantSampPerChan",
+    "DAQmxGetReadCurrReadPos",
     "DAQmxResetDevice",
     "DAQmxSelfTestDevice",
     "DAQmxGetDevAIPhysicalChans",
@@ -322,6 +326,7 @@ int32 reset_all() {
     reset_pacing();
     reset_tasks();
     reset_digital();
+    forget_levels(-1);
     return load_rig();
 }
 

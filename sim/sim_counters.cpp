@@ -169,6 +169,12 @@ int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, fl
     if (channel.counter.measurement == CI_EDGES) {
         for (std::size_t s = 0; s < n; ++s) {
             std::int64_t time = task.timed ? sample_time(task, task.read_position + s + 1) : clock_now();
+            if (!realtime() && !task.timed) {
+                // Unpaced, what has finished has happened: every pulse of a
+                // finished train has come.
+                std::int64_t end = trains_end(channel.device, channel.node);
+                time = end > time ? end : time;
+            }
             array[s] = static_cast<double>(
                 edges_between(channel.device, channel.node, channel.counter.edge, task.started_at, time));
         }

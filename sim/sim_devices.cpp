@@ -153,10 +153,61 @@ int32 rate_property(const char *function, const char *device, float64 *data, con
 
 double ai_max_rate(const Device &device) { return device.ai_max_rate; }
 double ao_max_rate(const Device &device) { return device.ao_max_rate; }
-// The slowest clock: the timebase divided by the largest 32-bit divisor.
-double ai_min_rate(const Device &device) { return device.timebase / 4294967296.0; }
 
 }  // namespace
+
+namespace {
+
+struct ConfigName {
+    int32 value;
+    const char *name;
+};
+const ConfigName CONFIG_NAMES[] = {{val::Diff, "DAQmx_Val_Diff"},
+                                   {val::RSE, "DAQmx_Val_RSE"},
+                                   {val::NRSE, "DAQmx_Val_NRSE"},
+                                   {val::PseudoDiff, "DAQmx_Val_PseudoDiff"}};
+
+}  // namespace
+
+const char *terminal_config_name(int32 config) {
+    for (const ConfigName &row : CONFIG_NAMES) {
+        if (row.value == config) {
+            return row.name;
+        }
+    }
+    return nullptr;
+}
+
+int32 check_terminal_config(const Device &device, const std::string &channel, int32 config) {
+    static const std::vector<int32> standard = {val::Diff, val::RSE, val::NRSE};
+    const std::vector<int32> &taken = device.ai_terminal_configs.empty() ? standard : device.ai_terminal_configs;
+    std::string choices;
+    for (int32 value : taken) {
+        if (value == config) {
+            return 0;
+        }
+        choices += (choices.empty() ? "" : ", ") + std::string(terminal_config_name(value));
+    }
+    if (config == val::Cfg_Default) {
+        return 0;
+    }
+    const char *name = terminal_config_name(config);
+    std::string requested = name != nullptr ? name : std::to_string(config);
+    return fail(ERR_VALUE_INVALID,
+                "Property: DAQmx_AI_TermCfg\nRequested Value: %s\nYou Can Select: %s\nChannel Name: %s\n"
+                "Device: %s",
+                requested.c_str(), choices.c_str(), channel.c_str(), device.name.c_str());
+}
+
+double multi_channel_rate(const Device &device) {
+    return device.ai_multi_rate > 0.0 ? device.ai_multi_rate : device.ai_max_rate;
+}
+
+// The slowest clock: the rig's, else the timebase divided by the largest
+// 32-bit divisor.
+double slowest_rate(const Device &device) {
+    return device.min_rate > 0.0 ? device.min_rate : device.timebase / 4294967296.0;
+}
 
 std::string chassis_modules(const Device &chassis) { return module_names(chassis); }
 std::vector<double> voltage_ranges(const Device &device, bool output) {
@@ -364,6 +415,7 @@ int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]) {
         // Its tasks are aborted and cleared, which frees what they held and
         // leaves no output driving a line.
         clear_tasks_on(device_index(found));
+        forget_levels(device_index(found));
     }
     return leave(gate, status);
 }
@@ -416,11 +468,11 @@ int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxSingleChanRate(const char device[], float64
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxMultiChanRate(const char device[], float64 *data) {
     return rate_property("DAQmxGetDevAIMaxMultiChanRate", device, data, "DAQmx_Dev_AI_MaxMultiChanRate", false,
-                         ai_max_rate);
+                         multi_channel_rate);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data) {
-    return rate_property("DAQmxGetDevAIMinRate", device, data, "DAQmx_Dev_AI_MinRate", false, ai_min_rate);
+    return rate_property("DAQmxGetDevAIMinRate", device, data, "DAQmx_Dev_AI_MinRate", false, slowest_rate);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data) {

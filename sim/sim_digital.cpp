@@ -645,6 +645,35 @@ bool terminal_node(const Task *task, const char *terminal, int *device, int *nod
     return *node >= 0;
 }
 
+namespace {
+
+// Whether a counter's output reaches a node: the terminal its output is
+// routed to, and the terminals the rig joins the counter to.
+bool drives(int device, int counter, int output, int node) {
+    bool joined = output == node;
+    for (const ResolvedJoin &join : joins) {
+        joined = joined || (join.device == device && join.counter == counter && same(join.terminal, device, node));
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::int64_t trains_end(int device, int node) {
+    std::int64_t latest = INT64_MIN;
+    for (std::uint64_t id : task_ids()) {
+        const Task *task = task_by_id(id);
+        int out_device = -1;
+        int counter = -1;
+        Wave train;
+        if (task != nullptr && pulse_train(*task, &train, &out_device, &counter) && out_device == device &&
+            train.end != INT64_MAX && train.end > latest && drives(device, counter, task->channels.front().node, node)) {
+            latest = train.end;
+        }
+    }
+    return latest;
+}
+
 bool wave_at(int device, int node, std::int64_t time, Wave *wave) {
     for (std::uint64_t id : task_ids()) {
         const Task *task = task_by_id(id);
@@ -655,12 +684,7 @@ bool wave_at(int device, int node, std::int64_t time, Wave *wave) {
             time >= train.end) {
             continue;
         }
-        // The counter's output terminal, and the terminals the rig joins it to.
-        bool joined = task->channels.front().node == node;
-        for (const ResolvedJoin &join : joins) {
-            joined = joined || (join.device == device && join.counter == counter && same(join.terminal, device, node));
-        }
-        if (joined) {
+        if (drives(device, counter, task->channels.front().node, node)) {
             *wave = train;
             return true;
         }

@@ -92,6 +92,10 @@ int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeT
 int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone);
 int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
 int32 DAQMX_SIM_CALL DAQmxGetSampClkRate(TaskHandle taskHandle, float64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetSampTimingType(TaskHandle taskHandle, int32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampMode(TaskHandle taskHandle, int32 *data);
+int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampPerChan(TaskHandle taskHandle, uInt64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetReadCurrReadPos(TaskHandle taskHandle, uInt64 *data);
 int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]);
 int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]);
 int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize);
@@ -212,6 +216,10 @@ enum : int32 {
     FiniteSamps = 10178,
     Volts = 10348,
     Cfg_Default = -1,
+    RSE = 10083,
+    NRSE = 10078,
+    Diff = 10106,
+    PseudoDiff = 12529,
     AC = 10045,
     DC = 10050,
     GND = 10066,

@@ -108,8 +108,12 @@ struct Device {
     uInt32 serial_number = 0;
     int32 ai_count = 0;
     int32 ao_count = 0;
-    double ai_max_rate = 1.0e6;  // samples per second per task
+    double ai_max_rate = 1.0e6;  // samples per second per channel, one channel alone
     double ao_max_rate = 1.0e6;
+    // A multiplexed device's analog input rate in all, which a task's
+    // channels on it share; 0 for a device that samples its channels at once.
+    double ai_multi_rate = 0.0;
+    double min_rate = 0.0;       // the slowest sample clock; 0: timebase / 2^32
     double min_voltage = -10.0;  // the analog input range
     double max_voltage = 10.0;
     double ao_min_voltage = -10.0;  // the analog output range
@@ -119,6 +123,9 @@ struct Device {
     // of its kind (see voltage_ranges).
     std::vector<double> ai_ranges;
     std::vector<double> ao_ranges;
+    // The input terminal configurations its channels take (val::RSE, ...);
+    // empty: differential, RSE and NRSE.
+    std::vector<int32> ai_terminal_configs;
     std::string chassis;       // for a module: the chassis it sits in
     bool raw_modules = false;  // for a chassis: module_list is used as given
     std::string module_list;
@@ -127,6 +134,18 @@ struct Device {
     int32 counter_count = 0;      // ctr0 to ctr<counter_count - 1>
     int32 pfi_count = 0;          // PFI0 to PFI<pfi_count - 1>
 };
+
+// A device's analog input rate for a task of many channels: its rate in all
+// when multiplexed, else its one-channel rate; and its slowest sample clock.
+double multi_channel_rate(const Device &device);
+double slowest_rate(const Device &device);
+
+// The driver's name of an input terminal configuration (DAQmx_Val_RSE, ...),
+// or nullptr for a value that names none.
+const char *terminal_config_name(int32 config);
+// Whether a device's input channels take a terminal configuration: 0, or
+// the driver's error naming those they take.
+int32 check_terminal_config(const Device &device, const std::string &channel, int32 config);
 
 // The [min, max] pairs of a device's input or output ranges: the rig's, or
 // those of its kind. A multifunction device lists the standard ranges that
@@ -357,6 +376,13 @@ void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint6
 // every channel; 0, or the driver's error.
 int32 channels_to_read(Task &task, std::vector<Channel *> *found);
 
+// An analog output task stops, ends or puts out untimed samples: each of
+// its channels holds the last sample it put out, which a looped input reads
+// from then on. forget_levels takes the levels of a device away (-1: of
+// every device), as a reset does.
+void hold_levels(const Task &task);
+void forget_levels(int device);
+
 // Whether the rig loops the output channel back to the input channel.
 bool loops_back(const Channel &output, const Channel &input);
 
@@ -404,6 +430,11 @@ bool level_at(int device, int node, std::int64_t time);
 // Chosen edges (val::Rising or val::Falling) at a node from `from` to `to`,
 // both included: of its waves and of the changes of a looped output line.
 std::uint64_t edges_between(int device, int node, int32 edge, std::int64_t from, std::int64_t to);
+
+// The latest end of the pulse trains of a known length (finite, or untimed:
+// one pulse) that drive a node; INT64_MIN when none does. Unpaced, such a
+// train has put out all its pulses as soon as it started.
+std::int64_t trains_end(int device, int node);
 
 // The wave of a pulse output task that runs or ran, and its device and
 // counter; false for any other task.
@@ -460,6 +491,11 @@ bool start_trigger_met(std::uint64_t id, Task &task);
 
 // What a task's triggers ask of it at its start: 0, or the driver's error.
 int32 check_triggers(const Task &task);
+
+// Whether a sample clock rate suits every device of a task, for its channels
+// on each: 0, or the driver's error (-200077 past a device's limits,
+// -200081 past a multiplexed device's rate in all).
+int32 check_rate(const Task &task, double rate);
 
 // Sets the rate of a counter task's implicit timing at its start: its
 // signal's frequency, or its pulse train's.

@@ -1,6 +1,6 @@
 // Real-time pacing: with it on, a running task makes its samples at its
 // clock's rate in wall-clock time, and a read waits as long as its samples
-// need. Off by default, so that every read is answered at once.
+// need. On by default, as on hardware; off, every read is answered at once.
 //
 // The clock is the wall clock, or a manual one that tests move forward: on
 // the manual clock a wait takes no time, it only moves the clock on, and
@@ -16,7 +16,7 @@ namespace sim {
 namespace {
 
 struct Pacing {
-    bool realtime = false;
+    bool realtime = true;
     bool manual = false;
     std::int64_t manual_now = 0;
     std::int64_t last_wait = 0;

@@ -2,7 +2,7 @@
 // from a JSON rig file named by QATODAQMX_SIM_RIG, or the built-in rig.
 //
 //   {
-//     "realtime": false,                   real-time pacing, optional
+//     "realtime": true,                    real-time pacing, optional (default on)
 //     "devices": [
 //       {"name": "Dev1", "kind": "multifunction", "product_type": "PCIe-6363",
 //        "product_number": "0x7435", "category": 15858, "serial": "0x01A2B3C4",
@@ -26,6 +26,12 @@
 // port ([8, 8, 8]: port0 to port2, lines 0 to 7); "counters" and "pfi",
 // counts of counters (ctr0, ...) and PFI terminals; "timebase", in Hz
 // (100e6 by default), which every sample clock rate is a whole divisor of;
+// "max_multi_rate", a multiplexed device's input rate in all, shared by a
+// task's channels on it (none: each channel samples at max_rate);
+// "min_rate", the slowest sample clock (timebase / 2^32 by default);
+// "ai_terminal_configs", the input terminal configurations its channels
+// take, of "differential", "rse", "nrse" and "pseudodifferential" (by
+// default the first three);
 // "ai_ranges" and "ao_ranges", the ranges the device lists, as
 // [[-10, 10], [-5, 5], ...]. Without them a multifunction device lists the
 // standard ranges within its channel range (inputs +-10, 5, 2, 1, 0.5, 0.2
@@ -273,19 +279,69 @@ bool capabilities(Problem *p, const json &entry, const std::string &path, Device
         }
         device->timebase = field->get<double>();
     }
+    field = entry.find("ai_terminal_configs");
+    const json *configs = field == entry.end() ? nullptr : &*field;
+    if (configs != nullptr && (!configs->is_array() || configs->empty())) {
+        return problem(p, path + "/ai_terminal_configs", "a list [...] of terminal configurations is expected");
+    }
+    static const char *const config_names[] = {"differential", "rse", "nrse", "pseudodifferential"};
+    static const int32 config_values[] = {val::Diff, val::RSE, val::NRSE, val::PseudoDiff};
+    for (std::size_t i = 0; configs != nullptr && i < configs->size(); ++i) {
+        const json &name = (*configs)[i];
+        int found = -1;
+        for (int k = 0; k < 4 && name.is_string(); ++k) {
+            found = name.get<std::string>() == config_names[k] ? k : found;
+        }
+        if (found < 0) {
+            return problem(p, path + "/ai_terminal_configs/" + std::to_string(i),
+                           "\"differential\", \"rse\", \"nrse\" or \"pseudodifferential\" is expected");
+        }
+        device->ai_terminal_configs.push_back(config_values[found]);
+    }
+    static const char *const rates[] = {"max_multi_rate", "min_rate"};
+    double *limits[] = {&device->ai_multi_rate, &device->min_rate};
+    for (int i = 0; i < 2; ++i) {
+        field = entry.find(rates[i]);
+        if (field != entry.end()) {
+            if (!field->is_number() || !(field->get<double>() > 0.0)) {
+                return problem(p, path + "/" + rates[i], "a rate above 0, in samples per second, is expected");
+            }
+            *limits[i] = field->get<double>();
+        }
+    }
+    if (device->min_rate > device->ai_max_rate) {
+        return problem(p, path + "/min_rate", "a rate no higher than max_rate is expected");
+    }
     return true;
 }
 
 bool parse_device(Problem *p, const json &entry, const std::string &path, const std::string &chassis,
                   std::vector<Device> *devices) {
-    static const char *const device_fields[] = {"name",     "kind",      "product_type", "product_number", "category",
-                                                "serial",   "ai",        "ao",           "ai_range",       "ao_range",
-                                                "max_rate", "modules",   "ports",        "counters",       "pfi",
-                                                "timebase", "ai_ranges", "ao_ranges",    nullptr};
-    static const char *const module_fields[] = {
-        "name", "product_type", "product_number", "category",  "serial", "ai",
-        "ao",   "ai_range",     "ao_range",       "max_rate",  "ports",  "counters",
-        "pfi",  "timebase",     "ai_ranges",      "ao_ranges", nullptr};
+    static const char *const device_fields[] = {
+        "name", "kind",     "product_type", "product_number", "category",       "serial",   "ai",
+        "ao",   "ai_range", "ao_range",     "max_rate",       "modules",        "ports",    "counters",
+        "pfi",  "timebase", "ai_ranges",    "ao_ranges",      "max_multi_rate", "min_rate", "ai_terminal_configs",
+        nullptr};
+    static const char *const module_fields[] = {"name",
+                                                "product_type",
+                                                "product_number",
+                                                "category",
+                                                "serial",
+                                                "ai",
+                                                "ao",
+                                                "ai_range",
+                                                "ao_range",
+                                                "max_rate",
+                                                "ports",
+                                                "counters",
+                                                "pfi",
+                                                "timebase",
+                                                "ai_ranges",
+                                                "ao_ranges",
+                                                "max_multi_rate",
+                                                "min_rate",
+                                                "ai_terminal_configs",
+                                                nullptr};
     if (!only_fields(p, entry, path, chassis.empty() ? device_fields : module_fields)) {
         return false;
     }
@@ -622,7 +678,7 @@ int32 load_rig() {
     }
     std::vector<Device> devices;
     std::vector<Loopback> loops;
-    bool pacing = false;
+    bool pacing = true;  // paced, as hardware is, unless the rig or the environment says otherwise
     DigitalWiring wiring;
     try {
         json rig = json::parse(text);

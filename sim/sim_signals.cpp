@@ -2,10 +2,14 @@
 //
 // Each input channel carries its own known waveform, a 1 V sine of 10 Hz
 // times (channel number + 1) at the task's rate, plus a little deterministic
-// noise, unless an output of a task clocked by the input task's sample clock
-// and started by its start trigger is looped back to it: then the input
-// reads, sample for sample, what that output generates. Either way the
-// converter saturates at the channel's range.
+// noise, unless an output is looped back to it. The loopback is a wire: an
+// output of a task clocked by the input task's sample clock and started by
+// its start trigger gives the input, sample for sample, what it generates;
+// any other running generation what it puts out at each sample's time; and
+// once an output holds a level (after an untimed write, or after its
+// generation stopped or ended), the input reads that level until a device
+// reset or a simulation reset. Either way the converter saturates at the
+// channel's range.
 //
 // The sine is made block by block at memory speed: per channel, a table of
 // sin and cos of the first BLOCK sample angles, and per block one sin and cos
@@ -134,11 +138,51 @@ double generated(const Task &output, std::size_t j, std::uint64_t sample) {
     return buffer[sample % buffer.size()];
 }
 
+// The level an analog output channel holds: the last sample it put out.
+struct Held {
+    int device;
+    int index;
+    double level;
+};
+std::vector<Held> held;
+
+const Held *held_at(const Channel &input) {
+    for (const Held &entry : held) {
+        Channel output;
+        output.device = entry.device;
+        output.index = entry.index;
+        if (loops_back(output, input)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// The last sample a running generation has put out by a time; false when
+// it has put out none yet. Unpaced, a finite generation is over at once.
+bool generated_by(const Task &output, std::size_t j, std::int64_t time, double *value) {
+    if (output.written.size() <= j || output.written[j].empty()) {
+        return false;
+    }
+    bool finite = output.sample_mode == val::FiniteSamps;
+    std::uint64_t made = !realtime() && finite ? output.samples_per_channel : samples_by(output, time);
+    if (made == 0) {
+        return false;
+    }
+    *value = generated(output, j, made - 1);
+    return true;
+}
+
 // Where an input channel's samples come from.
 struct Source {
-    const Task *output = nullptr;  // nullptr: the channel's own signal
+    const Task *output = nullptr;  // nullptr: the channel's own signal, or a held level
     std::size_t channel = 0;       // the output task's channel
+    bool clocked = false;          // sample for sample, on the input's clock
 };
+
+bool is_generation(const Task &task) {
+    return task.timed && task.state == TaskState::Running && is_output(task) && task_type_is(task, val::AO);
+}
 
 Source source_of(std::uint64_t id, const Task &input, const Channel &channel) {
     Source source;
@@ -151,6 +195,20 @@ Source source_of(std::uint64_t id, const Task &input, const Channel &channel) {
             if (loops_back(output->channels[j], channel)) {
                 source.output = output;
                 source.channel = j;
+                source.clocked = true;
+                return source;
+            }
+        }
+    }
+    for (std::uint64_t output_id : task_ids()) {
+        const Task *output = task_by_id(output_id);
+        if (output_id == id || output == nullptr || !is_generation(*output)) {
+            continue;
+        }
+        for (std::size_t j = 0; j < output->channels.size(); ++j) {
+            if (loops_back(output->channels[j], channel)) {
+                source.output = output;
+                source.channel = j;
                 return source;
             }
         }
@@ -160,15 +218,72 @@ Source source_of(std::uint64_t id, const Task &input, const Channel &channel) {
 
 }  // namespace
 
+void hold_levels(const Task &task) {
+    if (!is_output(task) || !task_type_is(task, val::AO)) {
+        return;
+    }
+    if (task.timed && task.state != TaskState::Running) {
+        return;  // it put nothing out since it last held its levels
+    }
+    for (std::size_t j = 0; j < task.channels.size() && j < task.written.size(); ++j) {
+        double level = 0.0;
+        if (task.timed ? !generated_by(task, j, clock_now(), &level) : task.written[j].empty()) {
+            continue;
+        }
+        if (!task.timed) {
+            level = task.written[j].back();
+        }
+        const Channel &channel = task.channels[j];
+        bool found = false;
+        for (Held &entry : held) {
+            if (entry.device == channel.device && entry.index == channel.index) {
+                entry.level = level;
+                found = true;
+            }
+        }
+        if (!found) {
+            held.push_back({channel.device, channel.index, level});
+        }
+    }
+}
+
+void forget_levels(int device) {
+    for (std::size_t i = held.size(); i-- > 0;) {
+        if (device < 0 || held[i].device == device) {
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
 void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint64_t first, std::uint64_t count,
                 double *out, std::size_t stride) {
     Source source = source_of(id, task, channel);
-    if (source.output == nullptr) {
+    const Held *level = source.output == nullptr ? held_at(channel) : nullptr;
+    if (source.output == nullptr && level == nullptr) {
         fill_own(channel, task.rate, first, count, out, stride);
         return;
     }
+    if (source.output == nullptr) {
+        for (std::uint64_t s = 0; s < count; ++s) {
+            out[s * stride] = saturate(level->level, channel.min, channel.max);
+        }
+        return;
+    }
+    if (source.clocked) {
+        for (std::uint64_t s = 0; s < count; ++s) {
+            out[s * stride] = saturate(generated(*source.output, source.channel, first + s), channel.min, channel.max);
+        }
+        return;
+    }
+    // A generation on a clock of its own: what it has put out at the time
+    // of each sample, the level held before it when it has put out none.
+    level = held_at(channel);
     for (std::uint64_t s = 0; s < count; ++s) {
-        out[s * stride] = saturate(generated(*source.output, source.channel, first + s), channel.min, channel.max);
+        double value = 0.0;
+        if (!generated_by(*source.output, source.channel, sample_time(task, first + s), &value)) {
+            value = level != nullptr ? level->level : 0.0;
+        }
+        out[s * stride] = saturate(value, channel.min, channel.max);
     }
 }
 

@@ -78,6 +78,9 @@ void run(std::uint64_t id, Task &task, std::uint64_t started_by) {
     task.state = TaskState::Running;
     task.started_by = started_by;
     on_task_running(id, task);
+    if (!task.timed) {
+        hold_levels(task);  // an untimed output puts its samples out at its start
+    }
 }
 
 // A task that begins to run fires the start trigger of each device it reads
@@ -116,13 +119,19 @@ int trigger_device_of(const char *source) {
 // the device's analog-input (type AI) or analog-output (type AO) timing
 // engine: one that has channels of that type on the device. Taken from the
 // tasks' own states, so whatever stops or clears a task frees its engines.
-const Task *engine_holder(std::uint64_t id, int device, int32 type) {
+// A counter is such an engine of its own: the task that holds the counter
+// (a CI or CO channel of that number) holds it, whichever its type.
+bool is_counter(int32 type) { return type == val::CI || type == val::CO; }
+
+const Task *engine_holder(std::uint64_t id, const Channel &wanted) {
     for (const Slot &slot : slots) {
         if (slot.id == id || !is_running(slot.task)) {
             continue;
         }
         for (const Channel &channel : slot.task.channels) {
-            if (channel.device == device && channel.type == type) {
+            bool same = is_counter(wanted.type) ? is_counter(channel.type) && channel.index == wanted.index
+                                                : channel.type == wanted.type;
+            if (channel.device == wanted.device && same) {
                 return &slot.task;
             }
         }
@@ -130,20 +139,27 @@ const Task *engine_holder(std::uint64_t id, int device, int32 type) {
     return nullptr;
 }
 
-// A device's analog-input engine, and its analog-output one, serve one
-// running task at a time: 0, or the reserved-resource error.
+// A device's analog-input engine, its analog-output one, and each of its
+// counters serve one running task at a time: 0, or the reserved-resource
+// error.
 int32 check_engines(std::uint64_t id, const Task &task) {
     for (const Channel &channel : task.channels) {
-        if (channel.type != val::AI && channel.type != val::AO) {
-            continue;  // digital lines and counters have engines of their own
+        if (channel.type != val::AI && channel.type != val::AO && !is_counter(channel.type)) {
+            continue;  // digital lines take no engine
         }
-        const Task *holder = engine_holder(id, channel.device, channel.type);
-        if (holder != nullptr) {
-            return fail(ERR_RESOURCE_RESERVED,
-                        "Device: %s\nResource: analog %s timing engine\nReserved By Task: %s\nTask Name: %s",
-                        device_at(channel.device)->name.c_str(), channel.type == val::AO ? "output" : "input",
-                        holder->name.c_str(), task.name.c_str());
+        const Task *holder = engine_holder(id, channel);
+        if (holder == nullptr) {
+            continue;
         }
+        if (is_counter(channel.type)) {
+            return fail(ERR_RESOURCE_RESERVED, "Device: %s\nResource: ctr%d\nReserved By Task: %s\nTask Name: %s",
+                        device_at(channel.device)->name.c_str(), channel.index, holder->name.c_str(),
+                        task.name.c_str());
+        }
+        return fail(ERR_RESOURCE_RESERVED,
+                    "Device: %s\nResource: analog %s timing engine\nReserved By Task: %s\nTask Name: %s",
+                    device_at(channel.device)->name.c_str(), channel.type == val::AO ? "output" : "input",
+                    holder->name.c_str(), task.name.c_str());
     }
     return 0;
 }
@@ -324,6 +340,7 @@ int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle) {
     Task *task;
     int32 status = lookup(taskHandle, &task);
     if (status == 0 && task->state != TaskState::Created) {
+        hold_levels(*task);
         task->state = TaskState::Stopped;
         task->stopped_at = clock_now();
     }
@@ -342,6 +359,7 @@ int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle taskHandle) {
         // Gone: every later call on the handle is an error.
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (slots[i].id == id) {
+                hold_levels(slots[i].task);
                 slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }

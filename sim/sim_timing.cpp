@@ -76,6 +76,10 @@ int32 configure_timing(Task &task, const char *source, double rate, int32 edge, 
     if (mode == val::FiniteSamps && samples == 0) {
         return fail(ERR_VALUE_INVALID, "Property: DAQmx_SampQuant_SampPerChan\nRequested Value: 0");
     }
+    int32 status = check_rate(task, rate);
+    if (status != 0) {
+        return status;
+    }
     double maximum = 0.0;
     bool first = true;
     for (int device : task_devices(task)) {
@@ -86,15 +90,9 @@ int32 configure_timing(Task &task, const char *source, double rate, int32 edge, 
         }
         first = false;
     }
-    if (!(rate > 0.0 && rate <= maximum)) {
-        return fail(ERR_RATE_INVALID,
-                    "Property: DAQmx_SampClk_Rate\nRequested Value: %.17g\nMaximum: %.17g\n"
-                    "Task Name: %s",
-                    rate, maximum, task.name.c_str());
-    }
     int device;
     std::string terminal;
-    int32 status = resolve_clock(task, source, &device, &terminal);
+    status = resolve_clock(task, source, &device, &terminal);
     if (status != 0) {
         return status;
     }
@@ -108,6 +106,35 @@ int32 configure_timing(Task &task, const char *source, double rate, int32 edge, 
     return 0;
 }
 }  // namespace
+
+int32 check_rate(const Task &task, double rate) {
+    for (int index : task_devices(task)) {
+        const Device &device = *device_at(index);
+        bool output = is_output(task);
+        double maximum = output ? device.ao_max_rate : device.ai_max_rate;
+        double minimum = slowest_rate(device);
+        if (!(rate >= minimum && rate <= maximum)) {
+            return fail(ERR_VALUE_INVALID,
+                        "Property: DAQmx_SampClk_Rate\nRequested Value: %.17g\nMaximum Value: %.17g\n"
+                        "Minimum Value: %.17g\nDevice: %s\nTask Name: %s",
+                        rate, maximum, minimum, device.name.c_str(), task.name.c_str());
+        }
+        int channels = 0;
+        for (const Channel &channel : task.channels) {
+            channels += channel.device == index && channel.type == val::AI ? 1 : 0;
+        }
+        // A multiplexed device's converter takes each channel in turn.
+        if (!output && channels > 1 && device.ai_multi_rate > 0.0 &&
+            rate * channels > device.ai_multi_rate * (1.0 + 1.0e-12)) {
+            return fail(ERR_RATE_INVALID,
+                        "Property: DAQmx_SampClk_Rate\nRequested Value: %.17g\nNumber of Channels: %d\n"
+                        "Maximum Rate for the Channels: %.17g\nDevice: %s\nTask Name: %s",
+                        rate, channels, device.ai_multi_rate / channels, device.name.c_str(), task.name.c_str());
+        }
+    }
+    return 0;
+}
+
 }  // namespace sim
 
 using namespace sim;

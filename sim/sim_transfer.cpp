@@ -71,20 +71,20 @@ int32 await_samples(Task &task, int32 count, double timeout) {
     if (realtime()) {
         wait_until(clock_now());  // no wait so far: an error below comes at once
     }
-    if (task.state == TaskState::Armed) {
-        if (realtime() && timeout != val::WaitInfinitely) {
-            return not_yet_available(task, count, timeout);
-        }
-        return fail(ERR_NOT_SUPPORTED,
-                    "The task waits for a start trigger that has not come: the read would "
-                    "wait forever.\nTask Name: %s",
-                    task.name.c_str());
+    if (count == 0) {
+        return 0;  // nothing to wait for, whatever the task waits for
     }
-    if (task.reference_pending) {
-        return fail(ERR_NOT_SUPPORTED,
-                    "The task waits for a reference trigger that has not come: the read would "
-                    "wait forever.\nTask Name: %s",
-                    task.name.c_str());
+    if (task.state == TaskState::Armed || task.reference_pending) {
+        // Nothing fires the trigger while the read waits: with pacing the
+        // read waits out its timeout, as the driver's does; unpaced, or with
+        // no limit, it fails at once.
+        if (realtime() && timeout != val::WaitInfinitely) {
+            wait_until(deadline(timeout));
+        }
+        return fail(ERR_SAMPLES_NOT_YET_AVAILABLE,
+                    "The task waits for its %s trigger, which has not come.\n"
+                    "Samples Requested: %d\nSamples Available: 0\nTimeout: %.17g s\nTask Name: %s",
+                    task.state == TaskState::Armed ? "start" : "reference", count, timeout, task.name.c_str());
     }
     if (!task.timed) {
         return 0;  // on demand: the samples are taken as the read asks for them
@@ -330,18 +330,26 @@ int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start
     if (auto_start != 0 && task.timed && !is_running(task)) {
         status = start_task(id, task);
         task.auto_started = status == 0;
-    } else if (auto_start != 0 && !task.timed) {
+    } else if (!task.timed && (auto_start != 0 || is_running(task))) {
         for (std::vector<double> &buffer : task.written) {
             if (buffer.size() > 1) {
                 buffer.erase(buffer.begin(), buffer.end() - 1);
             }
         }
+        hold_levels(task);
     }
     return status;
 }
 }  // namespace
 
 int32 check_start(const Task &task) {
+    // Channels added after the timing share a multiplexed device's rate too.
+    if (task.timed && !task_type_is(task, val::CI) && !task_type_is(task, val::CO)) {
+        int32 status = check_rate(task, task.rate);
+        if (status != 0) {
+            return status;
+        }
+    }
     // A buffered generation needs its samples before it starts.
     if (is_output(task) && !task_type_is(task, val::CO) && task.timed &&
         (task.written.empty() || task.written.front().empty())) {

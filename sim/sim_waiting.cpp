@@ -5,8 +5,9 @@
 // A task that does not run is done; so is a running task without a sample
 // clock, which takes its samples on demand. A finite task is done once its
 // clock has made its last sample: at once without pacing, after samples /
-// rate with it. A continuous task, or one armed for a start trigger that
-// has not come, never is: nothing can fire the trigger while a call waits.
+// rate with it. A continuous task, or one waiting for a start or reference
+// trigger that has not come, never is: nothing can fire the trigger while a
+// call waits.
 #include <cstdint>
 #include <limits>
 
@@ -23,7 +24,7 @@ std::int64_t done_at(const Task &task) {
     if (!is_running(task) || !task.timed) {
         return ALREADY;
     }
-    if (task.state == TaskState::Armed || task.sample_mode != val::FiniteSamps) {
+    if (task.state == TaskState::Armed || task.reference_pending || task.sample_mode != val::FiniteSamps) {
         return NEVER;
     }
     return realtime() ? time_of_sample(task, task.samples_per_channel) : ALREADY;
@@ -39,7 +40,7 @@ int32 wait_until_done(Task &task, double timeout) {
     std::int64_t done = done_at(task);
     if (done == NEVER && timeout == val::WaitInfinitely) {
         return fail(ERR_WAIT_NOT_DONE,
-                    "The task does not end by itself: it is continuous, or waits for a start trigger that has not "
+                    "The task does not end by itself: it is continuous, or waits for a trigger that has not "
                     "come, and the wait has no time limit.\nTask Name: %s",
                     task.name.c_str());
     }

@@ -103,8 +103,8 @@ int32_t simctl_rig_error(char *text, uint32_t size);
 const char *simctl_builtin_rig(void);
 
 /* Real-time pacing: on, a running task makes its samples at its rate in
- * wall-clock time and a read waits for them. The rig file and
- * QATODAQMX_SIM_REALTIME set it at each reset. */
+ * wall-clock time and a read waits for them. On unless the rig file or
+ * QATODAQMX_SIM_REALTIME says otherwise, at each reset. */
 void simctl_set_realtime(int32_t on);
 int32_t simctl_realtime(void);
 

@@ -26,9 +26,11 @@ void create_pulse_output_channel_time(mxArray *plhs[], const mxArray *prhs[]);
 void create_pulse_input_channel(mxArray *plhs[], const mxArray *prhs[]);
 void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]);
 
-// Samples per channel a read with this count asks for: the count, or for
-// READ_ALL_AVAILABLE the samples per channel the task holds now, which the
-// driver is asked for.
+// The samples per channel a read of count asks the driver for: count, or for
+// READ_ALL_AVAILABLE, on a finite task every sample of the acquisition not
+// yet read, on any other the number available now, which the driver is
+// asked. A read of 0 still goes to the driver, which starts a task that is
+// not running.
 int32 samples_to_read(TaskHandle task, int32 count);
 
 #endif

@@ -3,14 +3,37 @@
 #include "../gateway/status.h"
 #include "acquisition.h"
 
+namespace {
+
+// A read takes at most 2^31 - 1 per channel; the rest wait for the next.
+int32 whole_count(uInt64 samples) { return samples > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int32>(samples); }
+
+}  // namespace
+
 int32 samples_to_read(TaskHandle task, int32 count) {
     if (count != READ_ALL_AVAILABLE) {
         return count;
     }
-    // Zero unless the driver stores a count, so that a warning without one
-    // reads nothing.
+    // A finite acquisition: every sample not yet read, which the read waits
+    // for within its timeout (and starts the task for, when it is not
+    // running), as the driver's own -1 does. The defaults, unless the driver
+    // stores a value, lead to the count available now.
+    int32 timing = DAQmx_Val_OnDemand;
+    report(DAQmxGetSampTimingType(task, &timing));
+    if (timing != DAQmx_Val_OnDemand) {
+        int32 mode = DAQmx_Val_ContSamps;
+        report(DAQmxGetSampQuantSampMode(task, &mode));
+        if (mode == DAQmx_Val_FiniteSamps) {
+            uInt64 samples = 0;
+            uInt64 position = 0;
+            report(DAQmxGetSampQuantSampPerChan(task, &samples));
+            report(DAQmxGetReadCurrReadPos(task, &position));
+            return whole_count(samples > position ? samples - position : 0);
+        }
+    }
+    // Anything else: what is there now. Zero unless the driver stores a
+    // count, so that a warning without one reads nothing.
     uInt32 available = 0;
     report(DAQmxGetReadAvailSampPerChan(task, &available));
-    // A read takes at most 2^31 - 1 per channel; the rest wait for the next.
-    return available > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int32>(available);
+    return whole_count(available);
 }

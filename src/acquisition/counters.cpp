@@ -152,9 +152,6 @@ void read_counter(mxArray *plhs[], const mxArray *prhs[]) {
 
     plhs[0] = mxCreateNumericMatrix_700(count, 1, MX_CLASS_DOUBLE, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);
-    if (asked == READ_ALL_AVAILABLE && count == 0) {
-        return;  // nothing there: an empty column, and no read
-    }
     report(DAQmxReadCounterF64(task, count, timeout, mxGetPr(plhs[0]), static_cast<uInt32>(count), samples_read,
                                nullptr));
 }
@@ -169,9 +166,6 @@ void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]) {
     // arrays of count samples each, one after the other in the matrix.
     plhs[0] = mxCreateNumericMatrix_700(count, 2, MX_CLASS_DOUBLE, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);
-    if (asked == READ_ALL_AVAILABLE && count == 0) {
-        return;  // nothing there: an empty matrix, and no read
-    }
     double *frequencies = mxGetPr(plhs[0]);
     report(DAQmxReadCtrFreq(task, count, timeout, DAQmx_Val_GroupByChannel, frequencies, frequencies + count,
                             static_cast<uInt32>(count), samples_read, nullptr));

@@ -93,9 +93,6 @@ void read_digital(mxArray *plhs[], const mxArray *prhs[]) {
 
     plhs[0] = mxCreateLogicalMatrix_700(count, static_cast<int>(lines));
     int32 *samples_read = count_output(&plhs[1]);
-    if (asked == READ_ALL_AVAILABLE && count == 0) {
-        return;  // nothing there: an empty matrix, and no read
-    }
     int32 bytes_per_sample = 0;
     report(DAQmxReadDigitalLines(task, count, timeout, DAQmx_Val_GroupByChannel,
                                  static_cast<uInt8 *>(mxGetData(plhs[0])), static_cast<uInt32>(array_size),
@@ -156,9 +153,6 @@ void read_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
 
     plhs[0] = mxCreateNumericMatrix_700(count, static_cast<int>(channels), MX_CLASS_UINT32, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);
-    if (asked == READ_ALL_AVAILABLE && count == 0) {
-        return;  // nothing there: an empty matrix, and no read
-    }
     report(DAQmxReadDigitalU32(task, count, timeout, DAQmx_Val_GroupByChannel,
                                static_cast<uInt32 *>(mxGetData(plhs[0])), static_cast<uInt32>(array_size), samples_read,
                                nullptr));

@@ -40,9 +40,6 @@ void read(mxArray *plhs[], const mxArray *prhs[]) {
 
     plhs[0] = mxCreateNumericMatrix_700(count, static_cast<int>(channels), MX_CLASS_DOUBLE, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);
-    if (requested == READ_ALL_AVAILABLE && count == 0) {
-        return;  // nothing there: nothing to read
-    }
     report(DAQmxReadAnalogF64(task, count, timeout, DAQmx_Val_GroupByChannel, mxGetPr(plhs[0]),
                               static_cast<uInt32>(array_size), samples_read, nullptr));
 }

@@ -63,6 +63,10 @@ int32 DAQMX_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeToWai
 int32 DAQMX_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone);
 int32 DAQMX_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data);
 int32 DAQMX_CALL DAQmxGetSampClkRate(TaskHandle taskHandle, float64 *data);
+int32 DAQMX_CALL DAQmxGetSampTimingType(TaskHandle taskHandle, int32 *data);
+int32 DAQMX_CALL DAQmxGetSampQuantSampMode(TaskHandle taskHandle, int32 *data);
+int32 DAQMX_CALL DAQmxGetSampQuantSampPerChan(TaskHandle taskHandle, uInt64 *data);
+int32 DAQMX_CALL DAQmxGetReadCurrReadPos(TaskHandle taskHandle, uInt64 *data);
 int32 DAQMX_CALL DAQmxResetDevice(const char deviceName[]);
 int32 DAQMX_CALL DAQmxSelfTestDevice(const char deviceName[]);
 int32 DAQMX_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize);
@@ -148,6 +152,11 @@ enum : int32 {
     DAQmx_Val_FiniteSamps = 10178,
     DAQmx_Val_Volts = 10348,
     DAQmx_Val_Cfg_Default = -1,
+    DAQmx_Val_OnDemand = 10390,
+    DAQmx_Val_RSE = 10083,
+    DAQmx_Val_NRSE = 10078,
+    DAQmx_Val_Diff = 10106,
+    DAQmx_Val_PseudoDiff = 12529,
     DAQmx_Val_AC = 10045,
     DAQmx_Val_Current = 10134,
     DAQmx_Val_Internal = 10200,

@@ -24,7 +24,7 @@ const CommandEntry CommandTable[] = {
     {"unreserve_network_device", unreserve_network_device, 0, 1, 0},
     {"get_device_properties", get_device_properties, 1, 1, 0},
     {"get_chassis_properties", get_chassis_properties, 1, 1, 0},
-    {"create_input_channel", create_input_channel, 0, 4, 0},
+    {"create_input_channel", create_input_channel, 0, 4, 1},
     {"create_output_channel", create_output_channel, 0, 3, 0},
     {"configure_timing", configure_timing, 0, 4, 0},
     {"read", read, 2, 2, 1},

@@ -105,7 +105,7 @@ function figures = expected_figures()
              'get_chassis_properties',   0, 89, 8;
              'create_input_channel',     61, 309, 18;
              'create_output_channel',    10, 263, 18;
-             'configure_timing',         105, 248, 35;
+             'configure_timing',         104, 248, 36;
              'read',                     43, 143, 7;
              'write',                    19, 159, 16;
              'read',                     88, 195, 7;

@@ -1,7 +1,8 @@
 function tests = test_channels()
   tests = {@input_channel_arguments, @set_up_flag_by_value, @set_up_calls_in_order, ...
            @range_and_list_name_several_channels, @output_channel_arguments, @driver_checks_channels, ...
-           @only_first_two_range_elements, @channel_name_length, @argument_refusals, ...
+           @only_first_two_range_elements, @channel_name_length, @terminal_configuration, ...
+           @terminal_configuration_the_device_cannot_give, @argument_refusals, ...
            @faults_at_each_call};
 end
 
@@ -113,6 +114,61 @@ function driver_checks_channels()
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200088: ', 27));
 end
 
+function terminal_configuration()
+  % The fifth argument names the terminal configuration; the driver gets
+  % its value, and the channel keeps it. Left out, the driver's default.
+  % name (empty: left out), the driver's value
+  cases = {'', -1; 'default', -1; 'rse', 10083; 'nrse', 10078; 'differential', 10106};
+  for k = 1:rows(cases)
+    [name, value] = cases{k, :};
+    simctl('reset');
+    t = QatoDAQmx('create_task', 'in');
+    simctl('clear_log');
+    if isempty(name)
+      QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
+    else
+      QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false, name);
+    end
+    assert(simctl('log'), {sprintf('DAQmxCreateAIVoltageChan(%s, "Dev1/ai0:1", NULL, %d, -10, 10, 10348, NULL)', ...
+                                   handle_text(t), value)});
+    assert([simctl('channel', t, 'Dev1/ai0').terminal_config simctl('channel', t, 'Dev1/ai1').terminal_config], ...
+           [value value]);
+  end
+  % With the set-up, which still follows it.
+  simctl('reset');
+  t = QatoDAQmx('create_task', 'in');
+  QatoDAQmx('create_input_channel', t, 'SimChassis1Mod1/ai0', [-10 10], true, 'differential');
+  expect_calls('DAQmxCreateTask', 'DAQmxCreateAIVoltageChan', 'DAQmxSetAICoupling', ...
+               'DAQmxSetAIExcitVoltageOrCurrent', 'DAQmxSetAIExcitSrc', 'DAQmxSetAIExcitVal');
+  assert(simctl('channel', t, 'SimChassis1Mod1/ai0').terminal_config, 10106);
+end
+
+function terminal_configuration_the_device_cannot_give()
+  % Dev1 (a PCIe-6363) has no pseudodifferential inputs, the NI 9215 in
+  % SimChassis1 differential ones alone: the driver's -200077, naming what
+  % the device takes; the task gets no channel.
+  % channel, configuration, its value, its driver's name, what the device takes
+  cases = {'Dev1/ai0', 'pseudodifferential', 12529, 'DAQmx_Val_PseudoDiff', ...
+           'DAQmx_Val_Diff, DAQmx_Val_RSE, DAQmx_Val_NRSE';
+           'SimChassis1Mod1/ai0', 'rse', 10083, 'DAQmx_Val_RSE', 'DAQmx_Val_Diff';
+           'SimChassis1Mod1/ai0', 'nrse', 10078, 'DAQmx_Val_NRSE', 'DAQmx_Val_Diff'};
+  for k = 1:rows(cases)
+    [channel, name, code, value, taken] = cases{k, :};
+    t = QatoDAQmx('create_task', sprintf('in%d', k));
+    simctl('clear_log');
+    err = expect_error(@() QatoDAQmx('create_input_channel', t, channel, [-10 10], false, name), ...
+                       'QatoDAQmx:DAQerror');
+    entries = simctl('log');
+    assert(entries{1}, sprintf('DAQmxCreateAIVoltageChan(%s, "%s", NULL, %d, -10, 10, 10348, NULL)', ...
+                               handle_text(t), channel, code));
+    assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200077: ', 27), err.message);
+    expected = sprintf('Property: DAQmx_AI_TermCfg\nRequested Value: %s\nYou Can Select: %s\nChannel Name: %s', ...
+                       value, taken, channel);
+    assert(~isempty(strfind(err.message, expected)), err.message);
+    assert(QatoDAQmx('get_task_num_channels', t), int32(0));
+  end
+end
+
 function only_first_two_range_elements()
   t = QatoDAQmx('create_task', 'in');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-2; 2; 99], false);
@@ -177,6 +233,16 @@ function argument_refusals()
       expect_error(@() QatoDAQmx('create_output_channel', handle, 'Dev1/ao0', bounds), 'QatoDAQmx:param', text);
     end
   end
+  % The terminal configuration: one of the five names exactly, as a char
+  % row; a bad handle is still refused first.
+  terminal = ['Invalid terminal configuration: give ''default'', ''rse'', ''nrse'', ''differential'' or ' ...
+              '''pseudodifferential'''];
+  for bad = {'RSE', 'diff', 'rse ', '', 10083, -1, {'rse'}, double('rse'), true, [], ['rse'; 'rse']}
+    expect_error(@() QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-1 1], false, bad{1}), 'QatoDAQmx:param', ...
+                 terminal);
+  end
+  expect_error(@() QatoDAQmx('create_input_channel', uint64([]), 'Dev1/ai0', [-1 1], false, 'bad'), ...
+               'QatoDAQmx:param', empty_handles);
   expect_calls();
 end
 

@@ -1,8 +1,8 @@
 function tests = test_counters()
   tests = {@measures_pfi8_exactly, @implicit_timing_paces_measurements, @counts_a_finite_pulse_train, ...
            @counts_a_running_train_until_its_stop, @train_stands_in_for_the_signal, @counts_looped_line_edges, ...
-           @sample_clock_counts_edges_up_to_each_sample, ...
-           @no_signal_is_an_error, @counter_refusals};
+           @sample_clock_counts_edges_up_to_each_sample, @unpaced_train_has_put_out_every_pulse, ...
+           @counter_serves_one_running_task, @no_signal_is_an_error, @counter_refusals};
 end
 
 function x = read_ctr(varargin)
@@ -47,7 +47,9 @@ function implicit_timing_paces_measurements()
 end
 
 function counts_a_finite_pulse_train()
-  % ctr1's output is joined to PFI8, ctr0's source: 100 pulses, 100 edges.
+  % ctr1's output is joined to PFI8, ctr0's source: 100 pulses, 100 edges,
+  % paced on the manual clock.
+  simctl('realtime', true);
   simctl('clock', 'manual');
   counter = input_counter('count', 'Dev1/ctr0', 'edges', 'rising');
   train = pulses('train', 'Dev1/ctr1', 5000, 0.5, false, 100);
@@ -57,8 +59,59 @@ function counts_a_finite_pulse_train()
   assert(read_ctr(counter, 1), 51);
   simctl('advance', 1);
   assert(read_ctr(counter, 2), [100; 100]);
+  QatoDAQmx('clear_task', counter);  % frees ctr0
   falling = input_counter('falling', 'Dev1/ctr0', 'edges', 'falling');
   assert(read_ctr(falling, 1), 0);  % started after the train ended
+end
+
+function unpaced_train_has_put_out_every_pulse()
+  % Unpaced, a finished train has happened: the counter at its terminal
+  % has every pulse, and the train's task is done.
+  simctl('realtime', false);
+  % pulses, frequency (Hz), the edge counted
+  cases = {50, 1000, 'rising'; 50, 1000, 'falling'; 1, 10, 'rising'; 20000, 1e5, 'rising'};
+  for k = 1:rows(cases)
+    [count, frequency, edge] = cases{k, :};
+    counter = input_counter('count', 'Dev1/ctr0', 'edges', edge);
+    train = pulses('train', 'Dev1/ctr1', frequency, 0.5, false, count);
+    QatoDAQmx('start_task', counter);
+    QatoDAQmx('start_task', train);
+    assert(QatoDAQmx('is_task_done', train));
+    QatoDAQmx('wait_until_done', train, 0);
+    assert(isequal(read_ctr(counter, 1), count), '%d pulses at %g Hz, %s edges', count, frequency, edge);
+    QatoDAQmx('clear_task', [counter train]);
+  end
+end
+
+function counter_serves_one_running_task()
+  % A counter, like an analog engine, serves one running task: a second
+  % task on it fails to start with -50103, whatever the two measure or
+  % generate, until the first stops; other counters stay free.
+  % first task's kind, second's
+  cases = {'edges', 'edges'; 'edges', 'pulses'; 'pulses', 'frequency'};
+  for k = 1:rows(cases)
+    tasks = cell(1, 2);
+    for j = 1:2
+      name = sprintf('t%d', j);
+      switch cases{k, j}
+        case 'pulses'
+          tasks{j} = pulses(name, 'Dev1/ctr0', 1000, 0.5, true, 1000);
+        case 'edges'
+          tasks{j} = input_counter(name, 'Dev1/ctr0', 'edges', 'rising');
+        otherwise
+          tasks{j} = input_counter(name, 'Dev1/ctr0', 'frequency', [10 1e5]);
+      end
+    end
+    QatoDAQmx('start_task', tasks{1});
+    err = expect_error(@() QatoDAQmx('start_task', tasks{2}), 'QatoDAQmx:DAQerror');
+    assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -50103: ', 26), err.message);
+    assert(~isempty(strfind(err.message, sprintf('Resource: ctr0\nReserved By Task: t1'))), err.message);
+    other = input_counter('other', 'Dev1/ctr2', 'edges', 'rising');
+    QatoDAQmx('start_task', other);
+    QatoDAQmx('stop_task', tasks{1});
+    QatoDAQmx('start_task', tasks{2});
+    QatoDAQmx('clear_task', [tasks{:} other]);
+  end
 end
 
 function counts_a_running_train_until_its_stop()

@@ -69,12 +69,14 @@ end
 
 function read_what_is_available()
   in = lines_task('in', 'input', 'Dev1/port1/line0:2');
-  % Not running: nothing is available and nothing is read.
+  % Not running, untimed: nothing is available, and a read of none starts
+  % it, as the driver's reads do.
   simctl('clear_log');
   [x, n] = QatoDAQmx('read_digital', in, -1);
   assert(size(x), [0 3]);
   assert(class(x), 'logical');
-  expect_calls('DAQmxGetReadAvailSampPerChan', 'DAQmxGetTaskNumChans');
+  expect_calls('DAQmxGetSampTimingType', 'DAQmxGetReadAvailSampPerChan', 'DAQmxGetTaskNumChans', ...
+               'DAQmxReadDigitalLines');
   % A finite timed task without pacing holds all its samples once started.
   QatoDAQmx('configure_timing', in, 1000, false, uint64(40));
   QatoDAQmx('start_task', in);

@@ -32,7 +32,7 @@ function every_driver_call_of_every_command()
            'configure_timing', 0, 3, @pair, @(t) QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
            'read', 2, 2, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, int32(10));
            'write', 1, 2, @() timed_task('out', 'Dev1/ao0:1'), @(t) QatoDAQmx('write', t, zeros(10, 2));
-           'read', 2, 3, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, -1, 5);
+           'read', 2, 6, @() started(timed_task('in', 'Dev1/ai0:1')), @(t) QatoDAQmx('read', t, -1, 5);
            'write', 1, 2, @() timed_task('out', 'Dev1/ao0'), @(t) QatoDAQmx('write', t, zeros(10, 1), 5);
            'wait_until_done', 0, 1, @() started(timed_task('in', 'Dev1/ai0')), ...
            @(t) QatoDAQmx('wait_until_done', t, 10);
@@ -59,7 +59,7 @@ function every_driver_call_of_every_command()
            @(t) QatoDAQmx('create_digital_input_channel', t, 'Dev1/port1/line0:3');
            'create_digital_output_channel', 0, 1, @() QatoDAQmx('create_task', 'do'), ...
            @(t) QatoDAQmx('create_digital_output_channel', t, 'Dev1/port0/line0:3');
-           'read_digital', 2, 3, @() started(timed_lines()), @(t) QatoDAQmx('read_digital', t, -1);
+           'read_digital', 2, 6, @() started(timed_lines()), @(t) QatoDAQmx('read_digital', t, -1);
            'write_digital', 1, 2, @() lines('output'), @(t) QatoDAQmx('write_digital', t, true(1, 4), 0.5);
            'create_counter_input_channel', 0, 1, @() QatoDAQmx('create_task', 'ci'), ...
            @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'edges', 'rising');
@@ -73,10 +73,10 @@ function every_driver_call_of_every_command()
            @(t) QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5);
            'configure_implicit_timing', 0, 2, @counters, @(t) QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
            'read_counter', 2, 1, @() counters()(1), @(t) QatoDAQmx('read_counter', t, 5, 1);
-           'read_counter', 2, 2, @timed_counter, @(t) QatoDAQmx('read_counter', t, -1);
+           'read_counter', 2, 5, @timed_counter, @(t) QatoDAQmx('read_counter', t, -1);
            'create_digital_output_channel', 0, 1, @() QatoDAQmx('create_task', 'do'), ...
            @(t) QatoDAQmx('create_digital_output_channel', t, 'Dev1/port0', 'port');
-           'read_digital_port', 2, 3, @() started(timed_port()), @(t) QatoDAQmx('read_digital_port', t, -1);
+           'read_digital_port', 2, 6, @() started(timed_port()), @(t) QatoDAQmx('read_digital_port', t, -1);
            'read_digital_port', 2, 2, @() port('input'), @(t) QatoDAQmx('read_digital_port', t, 4, 0.5);
            'write_digital_port', 1, 2, @() port('output'), @(t) QatoDAQmx('write_digital_port', t, uint32([1; 2]));
            'write_digital_port', 1, 3, @() port('output'), ...
@@ -98,7 +98,7 @@ function every_driver_call_of_every_command()
            'create_pulse_input_channel', 0, 1, @() QatoDAQmx('create_task', 'ci'), ...
            @(t) QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
            'read_counter_pulse', 2, 1, @pulse_input, @(t) QatoDAQmx('read_counter_pulse', t, 5, 1);
-           'read_counter_pulse', 2, 2, @() started(timed_pulse_input()), @(t) QatoDAQmx('read_counter_pulse', t, -1)};
+           'read_counter_pulse', 2, 5, @() started(timed_pulse_input()), @(t) QatoDAQmx('read_counter_pulse', t, -1)};
 
   % Every command of the extension's table has a path, and every path a
   % command of the table, with the table's output count.

@@ -6,7 +6,7 @@ function tests = test_objects()
            @cleared_task_refuses_every_method, @failed_release_is_a_warning, ...
            @extension_errors_come_through_unchanged, @lost_objects_released_by_clear_all, ...
            @devices_and_chassis_as_the_commands_give_them, @options_are_checked, ...
-           @task_help_names_every_method};
+           @voltage_input_terminal, @task_help_names_every_method};
 end
 
 % ---- Helpers ------------------------------------------------------------------
@@ -199,6 +199,22 @@ function failed_release_is_a_warning()
   assert(strcmp(id, 'qatodaqmx:Task:release'));
   assert(~isempty(strfind(text, 'clear_task failed: ')) && ~isempty(strfind(text, '-200088')));
   assert(isempty(qatodaqmx.Task.registry('list')));
+end
+
+function voltage_input_terminal()
+  % 'Terminal' reaches create_input_channel as its fifth argument; left
+  % out, the driver's default; a name it does not take, its refusal.
+  use_objects();
+  t = qatodaqmx.Task('terminal');
+  t.addVoltageInput('Dev1/ai0', [-10 10], 'Terminal', 'nrse');
+  t.addVoltageInput('Dev1/ai1');
+  t.addVoltageInput('Dev1/ai2', [], 'Setup', false, 'Terminal', 'differential');
+  configs = [simctl('channel', t.Handle, 'Dev1/ai0').terminal_config, ...
+             simctl('channel', t.Handle, 'Dev1/ai1').terminal_config, ...
+             simctl('channel', t.Handle, 'Dev1/ai2').terminal_config];
+  assert(isequal(configs, [10078 -1 10106]));
+  expect_error(@() t.addVoltageInput('Dev1/ai3', [-10 10], 'Terminal', 'single'), 'QatoDAQmx:param');
+  assert(isequal(t.NumChannels, 3));
 end
 
 function extension_errors_come_through_unchanged()

@@ -85,7 +85,7 @@ function port_reads_of_what_is_available()
   assert(size(x), [0 2]);
   assert(class(x), 'uint32');
   assert(n, int32(0));
-  expect_calls('DAQmxGetReadAvailSampPerChan', 'DAQmxGetTaskNumChans');
+  expect_calls('DAQmxGetSampTimingType', 'DAQmxGetReadAvailSampPerChan', 'DAQmxGetTaskNumChans', 'DAQmxReadDigitalU32');
   % Without pacing a finite timed task holds all its samples once started.
   simctl('realtime', false);
   QatoDAQmx('configure_timing', in, 1000, false, uint64(40));

@@ -90,8 +90,9 @@ function paced_read_waits_as_long_as_its_samples_need()
   simctl('realtime', true);
   simctl('clock', 'manual');
   % rate, samples per read; the clock runs at Dev1's 100 MHz timebase divided
-  % by a whole number, so 48000 S/s runs at 1e8 / 2083 S/s
-  cases = {1000, 500; 48000, 4800; 3, 1; 1e6, 1};
+  % by a whole number, so 48000 S/s runs at 1e8 / 2083 S/s; two channels
+  % share Dev1's 1 MS/s
+  cases = {1000, 500; 48000, 4800; 3, 1; 5e5, 1};
   for k = 1:rows(cases)
     [rate, count] = cases{k, :};
     wait = count * round(1e8 / rate) / 1e8;  % the wait of the first read
@@ -133,8 +134,8 @@ function paced_read_that_can_never_be_satisfied_fails_at_once()
   ao = QatoDAQmx('create_task', 'out');
   QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
   QatoDAQmx('start_task', [ao ai]);  % ai waits for a start trigger of ao's, which has no inputs
-  err = expect_error(@() read_some(ai, 1), 'QatoDAQmx:DAQerror');
-  assert(~isempty(strfind(err.message, 'wait forever')));
+  err = expect_error(@() read_some(ai, 1), 'QatoDAQmx:DAQerror');  % no time limit: it would wait forever
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200284: ', 27));
   assert(simctl('last_wait'), 0);
 end
 
@@ -242,18 +243,31 @@ function buffer_size_follows_the_rate()
 end
 
 function pacing_switches()
-  assert(simctl('realtime'), 0);
-  simctl('realtime', true);
-  assert(simctl('realtime'), 1);
+  % Paced by default, as hardware is; the environment's switch holds over
+  % resets, and simctl's until the next reset. The run's own choice is put
+  % back after.
+  suite = getenv('QATODAQMX_SIM_REALTIME');
+  % environment (empty: unset), then pacing after a reset
+  cases = {'', 1; '0', 0; '1', 1};
+  seen = zeros(rows(cases), 2);
+  for k = 1:rows(cases)
+    if isempty(cases{k, 1})
+      unsetenv('QATODAQMX_SIM_REALTIME');
+    else
+      setenv('QATODAQMX_SIM_REALTIME', cases{k, 1});
+    end
+    simctl('reset');
+    seen(k, 1) = simctl('realtime');
+    simctl('realtime', ~seen(k, 1));
+    seen(k, 2) = simctl('realtime');
+  end
+  if isempty(suite)
+    unsetenv('QATODAQMX_SIM_REALTIME');
+  else
+    setenv('QATODAQMX_SIM_REALTIME', suite);
+  end
   simctl('reset');
-  assert(simctl('realtime'), 0);
-  setenv('QATODAQMX_SIM_REALTIME', '1');
-  simctl('reset');
-  on = simctl('realtime');
-  unsetenv('QATODAQMX_SIM_REALTIME');
-  simctl('reset');
-  assert(on, 1);
-  assert(simctl('realtime'), 0);
+  assert(seen, [cell2mat(cases(:, 2)), ~cell2mat(cases(:, 2))]);
 end
 
 function file = rig_dir()
@@ -310,11 +324,19 @@ function rig_file_describes_devices_and_wiring()
     '{"name": "Rack1", "kind": "chassis", "product_type": "cDAQ-9178", "product_number": 29999, ', ...
     ' "category": 14658, "serial": 17, "modules": [', ...
     '   {"name": "Rack1Mod1", "product_type": "NI 9205", "product_number": "0x7205", "category": 14659, ', ...
-    '    "serial": 18, "ai": 32}]},', ...
+    '    "serial": 18, "ai": 32, "max_rate": 250000, "max_multi_rate": 250000, "min_rate": 1, ', ...
+    '    "ai_terminal_configs": ["rse", "nrse"]}]},', ...
     '{"name": "Net1", "kind": "network", "product_type": "NI 9185", "product_number": "0x9185", ', ...
     ' "category": "NetworkDAQ", "serial": 19}],', ...
     ' "loopback": [{"output": "Box1/ao0", "input": "Box1/ai1"}]}']);
+  % The rig file's pacing, with no switch in the environment to hold over it.
+  suite = getenv('QATODAQMX_SIM_REALTIME');
+  unsetenv('QATODAQMX_SIM_REALTIME');
   status = simctl('rig', file);
+  setenv('QATODAQMX_SIM_REALTIME', suite);
+  if isempty(suite)
+    unsetenv('QATODAQMX_SIM_REALTIME');
+  end
   delete(file);
   assert(status, 0);
   assert(QatoDAQmx('get_device_names'), 'Box1, Rack1, Rack1Mod1, Net1');
@@ -344,6 +366,21 @@ function rig_file_describes_devices_and_wiring()
   data = read_some(ai, 100);
   assert(data(:, 2), wave);
   assert_sine(data(:, 1), 0, 0, 1000);
+  % The module's limits: 250 kS/s in all, 1 S/s at the slowest, single-ended
+  % inputs alone.
+  caps = QatoDAQmx('get_device_capabilities', 'Rack1Mod1');
+  assert([caps.AIMaxSingleChanRate caps.AIMaxMultiChanRate caps.AIMinRate], [250000 250000 1]);
+  m = QatoDAQmx('create_task', 'module');
+  QatoDAQmx('create_input_channel', m, 'Rack1Mod1/ai0:1', [-10 10], false, 'nrse');
+  QatoDAQmx('configure_timing', m, 125000, false, uint64(10));
+  % rate, status
+  for rate = {125001, -200081; 0.5, -200077}'
+    err = expect_error(@() QatoDAQmx('configure_timing', m, rate{1}, false, uint64(10)), 'QatoDAQmx:DAQerror');
+    assert(strncmp(err.message, sprintf('QatoDAQmx: DAQmx: %d: ', rate{2}), 27), err.message);
+  end
+  err = expect_error(@() QatoDAQmx('create_input_channel', m, 'Rack1Mod1/ai2', [-10 10], false, 'differential'), ...
+                     'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, 'You Can Select: DAQmx_Val_RSE, DAQmx_Val_NRSE')), err.message);
 end
 
 function rig_file_named_by_the_environment()
@@ -373,6 +410,14 @@ function bad_rig_files()
            ['{"devices": [{"name": "A", ' device ', "ai_range": [10, -10]}]}'], '/devices/0/ai_range', 'minimum below maximum';
            ['{"devices": [{"name": "A", ' device ', "serial": "0xZZ"}]}'], '/devices/0/serial', 'no number';
            '{"realtime": 1, "devices": []}', '/realtime', 'true or false';
+           ['{"devices": [{"name": "A", ' device ', "max_multi_rate": 0}]}'], '/devices/0/max_multi_rate', 'above 0';
+           ['{"devices": [{"name": "A", ' device ', "min_rate": "slow"}]}'], '/devices/0/min_rate', 'above 0';
+           ['{"devices": [{"name": "A", ' device ', "max_rate": 10, "min_rate": 20}]}'], '/devices/0/min_rate', ...
+             'no higher than max_rate';
+           ['{"devices": [{"name": "A", ' device ', "ai_terminal_configs": ["rse", "diff"]}]}'], ...
+             '/devices/0/ai_terminal_configs/1', '"differential", "rse", "nrse" or "pseudodifferential"';
+           ['{"devices": [{"name": "A", ' device ', "ai_terminal_configs": []}]}'], '/devices/0/ai_terminal_configs', ...
+             'a list [...] of terminal configurations';
            '[1, 2]', '/', 'an object';
            ['{"devices": [{"name": "A", "product_type": "T", "product_number": 1, "category": "XSeries", ' ...
             '"serial": 1}]}'], '/devices/0/category', ...

@@ -1,7 +1,7 @@
 function tests = test_timing()
   tests = {@single_task, @pair_as_row_or_column, @grid_in_storage_order, @followers_take_first_device_clock, ...
            @empty_array_still_reads_arguments, @mode_flag_by_value, @samples_taken_by_value, @finite_task_of_a_double_count, ...
-           @driver_checks_rate, @faults_at_each_task, @argument_refusals};
+           @driver_checks_rate, @multiplexed_device_shares_its_rate, @faults_at_each_task, @argument_refusals};
 end
 
 function t = input_task(name, channel)
@@ -154,11 +154,47 @@ function driver_checks_rate()
   QatoDAQmx('configure_timing', t, 1234.5678, false, uint64(10));
   assert(simctl('log'), {['DAQmxCfgSampClkTiming(' handle_text(t) ', NULL, 1234.5678, 10280, 10178, 10)']});
   assert(simctl('timing', t).rate, 100e6 / 81000);
-  for rate = {2e6, 0, -5, NaN}
+  % Past its one-channel limits: the driver's -200077, naming the property
+  % and the limits.
+  for rate = {1e6 * (1 + 1e-9), 0.02, 0, -5, NaN}
     err = expect_error(@() QatoDAQmx('configure_timing', t, rate{1}, false, uint64(10)), 'QatoDAQmx:DAQerror');
-    assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200081: ', 27));
+    assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200077: ', 27), err.message);
+    limits = sprintf('Maximum Value: 1000000\nMinimum Value: %.17g\n', 100e6 / 2^32);
+    assert(~isempty(strfind(err.message, ['Property: DAQmx_SampClk_Rate' "\n"])), err.message);
+    assert(~isempty(strfind(err.message, limits)), err.message);
   end
   assert(simctl('timing', t).rate, 100e6 / 81000);
+  QatoDAQmx('configure_timing', t, 1e6, false, uint64(10));  % one channel takes the whole rate
+  QatoDAQmx('configure_timing', t, 100e6 / 2^32, false, uint64(10));
+end
+
+function multiplexed_device_shares_its_rate()
+  % Dev1 converts its channels in turn, 1 MS/s in all: the rate times the
+  % channels of the task on Dev1 may not pass it (-200081), whether the
+  % channels came before the timing or after it.
+  % channels, rate, status (0: taken)
+  cases = {'Dev1/ai0:7', 1.25e5, 0; 'Dev1/ai0:7', 1.25e5 * (1 + 1e-6), -200081; 'Dev1/ai0:7', 1e6, -200081;
+           'Dev1/ai0:1', 5e5, 0; 'Dev1/ai0:1', 6e5, -200081; 'Dev1/ai0, SimChassis1Mod1/ai0:3', 2.5e5, 0};
+  for k = 1:rows(cases)
+    [channels, rate, status] = cases{k, :};
+    t = input_task(sprintf('in%d', k), channels);
+    if status == 0
+      QatoDAQmx('configure_timing', t, rate, false, uint64(10));
+      QatoDAQmx('start_task', t);
+    else
+      err = expect_error(@() QatoDAQmx('configure_timing', t, rate, false, uint64(10)), 'QatoDAQmx:DAQerror');
+      assert(strncmp(err.message, sprintf('QatoDAQmx: DAQmx: %d: ', status), 27), '%s at %g: %s', channels, rate, err.message);
+      assert(~isempty(strfind(err.message, 'Sample rate is too high for the number of channels specified.')));
+    end
+    QatoDAQmx('clear_task', t);
+  end
+  % A channel added after the timing: the start is refused, nothing runs.
+  t = input_task('late', 'Dev1/ai0');
+  QatoDAQmx('configure_timing', t, 1e6, false, uint64(10));
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai1', [-10 10], false);
+  err = expect_error(@() QatoDAQmx('start_task', t), 'QatoDAQmx:DAQerror');
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200081: ', 27));
+  assert(QatoDAQmx('is_task_done', t));
 end
 
 function tasks = three_tasks()

@@ -3,7 +3,7 @@ function tests = test_transfer()
            @continuous_chunks_without_gap, @read_count_zero, @read_count_by_value, @generation, ...
            @write_buffers_until_the_task_is_full, @write_takes_rows_as_samples, @synchronised_pair, ...
            @synchronised_pair_of_two_channels, @continuous_output_loops_its_buffer, ...
-           @no_loopback_without_the_pair, @reads_never_wait, @read_refusals, @write_refusals, ...
+           @loopback_is_a_wire, @reads_never_wait, @read_refusals, @write_refusals, ...
            @faults_at_each_call, @command_rows};
 end
 
@@ -226,19 +226,54 @@ function continuous_output_loops_its_buffer()
   assert(isequal(data(251:400), repmat(waveform(50), 150, 1)));
 end
 
-function no_loopback_without_the_pair()
-  % Started one by one, the output is neither clocked nor triggered by the
-  % input task: the input reads its own signal.
-  waveform = zeros(100, 1);
-  ai = QatoDAQmx('create_task', 'in');
-  ao = QatoDAQmx('create_task', 'out');
-  QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
+% Ten samples of Dev1/ai0:1 from a fresh finite task at 1 kS/s.
+function data = read_loop()
+  t = input_task('Dev1/ai0:1', false, 10);
+  data = read_some(t, 10);
+  QatoDAQmx('clear_task', t);
+end
+
+function loopback_is_a_wire()
+  % ao0 drives ai0 whenever it holds a level, not only in a clocked pair;
+  % ai1, with nothing on its wire, reads its own sine throughout.
+  simctl('realtime', false);
+  assert_sine(read_loop()(:, 1), 0, 0);  % no output has put anything out yet
+  ao = QatoDAQmx('create_task', 'level');
   QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
-  QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(100));
-  write_some(ao, waveform);
+  write_some(ao, 2.5);
+  assert_sine(read_loop()(:, 1), 0, 0);  % written, not yet put out: write never starts a task
   QatoDAQmx('start_task', ao);
-  QatoDAQmx('start_task', ai);
-  assert_sine(read_some(ai, 100), 0, 0);
+  data = read_loop();
+  assert(data(:, 1), repmat(2.5, 10, 1));
+  assert_sine(data(:, 2), 1, 0);
+  write_some(ao, -1.25);  % a running untimed task puts each write out at once
+  assert(read_loop()(:, 1), repmat(-1.25, 10, 1));
+  QatoDAQmx('clear_task', ao);
+  assert(read_loop()(:, 1), repmat(-1.25, 10, 1));  % the output keeps its level
+  % A generation on its own clock: ai0 reads what ao0 has put out at each
+  % sample's time, and its last sample once it stopped.
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  ramp = (0:999)' / 100;
+  ao = output_task('Dev1/ao0', true, 1000);
+  write_some(ao, ramp);
+  QatoDAQmx('start_task', ao);
+  simctl('advance', 0.05);  % 50 samples out, the last of them 0.49 V
+  assert(read_loop()(:, 1), ramp(50:59));
+  QatoDAQmx('stop_task', ao);
+  held = read_loop()(:, 1);
+  assert(held, repmat(held(1), 10, 1));
+  assert(held(1) >= ramp(60));  % what it had put out by its stop
+  % Unpaced, a finite generation is over at once and holds its last sample.
+  QatoDAQmx('clear_task', ao);
+  simctl('realtime', false);
+  ao = output_task('Dev1/ao0', false, 100);
+  write_some(ao, ramp(1:100));
+  QatoDAQmx('start_task', ao);
+  assert(read_loop()(:, 1), repmat(ramp(100), 10, 1));
+  % A device reset leaves no output driving its wire.
+  QatoDAQmx('reset_device', 'Dev1');
+  assert_sine(read_loop()(:, 1), 0, 0);
 end
 
 function reads_never_wait()
@@ -252,7 +287,7 @@ function reads_never_wait()
   QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
   QatoDAQmx('start_task', [ao t]);
   err = expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
-  assert(~isempty(strfind(err.message, 'wait forever')));
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200284: ', 27));
 end
 
 function read_refusals()
@@ -363,7 +398,7 @@ end
 function command_rows()
   % command, outputs, arguments
   % command, outputs, arguments, optional arguments after them
-  rows_ = {'create_input_channel', 0, 4, 0; 'create_output_channel', 0, 3, 0; 'configure_timing', 0, 4, 0; ...
+  rows_ = {'create_input_channel', 0, 4, 1; 'create_output_channel', 0, 3, 0; 'configure_timing', 0, 4, 0; ...
            'read', 2, 2, 1; 'write', 1, 2, 1};
   for k = 1:rows(rows_)
     [name, outputs, arguments, optional] = rows_{k, :};

@@ -101,10 +101,11 @@ end
 
 function fired_edge_starts_armed_tasks()
   % One edge starts every task armed on it: an input task and an output
-  % task of the same device, each on its own timing engine.
+  % task of the same device, each on its own timing engine (ao1, whose
+  % wire goes to ai1, not to the ai0 that a reads).
   a = input_task('a', 'Dev1/ai0', 10);
   b = QatoDAQmx('create_task', 'b');
-  QatoDAQmx('create_output_channel', b, 'Dev1/ao0', [-10 10]);
+  QatoDAQmx('create_output_channel', b, 'Dev1/ao1', [-10 10]);
   QatoDAQmx('configure_timing', b, 1000, false, uint64(10));
   one_output('write', b, zeros(10, 1));
   QatoDAQmx('configure_start_trigger', [a b], 'digital', '/Dev1/PFI3', 'rising');

@@ -1,7 +1,7 @@
 function tests = test_waiting()
   tests = {@wait_and_done_without_pacing, @wait_and_done_with_pacing, @available_samples, ...
-           @read_every_sample_available, @read_timeouts, @write_timeouts, @timeouts_reach_the_driver_bit_exact, ...
-           @rate_the_device_runs_at, @refusals, @command_rows};
+           @read_every_sample_available, @read_every_sample_of_a_task_not_running, @read_timeouts, @write_timeouts, @timeouts_reach_the_driver_bit_exact, ...
+           @rate_the_device_runs_at, @waiting_for_a_trigger, @refusals, @command_rows};
 end
 
 function t = input_task(rate, continuous, samples)
@@ -122,8 +122,9 @@ function available_samples()
 end
 
 function read_every_sample_available()
-  % read with -1 asks how many there are, makes the matrix that size and
-  % reads exactly that many; with none there it reads nothing.
+  % read with -1 of a finite task asks what the acquisition holds and how
+  % far the reads are, makes the matrix that size and reads exactly that
+  % many; with none left it reads none.
   t = input_task(1000, false, 100);
   QatoDAQmx('start_task', t);
   read_both(t, int32(40));
@@ -131,19 +132,22 @@ function read_every_sample_available()
   [data, count] = QatoDAQmx('read', t, -1);
   assert(size(data), [60 2]);
   assert(count, int32(60));
-  expect_calls('DAQmxGetTaskNumChans', 'DAQmxGetReadAvailSampPerChan', 'DAQmxReadAnalogF64');
+  expect_calls('DAQmxGetTaskNumChans', 'DAQmxGetSampTimingType', 'DAQmxGetSampQuantSampMode', ...
+               'DAQmxGetSampQuantSampPerChan', 'DAQmxGetReadCurrReadPos', 'DAQmxReadAnalogF64');
   calls = simctl('log');
   prefix = ['DAQmxReadAnalogF64(' handle_text(t) ', 60, -1, 0, '];
-  assert(strncmp(calls{3}, prefix, numel(prefix)), calls{3});
-  assert(~isempty(regexp(calls{3}, ', 120, 0x[0-9a-f]+, NULL\)$', 'once')), calls{3});
+  assert(strncmp(calls{6}, prefix, numel(prefix)), calls{6});
+  assert(~isempty(regexp(calls{6}, ', 120, 0x[0-9a-f]+, NULL\)$', 'once')), calls{6});
   s = (40:99)';
   assert(max(abs(data(:, 1) - sin(2 * pi * 10 * s / 1000))) < 1e-3);
-  % Nothing left: a 0-by-2 matrix, n = 0 and no read call.
+  % Nothing left: a 0-by-2 matrix and n = 0, from a read of none.
   simctl('clear_log');
   [data, count] = QatoDAQmx('read', t, int8(-1));
   assert(size(data), [0 2]);
   assert(count, int32(0));
-  expect_calls('DAQmxGetTaskNumChans', 'DAQmxGetReadAvailSampPerChan');
+  calls = simctl('log');
+  prefix = ['DAQmxReadAnalogF64(' handle_text(t) ', 0, -1, 0, '];
+  assert(strncmp(calls{end}, prefix, numel(prefix)), calls{end});
   % With pacing, what the clock has made; every class of -1 is taken.
   QatoDAQmx('clear_task', t);
   paced();
@@ -156,6 +160,53 @@ function read_every_sample_available()
     assert(count, int32(12));
     assert(simctl('last_wait'), 0);
   end
+end
+
+function read_every_sample_of_a_task_not_running()
+  % -1 starts a task that is not running, as the driver's reads do: a finite
+  % one's read waits for its whole acquisition, within the timeout; a
+  % continuous one's gives what is there at once, and it runs on.
+  % the read, a finite task's samples per channel (0: continuous)
+  reads = {'read', 'Dev1/ai0:1', 250; 'read', 'Dev1/ai0:1', 0; 'read_digital', 'Dev1/port1/line0:2', 250; ...
+           'read_digital', 'Dev1/port1/line0:2', 0};
+  for k = 1:rows(reads)
+    [command, lines, samples] = reads{k, :};
+    simctl('reset');
+    paced();
+    t = QatoDAQmx('create_task', 'idle');
+    if strcmp(command, 'read')
+      QatoDAQmx('create_input_channel', t, lines, [-10 10], false);
+    else
+      QatoDAQmx('create_digital_input_channel', t, lines);
+    end
+    QatoDAQmx('configure_timing', t, 1000, samples == 0, uint64(max(samples, 100)));
+    [data, count] = QatoDAQmx(command, t, -1);
+    label = sprintf('%s of %d samples', command, samples);
+    assert(isequal(count, int32(samples)), label);
+    assert(isequal(size(data, 1), samples), label);
+    assert(abs(simctl('last_wait') - samples / 1000) < 1e-9, '%s: waited %g s', label, simctl('last_wait'));
+    assert(QatoDAQmx('is_task_done', t) == (samples > 0), label);  % the continuous task runs on
+    if samples == 0
+      simctl('advance', 0.02);
+      [data, count] = QatoDAQmx(command, t, -1);
+      assert(isequal(count, int32(20)), label);
+    end
+  end
+  % With too short a timeout, the driver's -200284 once it has passed.
+  simctl('reset');
+  paced();
+  t = input_task(1000, false, 500);
+  daq_error(@() read_both(t, -1, 0.2), -200284);
+  assert(abs(simctl('last_wait') - 0.2) < 1e-9);
+  % A counter's finite implicit timing: every measurement of it.
+  simctl('reset');
+  simctl('realtime', false);
+  c = QatoDAQmx('create_task', 'counter');
+  QatoDAQmx('create_counter_input_channel', c, 'Dev1/ctr0', 'frequency', [10 1e5]);
+  QatoDAQmx('configure_implicit_timing', c, false, uint64(30));
+  [data, count] = QatoDAQmx('read_counter', c, -1);
+  assert(count, int32(30));
+  assert(data, repmat(1000, 30, 1));
 end
 
 function read_timeouts()
@@ -236,10 +287,45 @@ function timeouts_reach_the_driver_bit_exact()
   end
 end
 
+function waiting_for_a_trigger()
+  % A task whose start or reference trigger has not come is not done, and
+  % its samples cannot be read: paced, a read waits out its timeout and
+  % fails with -200284 and a wait with -200560; unpaced, or without a limit,
+  % both fail at once with the same statuses. Once the edge comes, the task
+  % runs on as usual.
+  % trigger, paced, timeout, the wait the failing calls take
+  cases = {'start', true, 0.25, 0.25; 'reference', true, 0.25, 0.25; 'start', true, -1, 0; ...
+           'reference', true, -1, 0; 'start', false, 0.25, 0; 'reference', false, 0.25, 0};
+  for k = 1:rows(cases)
+    [trigger, pacing, timeout, waited] = cases{k, :};
+    simctl('reset');
+    simctl('realtime', pacing);
+    simctl('clock', 'manual');
+    t = input_task(1000, false, 100);
+    if strcmp(trigger, 'start')
+      QatoDAQmx('configure_start_trigger', t, 'digital', '/Dev1/PFI0', 'rising');
+    else
+      QatoDAQmx('configure_reference_trigger', t, 'digital', '/Dev1/PFI0', 'rising', 10);
+    end
+    QatoDAQmx('start_task', t);
+    label = sprintf('%s trigger, paced %d, timeout %g', trigger, pacing, timeout);
+    assert(~QatoDAQmx('is_task_done', t), label);
+    daq_error(@() read_both(t, int32(10), timeout), -200284);
+    assert(abs(simctl('last_wait') - waited) < 1e-9, '%s: the read waited %g s', label, simctl('last_wait'));
+    daq_error(@() QatoDAQmx('wait_until_done', t, timeout), -200560);
+    assert(~QatoDAQmx('is_task_done', t), label);
+    simctl('fire', '/Dev1/PFI0');
+    QatoDAQmx('wait_until_done', t, 5);
+    [data, count] = QatoDAQmx('read', t, int32(100), 5);
+    assert(isequal(count, int32(100)), label);
+    QatoDAQmx('clear_task', t);
+  end
+end
+
 function rate_the_device_runs_at()
   % The driver rounds a rate to Dev1's 100 MHz timebase divided by a whole
   % number, and the clock runs at that rate.
-  cases = {1234.5678, 1e8 / 81000; 1000, 1000; 48000, 1e8 / 2083; 1e6, 1e6; 333333, 1e8 / 300};
+  cases = {1234.5678, 1e8 / 81000; 1000, 1000; 48000, 1e8 / 2083; 5e5, 5e5; 333333, 1e8 / 300};
   for k = 1:rows(cases)
     [asked, runs] = cases{k, :};
     simctl('reset');

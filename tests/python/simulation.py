@@ -152,12 +152,24 @@ def report(stream=sys.stdout):
         print(f"  {function} {attribute}  in {', '.join(sorted(tests))}", file=stream)
 
 
+# The pacing the suite was run with (ctest runs it unpaced): each test
+# starts from it, whatever an earlier test set.
+_SUITE_REALTIME = os.environ.get("QATODAQMX_SIM_REALTIME")
+
+
+def _restore_realtime():
+    if _SUITE_REALTIME is None:
+        os.environ.pop("QATODAQMX_SIM_REALTIME", None)
+    else:
+        os.environ["QATODAQMX_SIM_REALTIME"] = _SUITE_REALTIME
+
+
 class SimTestCase(unittest.TestCase):
-    """Each test starts from the built-in rig: no tasks, no faults, no pacing."""
+    """Each test starts from the built-in rig: no tasks, no faults, pacing as the suite was run."""
 
     def setUp(self):
         _current_test[0] = self.id().split(".", 1)[-1]
-        os.environ.pop("QATODAQMX_SIM_REALTIME", None)
+        _restore_realtime()
         os.environ.pop("QATODAQMX_SIM_RIG", None)
         sim.simctl_reset()
         self.tasks = []
@@ -169,7 +181,7 @@ class SimTestCase(unittest.TestCase):
                     task.close()
                 except nidaqmx.DaqError:
                     pass  # a test that reset the simulation took the task with it
-        os.environ.pop("QATODAQMX_SIM_REALTIME", None)
+        _restore_realtime()
         sim.simctl_use_rig(None)
         sim.simctl_reset()
 

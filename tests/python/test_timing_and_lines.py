@@ -187,8 +187,8 @@ class Triggers(SimTestCase):
                          (TriggerType.DIGITAL_EDGE, "/Dev1/PFI1", Edge.FALLING))
         task.start()
         self.assertEqual(task.in_stream.avail_samp_per_chan, 0)
-        # Without pacing a read that would wait for ever fails at once.
-        error = self.assertDaqError(-200452, task.read, number_of_samples_per_channel=1)
+        # Without pacing a read of samples that have not come fails at once, with the driver's status.
+        error = self.assertDaqError(-200284, task.read, number_of_samples_per_channel=1)
         self.assertIn("start trigger", str(error))
         self.assertEqual(sim.simctl_fire(b"/Dev1/PFI1"), 0)
         self.assertTrue(numpy.allclose(task.read(number_of_samples_per_channel=10), sine(0, range(10)), atol=1e-3))

@@ -612,6 +612,56 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"logicalFalse", [] { return host_logical(false); }, "plain"}),
     [](const ::testing::TestParamInfo<ValueCase> &param) { return param.param.label; });
 
+TEST_F(AcquisitionTest, TheTerminalConfigurationReachesTheDriverByName) {
+    // name (nullptr: left out), the driver's value; the set-up still follows.
+    const std::pair<const char *, int> cases[] = {
+        {nullptr, -1}, {"default", -1}, {"rse", 10083}, {"nrse", 10078}, {"differential", 10106}};
+    std::uint64_t handle = task("in", "Dev1/ai0", false);
+    for (const auto &c : cases) {
+        simctl_log_clear();
+        std::vector<const mxArray *> arguments = {host_uint64(handle), host_text("Dev1/ai1"), range(),
+                                                  host_logical(true)};
+        if (c.first != nullptr) {
+            arguments.push_back(host_text(c.first));
+        }
+        ASSERT_EQ(host_call("create_input_channel", arguments, 0, nullptr).identifier, "")
+            << (c.first != nullptr ? c.first : "left out");
+        std::vector<std::string> log = driver_log();
+        ASSERT_EQ(log.size(), 5u);
+        EXPECT_EQ(log[0], "DAQmxCreateAIVoltageChan(" + logged_handle(handle) + ", \"Dev1/ai1\", NULL, " +
+                              std::to_string(c.second) + ", -1, 1, 10348, NULL)");
+        EXPECT_EQ(log[1], "DAQmxSetAICoupling(" + logged_handle(handle) + ", \"Dev1/ai1\", 10045)");
+        ASSERT_EQ(host_call("clear_task", {host_uint64(handle)}, 0, nullptr).identifier, "");
+        handle = task("in", "Dev1/ai0", false);
+    }
+    // The device takes no pseudodifferential inputs: the driver's -200077,
+    // after the one call that carries the value.
+    simctl_log_clear();
+    HostMessage error = host_call(
+        "create_input_channel",
+        {host_uint64(handle), host_text("Dev1/ai1"), range(), host_logical(true), host_text("pseudodifferential")}, 0,
+        nullptr);
+    EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
+    EXPECT_THAT(error.text, StartsWith("DAQmx: -200077: "));
+    EXPECT_EQ(driver_log().at(0),
+              "DAQmxCreateAIVoltageChan(" + logged_handle(handle) + ", \"Dev1/ai1\", NULL, 12529, -1, 1, 10348, NULL)");
+    EXPECT_THAT(driver_calls(), ::testing::Not(::testing::Contains("DAQmxSetAICoupling")));
+    // A name it does not know, in any letter case or class: refused before any call.
+    for (const std::function<mxArray *()> &bad : std::vector<std::function<mxArray *()>>{
+             [] { return host_text("RSE"); }, [] { return host_text("diff"); }, [] { return host_double(10083); },
+             [] { return host_text(""); }, [] { return host_logical(true); }}) {
+        simctl_log_clear();
+        error =
+            host_call("create_input_channel",
+                      {host_uint64(handle), host_text("Dev1/ai1"), range(), host_logical(false), bad()}, 0, nullptr);
+        EXPECT_EQ(error.identifier, "QatoDAQmx:param");
+        EXPECT_EQ(error.text,
+                  "Invalid terminal configuration: give 'default', 'rse', 'nrse', 'differential' or "
+                  "'pseudodifferential'");
+        EXPECT_EQ(simctl_log_count(), 0);
+    }
+}
+
 TEST_F(AcquisitionTest, TheModeFlagIsContinuousWhenNonZero) {
     std::uint64_t handle = task("in", "Dev1/ai0", false);
     const std::pair<std::function<mxArray *()>, const char *> cases[] = {

@@ -83,7 +83,8 @@ TEST_F(LinesAndCountersTest, ReadsOfWhatIsAvailableAskTheDriverFirst) {
     call("create_counter_input_channel",
          {host_uint64(counter), host_text("Dev1/ctr0"), host_text("frequency"), host_doubles(1, 2, {10, 1e4})});
     simctl_log_clear();
-    // Neither task runs: nothing is available, and nothing is read.
+    // Neither task runs, nor has a clock: nothing is available, and a read
+    // of none starts each, as the driver's reads do.
     mxArray *plhs[2] = {};
     ASSERT_EQ(call("read_digital", {host_uint64(in), host_double(-1)}, 2, plhs).identifier, "");
     EXPECT_EQ(host_class(plhs[0]), MX_CLASS_LOGICAL);
@@ -92,8 +93,11 @@ TEST_F(LinesAndCountersTest, ReadsOfWhatIsAvailableAskTheDriverFirst) {
     ASSERT_EQ(call("read_counter", {host_uint64(counter), host_int32(-1), host_double(0)}, 2, plhs).identifier, "");
     EXPECT_EQ(mxGetM(plhs[0]), 0u);
     EXPECT_EQ(mxGetN(plhs[0]), 1u);
-    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetReadAvailSampPerChan", "DAQmxGetTaskNumChans",
-                                            "DAQmxGetReadAvailSampPerChan"));
+    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetSampTimingType", "DAQmxGetReadAvailSampPerChan",
+                                            "DAQmxGetTaskNumChans", "DAQmxReadDigitalLines", "DAQmxGetSampTimingType",
+                                            "DAQmxGetReadAvailSampPerChan", "DAQmxReadCounterF64"));
+    EXPECT_THAT(driver_log()[3], StartsWith("DAQmxReadDigitalLines(" + logged_handle(in) + ", 0, -1, 0, "));
+    EXPECT_THAT(driver_log()[6], StartsWith("DAQmxReadCounterF64(" + logged_handle(counter) + ", 0, 0, "));
 }
 
 TEST_F(LinesAndCountersTest, ABytesPerSampleOtherThanOneIsAnError) {

@@ -252,21 +252,28 @@ TEST_F(PortsAndPulsesTest, APulseReadFillsFrequenciesThenDutyCycles) {
                                               logged(values + 3) + ", 3, " + logged(mxGetData(plhs[1])) + ", NULL)"));
 }
 
-TEST_F(PortsAndPulsesTest, ReadsOfWhatIsAvailableReadNothingWhenNothingIs) {
+TEST_F(PortsAndPulsesTest, ReadsOfWhatIsAvailableGetNoRowsWhenNothingIs) {
     std::uint64_t in = task("in");
-    call("create_digital_input_channel", {host_uint64(in), host_text("Dev1/port1:2"), host_text("port")});
+    ASSERT_EQ(call("create_digital_input_channel", {host_uint64(in), host_text("Dev1/port1, Dev1/port2/line1:3"),
+                                                    host_text("port")})
+                  .text,
+              "");
     std::uint64_t pulses = task("pulses");
     call("create_pulse_input_channel", {host_uint64(pulses), host_text("Dev1/ctr0"), host_doubles(1, 2, {10, 1e4})});
     simctl_log_clear();
     mxArray *plhs[2] = {};
-    ASSERT_EQ(call("read_digital_port", {host_uint64(in), host_int32(-1)}, 2, plhs).identifier, "");
+    ASSERT_EQ(call("read_digital_port", {host_uint64(in), host_int32(-1)}, 2, plhs).text, "");
     EXPECT_EQ(host_class(plhs[0]), MX_CLASS_UINT32);
     EXPECT_EQ(mxGetM(plhs[0]), 0u);
     ASSERT_EQ(call("read_counter_pulse", {host_uint64(pulses), host_int32(-1)}, 2, plhs).identifier, "");
     EXPECT_EQ(mxGetM(plhs[0]), 0u);
     EXPECT_EQ(mxGetN(plhs[0]), 2u);
+    // Untimed, -1 is what is there now; the read of none still goes to the
+    // driver, which starts a task that is not running.
     EXPECT_THAT(driver_calls(),
-                ElementsAre("DAQmxGetReadAvailSampPerChan", "DAQmxGetTaskNumChans", "DAQmxGetReadAvailSampPerChan"));
+                ElementsAre("DAQmxGetSampTimingType", "DAQmxGetReadAvailSampPerChan", "DAQmxGetTaskNumChans",
+                            "DAQmxReadDigitalU32", "DAQmxGetSampTimingType", "DAQmxGetReadAvailSampPerChan",
+                            "DAQmxReadCtrFreq"));
 }
 
 // ---- Refusals, each before any driver call.

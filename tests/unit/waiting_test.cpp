@@ -46,7 +46,10 @@ protected:
     }
 };
 
-TEST_F(WaitingTest, ReadOfEverySampleAvailableReadsExactlyThatMany) {
+TEST_F(WaitingTest, ReadOfEverySampleOfAFiniteTaskReadsWhatRemainsOfIt) {
+    // Asked what the acquisition holds and how far the reads are, then read
+    // that many (never -1) into a matrix of that size: the driver waits for
+    // them within the timeout.
     std::uint64_t handle = started("Dev1/ai0:1", false, 100);
     mxArray *plhs[2] = {};
     ASSERT_EQ(host_call("read", {host_uint64(handle), host_int32(7)}, 2, plhs).identifier, "");
@@ -55,32 +58,55 @@ TEST_F(WaitingTest, ReadOfEverySampleAvailableReadsExactlyThatMany) {
     EXPECT_EQ(mxGetM(plhs[0]), 93u);
     EXPECT_EQ(mxGetN(plhs[0]), 2u);
     EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(plhs[1])), 93);
-    // Asked how many, then read that many (never -1) into a matrix of that size.
     EXPECT_THAT(driver_log(), ElementsAre(StartsWith("DAQmxGetTaskNumChans(0x10010, 0x"),
-                                          StartsWith("DAQmxGetReadAvailSampPerChan(0x10010, 0x"),
+                                          StartsWith("DAQmxGetSampTimingType(0x10010, 0x"),
+                                          StartsWith("DAQmxGetSampQuantSampMode(0x10010, 0x"),
+                                          StartsWith("DAQmxGetSampQuantSampPerChan(0x10010, 0x"),
+                                          StartsWith("DAQmxGetReadCurrReadPos(0x10010, 0x"),
                                           "DAQmxReadAnalogF64(0x10010, 93, -1, 0, " + logged(mxGetPr(plhs[0])) +
                                               ", 186, " + logged(mxGetData(plhs[1])) + ", NULL)"));
-}
-
-TEST_F(WaitingTest, NothingAvailableGivesAnEmptyMatrixAndNoReadCall) {
-    std::uint64_t handle = started("Dev1/ai0:2", false, 10);
-    mxArray *plhs[2] = {};
-    ASSERT_EQ(host_call("read", {host_uint64(handle), host_int32(10)}, 2, plhs).identifier, "");
+    // Nothing left: an empty matrix, from a read of none.
     simctl_log_clear();
     ASSERT_EQ(host_call("read", {host_uint64(handle), host_int32(-1), host_double(0.0)}, 2, plhs).identifier, "");
     EXPECT_EQ(mxGetM(plhs[0]), 0u);
-    EXPECT_EQ(mxGetN(plhs[0]), 3u);
+    EXPECT_EQ(mxGetN(plhs[0]), 2u);
     ASSERT_EQ(host_class(plhs[1]), MX_CLASS_INT32);
     EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(plhs[1])), 0);
-    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetTaskNumChans", "DAQmxGetReadAvailSampPerChan"));
-    // A warning that stores no count reads nothing either.
+    EXPECT_THAT(driver_log().back(), StartsWith("DAQmxReadAnalogF64(0x10010, 0, 0, 0, "));
+}
+
+TEST_F(WaitingTest, ReadOfEverySampleOfAFiniteTaskNotRunningStartsIt) {
+    mxArray *plhs[2] = {};
+    ASSERT_EQ(host_call("create_task", {host_text("idle")}, 1, plhs).identifier, "");
+    std::uint64_t handle = host_uint64_value(plhs[0]);
+    ASSERT_EQ(simctl_add_channel(handle, "Dev1/ai0", 0), 0);
+    ASSERT_EQ(host_call("configure_timing",
+                        {host_uint64(handle), host_double(1000.0), host_logical(false), host_uint64(250)}, 0, nullptr)
+                  .identifier,
+              "");
+    simctl_log_clear();
+    ASSERT_EQ(host_call("read", {host_uint64(handle), host_int32(-1)}, 2, plhs).identifier, "");
+    EXPECT_EQ(mxGetM(plhs[0]), 250u);
+    EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(plhs[1])), 250);
+    EXPECT_THAT(driver_log().back(), StartsWith("DAQmxReadAnalogF64(" + logged(handle) + ", 250, -1, 0, "));
+}
+
+TEST_F(WaitingTest, ReadOfEverySampleOfAContinuousTaskReadsWhatIsThereNow) {
+    std::uint64_t handle = started("Dev1/ai0:2", true, 10);
+    mxArray *plhs[2] = {};
+    ASSERT_EQ(host_call("read", {host_uint64(handle), host_int32(-1), host_double(0.0)}, 2, plhs).identifier, "");
+    EXPECT_EQ(mxGetN(plhs[0]), 3u);
+    EXPECT_EQ(mxGetM(plhs[0]), 10000u);  // unpaced, a full buffer: the default for 1 kS/s
+    EXPECT_THAT(driver_calls(),
+                ElementsAre("DAQmxGetTaskNumChans", "DAQmxGetSampTimingType", "DAQmxGetSampQuantSampMode",
+                            "DAQmxGetReadAvailSampPerChan", "DAQmxReadAnalogF64"));
+    // A warning that stores no count reads none.
     simctl_log_clear();
     simctl_inject("DAQmxGetReadAvailSampPerChan", 1, 200010, SIM_FAULT_INSTEAD);
     ASSERT_EQ(host_call("read", {host_uint64(handle), host_int32(-1)}, 2, plhs).identifier, "");
     EXPECT_EQ(host_warnings().size(), 1u);
     EXPECT_EQ(mxGetM(plhs[0]), 0u);
-    std::vector<std::string> calls = driver_calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DAQmxReadAnalogF64"), 0);
+    EXPECT_THAT(driver_log().back(), StartsWith("DAQmxReadAnalogF64(" + logged(handle) + ", 0, -1, 0, "));
 }
 
 TEST_F(WaitingTest, TimeoutsReachTheDriverBitExact) {
