@@ -802,6 +802,13 @@ const Attribute attributes[] = {
     {Scope::Read, 0x1211, "DAQmx_Read_OverWrite", Type::Int32,
      [](const Subject &s, Value *v) { return whole(s.task->overwrite, v); }, set_overwrite,
      [](Task &task) { task.overwrite = val::DoNotOverwriteUnreadSamps; }},
+    {Scope::Read, 0x2FE4, "DAQmx_Logging_SampsPerFile", Type::UInt64,
+     [](const Subject &s, Value *v) { return whole(static_cast<std::int64_t>(s.task->logging.samples_per_file), v); },
+     [](const Subject &s, const Value &value) {
+         s.task->logging.samples_per_file = static_cast<uInt64>(value.whole);
+         return int32(0);
+     },
+     [](Task &task) { task.logging.samples_per_file = 0; }},
     {Scope::Read, 0x1221, "DAQmx_Read_CurrReadPos", Type::UInt64,
      [](const Subject &s, Value *v) { return whole(static_cast<std::int64_t>(s.task->read_position), v); }, nullptr,
      nullptr},

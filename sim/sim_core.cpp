@@ -173,6 +173,15 @@ const StatusText status_texts[] = {
     {ERR_WAIT_NOT_DONE, "Wait Until Done did not indicate that the task was done within the specified timeout."},
     {ERR_ANALOG_SOURCE_INVALID, "An analog trigger source must be an analog input channel of the task."},
     {ERR_OPERATION_TIMED_OUT, "Specified operation did not complete, because the specified timeout expired."},
+    {ERR_READ_LOG_ONLY,
+     "You cannot read data when the logging mode is set to Log. Set the logging mode to Log and Read to read data "
+     "as it is logged."},
+    {ERR_FILE_PATH_INVALID, "The file path specified is invalid: its folder or the file does not exist."},
+    {ERR_FILE_WRITE_PROTECTED, "The file specified is write-protected or cannot be opened for writing."},
+    {ERR_FILE_NOT_TDMS, "The file specified is not a TDMS file, or its version is not supported."},
+    {ERR_FILE_IO, "A file input or output error occurred: the file already exists."},
+    {ERR_LOGGING_OUTPUT_TASK, "Logging is not supported on output tasks."},
+    {ERR_LOGGING_MEASUREMENT, "Logging is not supported for the measurement type of the task."},
     {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
 };
 
@@ -284,6 +293,10 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxReadCtrFreq",
     "DAQmxInternalReadAnalogWaveformEx",
     "DAQmxInternalReadAnalogWaveformPerChan",
+    "DAQmxConfigureLogging",
+    "DAQmxSetLoggingSampsPerFile",
+    "DAQmxGetLoggingSampsPerFile",
+    "DAQmxStartNewFile",
     nullptr,
 };
 

@@ -203,6 +203,12 @@ int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformPerChan(TaskHandle taskHandl
                                                             void *callbackData, float64 *readArrays[],
                                                             uInt32 readArrayCount, uInt32 arraySizeInSamps,
                                                             int32 *sampsPerChanRead, bool32 *reserved);
+// Logging to TDMS files.
+int32 DAQMX_SIM_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char filePath[], int32 loggingMode,
+                                           const char groupName[], int32 operation);
+int32 DAQMX_SIM_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 data);
+int32 DAQMX_SIM_CALL DAQmxGetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 *data);
+int32 DAQMX_SIM_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePath[]);
 
 }  // extern "C"
 
@@ -251,6 +257,13 @@ enum : int32 {
     DO = 10153,
     CI = 10131,
     CO = 10132,
+    Off = 10231,
+    Log = 15844,
+    LogAndRead = 15842,
+    Open = 10437,
+    OpenOrCreate = 15846,
+    CreateOrReplace = 15847,
+    Create = 15848,
 };
 const float64 WaitInfinitely = -1.0;
 }  // namespace val

@@ -51,6 +51,13 @@ enum : int32 {
     ERR_WAIT_NOT_DONE = -200560,
     ERR_ANALOG_SOURCE_INVALID = -200265,
     ERR_OPERATION_TIMED_OUT = -200474,
+    ERR_READ_LOG_ONLY = -201301,
+    ERR_FILE_PATH_INVALID = -201304,
+    ERR_FILE_WRITE_PROTECTED = -201302,
+    ERR_FILE_NOT_TDMS = -201303,
+    ERR_FILE_IO = -201309,
+    ERR_LOGGING_OUTPUT_TASK = -201332,
+    ERR_LOGGING_MEASUREMENT = -201307,
     WARN_SAMPLES_STOPPED = 200010,
 };
 
@@ -266,6 +273,24 @@ struct Trigger {
     uInt32 pretrigger = 0;
 };
 
+// Logging to a TDMS file, as DAQmxConfigureLogging sets it
+// (sim_logging.cpp).
+struct Logging {
+    int32 mode = val::Off;
+    int32 operation = val::OpenOrCreate;
+    std::string path;   // the file asked for, or the one start_new_file gave
+    std::string group;  // the group asked for: the task's name when none was
+    uInt64 samples_per_file = 0;  // 0: one file
+    // The file being written: its path (empty until the next write opens
+    // one), the group in it, its number when split, its samples per channel.
+    std::string file;
+    std::string file_group;
+    int file_number = 0;
+    std::uint64_t in_file = 0;
+    std::uint64_t logged = 0;  // samples per channel logged since the configuration
+    double start_time = 0.0;   // the wall clock's seconds since 1970 at its first sample
+};
+
 // Measurements of a counter input channel.
 enum : int32 { CI_EDGES = 1, CI_FREQUENCY = 2, CI_PERIOD = 3, CI_PULSE_WIDTH = 4, CI_PULSE_FREQ = 5 };
 
@@ -321,6 +346,8 @@ struct Task {
     int32 read_relative_to = val::CurrReadPos;
     int32 read_offset = 0;
     int32 overwrite = val::DoNotOverwriteUnreadSamps;
+
+    Logging logging;
 };
 
 void reset_tasks();
@@ -508,6 +535,18 @@ int32 read_analog(std::uint64_t id, Task &task, int32 count, double timeout, boo
 
 // Whether a task's channels are of a type: val::AI, AO, DI, DO, CI or CO.
 bool task_type_is(const Task &task, int32 type);
+
+// ---- Logging (sim_logging.cpp) ----------------------------------------
+// The error of a read of a task that logs without reads; 0 for any other.
+int32 check_logging_read(const Task &task);
+// After a read of a task that logs as it reads: its samples go to the file.
+// values holds count samples per channel of the channels read (every
+// channel when all is true), by channel or by scan.
+void log_read(std::uint64_t id, Task &task, std::uint64_t first, const double *values, std::uint64_t count,
+              bool by_channel, bool all);
+// A task that logs without reads: the samples its clock has made so far go
+// to the file.
+void log_made(std::uint64_t id, Task &task);
 
 // ---- Pacing: the simulation's clock, in nanoseconds ---------------------
 void reset_pacing();

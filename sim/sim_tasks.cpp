@@ -338,7 +338,11 @@ int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle) {
         return leave(gate, 0);
     }
     Task *task;
-    int32 status = lookup(taskHandle, &task);
+    std::uint64_t id = 0;
+    int32 status = lookup(taskHandle, &task, &id);
+    if (status == 0) {
+        log_made(id, *task);
+    }
     if (status == 0 && task->state != TaskState::Created) {
         hold_levels(*task);
         task->state = TaskState::Stopped;
@@ -356,6 +360,7 @@ int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle taskHandle) {
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
     if (status == 0) {
+        log_made(id, *task);
         // Gone: every later call on the handle is an error.
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (slots[i].id == id) {

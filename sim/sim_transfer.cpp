@@ -26,6 +26,12 @@ int32 check_transfer(const Task &task, bool output, int32 count, double timeout,
         return fail(ERR_VALUE_INVALID, "Samples cannot be %s a task of analog %s channels.\nTask Name: %s",
                     output ? "written to" : "read from", output ? "input" : "output", task.name.c_str());
     }
+    if (!output) {
+        int32 status = check_logging_read(task);
+        if (status != 0) {
+            return status;
+        }
+    }
     if (count < 0) {
         return fail(ERR_VALUE_INVALID, "Property: numSampsPerChan\nRequested Value: %d", count);
     }
@@ -190,12 +196,14 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, double timeout, bo
         }
         return status;
     }
+    bool by_channel = fill_mode == val::GroupByChannel;
     for (std::uint64_t c = 0; c < channels; ++c) {
-        bool by_channel = fill_mode == val::GroupByChannel;
         fill_input(id, task, selected.empty() ? task.channels[c] : *selected[c],
                    task.read_position + task.sample_offset, static_cast<std::uint64_t>(count),
                    array + (by_channel ? c * static_cast<std::uint64_t>(count) : c), by_channel ? 1 : channels);
     }
+    log_read(id, task, task.read_position + task.sample_offset, array, static_cast<std::uint64_t>(count), by_channel,
+             selected.empty());
     task.read_position += count;
     if (samples_read != nullptr) {
         *samples_read = count;

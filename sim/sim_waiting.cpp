@@ -64,6 +64,18 @@ int32 lookup(TaskHandle handle, Task **task) {
     return *task == nullptr ? invalid_task(handle) : 0;
 }
 
+// The same, for a call that asks about the samples a task has made: a task
+// that logs without reads writes them first.
+int32 lookup_logging(TaskHandle handle, Task **task) {
+    std::uint64_t id = 0;
+    *task = find_task(handle, &id);
+    if (*task == nullptr) {
+        return invalid_task(handle);
+    }
+    log_made(id, **task);
+    return 0;
+}
+
 }  // namespace
 
 std::uint64_t available_samples(const Task &task) {
@@ -100,7 +112,11 @@ int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeT
     }
     Task *task;
     int32 status = lookup(taskHandle, &task);
-    return leave(gate, status != 0 ? status : wait_until_done(*task, timeToWait));
+    if (status == 0) {
+        status = wait_until_done(*task, timeToWait);
+        lookup_logging(taskHandle, &task);
+    }
+    return leave(gate, status);
 }
 
 int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone) {
@@ -109,7 +125,7 @@ int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone) 
         return leave(gate, 0);
     }
     Task *task;
-    int32 status = lookup(taskHandle, &task);
+    int32 status = lookup_logging(taskHandle, &task);
     if (status == 0 && isTaskDone == nullptr) {
         status = fail(ERR_VALUE_INVALID, "Done address is NULL.");
     }
@@ -125,7 +141,7 @@ int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 
         return leave(gate, 0);
     }
     Task *task;
-    int32 status = lookup(taskHandle, &task);
+    int32 status = lookup_logging(taskHandle, &task);
     if (status == 0 && is_output(*task)) {
         status = fail(ERR_NOT_SUPPORTED, "Property: DAQmx_Read_AvailSampPerChan\nTask Name: %s", task->name.c_str());
     }

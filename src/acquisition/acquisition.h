@@ -25,6 +25,8 @@ void write_digital_port(mxArray *plhs[], const mxArray *prhs[]);
 void create_pulse_output_channel_time(mxArray *plhs[], const mxArray *prhs[]);
 void create_pulse_input_channel(mxArray *plhs[], const mxArray *prhs[]);
 void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]);
+void configure_logging(mxArray *plhs[], const mxArray *prhs[]);
+void start_new_file(mxArray *plhs[], const mxArray *prhs[]);
 
 // The samples per channel a read of count asks the driver for: count, or for
 // READ_ALL_AVAILABLE, on a finite task every sample of the acquisition not

@@ -142,6 +142,10 @@ int32 DAQMX_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode,
 int32 DAQMX_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                      float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
                                      bool32 *reserved);
+int32 DAQMX_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char filePath[], int32 loggingMode,
+                                       const char groupName[], int32 operation);
+int32 DAQMX_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 data);
+int32 DAQMX_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePath[]);
 
 }  // extern "C"
 
@@ -172,6 +176,13 @@ enum : int32 {
     DAQmx_Val_LowFreq1Ctr = 10105,
     DAQmx_Val_ChanForAllLines = 1,
     DAQmx_Val_High = 10192,
+    DAQmx_Val_Off = 10231,
+    DAQmx_Val_Log = 15844,
+    DAQmx_Val_LogAndRead = 15842,
+    DAQmx_Val_Open = 10437,
+    DAQmx_Val_OpenOrCreate = 15846,
+    DAQmx_Val_CreateOrReplace = 15847,
+    DAQmx_Val_Create = 15848,
 };
 const float64 DAQmx_Val_WaitInfinitely = -1.0;
 

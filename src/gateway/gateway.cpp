@@ -51,6 +51,8 @@ const CommandEntry CommandTable[] = {
     {"create_pulse_output_channel_time", create_pulse_output_channel_time, 0, 4, 2},
     {"create_pulse_input_channel", create_pulse_input_channel, 0, 3, 0},
     {"read_counter_pulse", read_counter_pulse, 2, 2, 1},
+    {"configure_logging", configure_logging, 0, 3, 3},
+    {"start_new_file", start_new_file, 0, 2, 0},
     {"", nullptr, 0, 0, 0},
 };
 

@@ -58,6 +58,13 @@ TEST(Declarations, ConstantsTheExtensionPassesHaveTheSimulationsValues) {
         {"LowFreq1Ctr", DAQmx_Val_LowFreq1Ctr, sim::val::LowFreq1Ctr},
         {"ChanForAllLines", DAQmx_Val_ChanForAllLines, sim::val::ChanForAllLines},
         {"High", DAQmx_Val_High, sim::val::High},
+        {"Off", DAQmx_Val_Off, sim::val::Off},
+        {"Log", DAQmx_Val_Log, sim::val::Log},
+        {"LogAndRead", DAQmx_Val_LogAndRead, sim::val::LogAndRead},
+        {"Open", DAQmx_Val_Open, sim::val::Open},
+        {"OpenOrCreate", DAQmx_Val_OpenOrCreate, sim::val::OpenOrCreate},
+        {"CreateOrReplace", DAQmx_Val_CreateOrReplace, sim::val::CreateOrReplace},
+        {"Create", DAQmx_Val_Create, sim::val::Create},
     };
     for (const Pair &pair : pairs) {
         EXPECT_EQ(pair.extension, pair.simulation) << pair.name;

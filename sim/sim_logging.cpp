@@ -1,0 +1,400 @@
+// Simulated logging of an analog input task to TDMS files: when samples go
+// to a file, which samples and which file. The bytes are sim_tdms.cpp's.
+//
+// In 'log' mode the task writes what its clock has made whenever the
+// driver is asked about it (is it done, a wait until it is, the samples
+// available), when it stops or is cleared, and before a new file; reads
+// are refused. Unpaced, a finite task has made all its samples once it
+// runs, and a continuous one makes a buffer's worth each time. In
+// 'log_and_read' mode each read writes the samples it returns.
+//
+// With samples per file N the files are NAME_0001.tdms, NAME_0002.tdms,
+// and so on, N samples per channel each. A file that already holds the
+// group gets a new one, "GROUP #1", "GROUP #2" and so on.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "sim_internal.h"
+#include "sim_tdms.h"
+
+namespace sim {
+namespace {
+
+// Samples per channel converted and written at a time.
+const std::uint64_t BLOCK = 65536;
+
+bool exists(const std::string &path, bool *directory) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    *directory = (info.st_mode & S_IFMT) == S_IFDIR;
+    return true;
+}
+
+// The folder part of a path, "." when it has none.
+std::string folder_of(const std::string &path) {
+    std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+// The whole of a file's bytes; false when it cannot be read.
+bool read_file(const std::string &path, std::vector<unsigned char> *bytes) {
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    unsigned char block[65536];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+        bytes->insert(bytes->end(), block, block + got);
+    }
+    std::fclose(file);
+    return true;
+}
+
+int32 path_error(const char *what, const std::string &path) {
+    return fail(ERR_FILE_PATH_INVALID, "%s\nFile Path: %s", what, path.c_str());
+}
+
+// Whether a file may be logged to with an operation: 0, or the driver's error.
+int32 check_file(const std::string &path, int32 operation) {
+    if (path.empty()) {
+        return path_error("The file path is empty.", path);
+    }
+    bool directory = false;
+    std::string folder = folder_of(path);
+    if (!exists(folder, &directory) || !directory) {
+        return path_error("The folder of the file does not exist.", path);
+    }
+    bool found = exists(path, &directory);
+    if (found && directory) {
+        return path_error("The file path names a folder.", path);
+    }
+    if (!found && operation == val::Open) {
+        return path_error("The file does not exist; the operation opens an existing file.", path);
+    }
+    if (found && operation == val::Create) {
+        return fail(ERR_FILE_IO, "The file already exists; the operation creates a new file.\nFile Path: %s",
+                    path.c_str());
+    }
+    if (found && operation != val::CreateOrReplace) {
+        std::vector<unsigned char> bytes;
+        std::vector<std::string> groups;
+        if (!read_file(path, &bytes)) {
+            return fail(ERR_FILE_WRITE_PROTECTED, "The file cannot be read.\nFile Path: %s", path.c_str());
+        }
+        if (tdms_groups(bytes.data(), bytes.size(), &groups) != 0) {
+            return fail(ERR_FILE_NOT_TDMS, "The file is not a TDMS file.\nFile Path: %s", path.c_str());
+        }
+    }
+    // Writable: an existing file opens for appending; a new one is made and
+    // removed again, so that the first write creates it.
+    std::FILE *file = std::fopen(path.c_str(), found ? "r+b" : "ab");
+    if (file == nullptr) {
+        return fail(ERR_FILE_WRITE_PROTECTED, "The file cannot be written.\nFile Path: %s", path.c_str());
+    }
+    std::fclose(file);
+    if (!found) {
+        std::remove(path.c_str());
+    }
+    return 0;
+}
+
+// The path of file number n of a split: NAME_000n.EXT.
+std::string numbered(const std::string &path, int n) {
+    std::size_t slash = path.find_last_of("/\\");
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        dot = path.size();
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "_%04d", n);
+    return path.substr(0, dot) + number + path.substr(dot);
+}
+
+// Opens the next file: replaced or appended to as the operation says, with
+// a group name the file does not hold yet.
+void open_next(const Task &task, Logging &log) {
+    log.file = log.samples_per_file > 0 ? numbered(log.path, ++log.file_number) : log.path;
+    std::string group = log.group.empty() ? task.name : log.group;
+    std::vector<unsigned char> bytes;
+    std::vector<std::string> groups;
+    bool replace = log.operation == val::CreateOrReplace || log.operation == val::Create;
+    if (replace || !read_file(log.file, &bytes) || tdms_groups(bytes.data(), bytes.size(), &groups) != 0) {
+        std::FILE *file = std::fopen(log.file.c_str(), "wb");
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+        groups.clear();
+    }
+    log.file_group = group;
+    for (int n = 1;; ++n) {
+        bool taken = false;
+        for (const std::string &name : groups) {
+            taken = taken || name == log.file_group;
+        }
+        if (!taken) {
+            break;
+        }
+        log.file_group = group + " #" + std::to_string(n);
+    }
+    log.in_file = 0;
+}
+
+std::vector<TdmsChannel> tdms_channels(const Task &task) {
+    std::vector<TdmsChannel> channels;
+    for (const Channel &channel : task.channels) {
+        TdmsChannel out;
+        out.name = channel.name;
+        out.unit = "Volts";
+        double reach = std::fabs(channel.max) > std::fabs(channel.min) ? std::fabs(channel.max) : std::fabs(channel.min);
+        out.slope = reach > 0.0 ? reach / 32767.0 : 1.0 / 32767.0;
+        channels.push_back(out);
+    }
+    return channels;
+}
+
+// The codes of values of every channel, count samples per channel, into
+// rows of one code per channel.
+void to_codes(const std::vector<TdmsChannel> &channels, const double *values, std::uint64_t count, bool by_channel,
+              std::vector<std::int16_t> *codes) {
+    std::size_t n = channels.size();
+    codes->resize(static_cast<std::size_t>(count) * n);
+    for (std::size_t c = 0; c < n; ++c) {
+        double per_code = 1.0 / channels[c].slope;
+        const double *from = by_channel ? values + c * count : values + c;
+        std::size_t step = by_channel ? 1 : n;
+        std::int16_t *to = codes->data() + c;
+        for (std::uint64_t s = 0; s < count; ++s) {
+            double code = std::nearbyint(from[s * step] * per_code);
+            code = code > 32767.0 ? 32767.0 : code < -32768.0 ? -32768.0 : code;
+            to[s * n] = static_cast<std::int16_t>(code);
+        }
+    }
+}
+
+// Writes rows of codes to the task's files: as many segments as the files'
+// splits take.
+void write_codes(Task &task, const std::vector<TdmsChannel> &channels, const std::int16_t *codes,
+                 std::uint64_t count) {
+    Logging &log = task.logging;
+    if (log.logged == 0) {
+        log.start_time = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+    double increment = task.timed && task.rate > 0.0 ? 1.0 / task.rate : 0.0;
+    while (count > 0) {
+        if (log.file.empty()) {
+            open_next(task, log);
+        }
+        std::uint64_t take = count;
+        if (log.samples_per_file > 0 && take > log.samples_per_file - log.in_file) {
+            take = log.samples_per_file - log.in_file;
+        }
+        bool first = log.in_file == 0;
+        double start = log.start_time + static_cast<double>(log.logged) * increment;
+        std::string head = tdms_segment_head(log.file_group, channels, first, start, increment, take);
+        std::FILE *file = std::fopen(log.file.c_str(), "ab");
+        if (file != nullptr) {
+            std::fwrite(head.data(), 1, head.size(), file);
+            std::fwrite(codes, sizeof(std::int16_t), static_cast<std::size_t>(take * channels.size()), file);
+            std::fclose(file);
+        }
+        codes += take * channels.size();
+        count -= take;
+        log.in_file += take;
+        log.logged += take;
+        if (log.samples_per_file > 0 && log.in_file == log.samples_per_file) {
+            log.file.clear();
+        }
+    }
+}
+
+// Logs samples first to first + count - 1 of every channel, made afresh.
+void log_fresh(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count) {
+    std::vector<TdmsChannel> channels = tdms_channels(task);
+    std::vector<double> values;
+    std::vector<std::int16_t> codes;
+    for (std::uint64_t done = 0; done < count;) {
+        std::uint64_t take = count - done < BLOCK ? count - done : BLOCK;
+        values.resize(static_cast<std::size_t>(take) * channels.size());
+        for (std::size_t c = 0; c < task.channels.size(); ++c) {
+            fill_input(id, task, task.channels[c], first + done, take, values.data() + c * take, 1);
+        }
+        to_codes(channels, values.data(), take, true, &codes);
+        write_codes(task, channels, codes.data(), take);
+        done += take;
+    }
+}
+
+int32 lookup(TaskHandle handle, Task **task, std::uint64_t *id) {
+    *task = find_task(handle, id);
+    return *task == nullptr ? invalid_task(handle) : 0;
+}
+
+}  // namespace
+
+int32 check_logging_read(const Task &task) {
+    if (task.logging.mode != val::Log) {
+        return 0;
+    }
+    return fail(ERR_READ_LOG_ONLY,
+                "The task logs without reads: its samples go to the file alone.\nProperty: DAQmx_Logging_Mode\n"
+                "Corresponding Value: DAQmx_Val_Log\nTask Name: %s",
+                task.name.c_str());
+}
+
+void log_read(std::uint64_t id, Task &task, std::uint64_t first, const double *values, std::uint64_t count,
+              bool by_channel, bool all) {
+    if (task.logging.mode != val::LogAndRead || count == 0) {
+        return;
+    }
+    if (!all) {
+        log_fresh(id, task, first, count);
+        return;
+    }
+    std::vector<TdmsChannel> channels = tdms_channels(task);
+    std::vector<std::int16_t> codes;
+    to_codes(channels, values, count, by_channel, &codes);
+    write_codes(task, channels, codes.data(), count);
+}
+
+void log_made(std::uint64_t id, Task &task) {
+    if (task.logging.mode != val::Log || task.state != TaskState::Running || !task.timed) {
+        return;
+    }
+    bool finite = task.sample_mode == val::FiniteSamps;
+    std::uint64_t made;
+    if (realtime()) {
+        made = samples_by(task, clock_now());
+        if (finite && made > task.samples_per_channel) {
+            made = task.samples_per_channel;
+        }
+    } else {
+        made = finite ? task.samples_per_channel : task.read_position + input_buffer_size(task);
+    }
+    if (made <= task.read_position) {
+        return;
+    }
+    log_fresh(id, task, task.read_position + task.sample_offset, made - task.read_position);
+    task.read_position = made;
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+int32 DAQMX_SIM_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char filePath[], int32 loggingMode,
+                                           const char groupName[], int32 operation) {
+    Gate gate = enter("DAQmxConfigureLogging", "%s, %s, %d, %s, %d", pointer(taskHandle).c_str(),
+                      quoted(filePath).c_str(), loggingMode, quoted(groupName).c_str(), operation);
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    std::uint64_t id = 0;
+    int32 status = lookup(taskHandle, &task, &id);
+    if (status == 0 && loggingMode != val::Off && loggingMode != val::Log && loggingMode != val::LogAndRead) {
+        status = fail(ERR_VALUE_INVALID, "Property: DAQmx_Logging_Mode\nRequested Value: %d", loggingMode);
+    }
+    if (status == 0 && operation != val::Open && operation != val::OpenOrCreate &&
+        operation != val::CreateOrReplace && operation != val::Create) {
+        status = fail(ERR_VALUE_INVALID, "Property: DAQmx_Logging_FileOperation\nRequested Value: %d", operation);
+    }
+    if (status == 0 && task->channels.empty()) {
+        status = fail(ERR_NO_CHANNELS, "Task Name: %s", task->name.c_str());
+    }
+    if (status == 0 && is_output(*task)) {
+        status = fail(ERR_LOGGING_OUTPUT_TASK, "Logging is for input tasks.\nTask Name: %s", task->name.c_str());
+    }
+    if (status == 0 && !task_type_is(*task, val::AI)) {
+        status = fail(ERR_LOGGING_MEASUREMENT, "The simulation logs analog input channels alone.\nTask Name: %s",
+                      task->name.c_str());
+    }
+    std::string path = filePath == nullptr ? "" : filePath;
+    if (status == 0 && loggingMode != val::Off) {
+        status = check_file(path, operation);
+    }
+    if (status == 0) {
+        log_made(id, *task);
+        uInt64 samples_per_file = task->logging.samples_per_file;
+        task->logging = Logging();
+        task->logging.mode = loggingMode;
+        task->logging.operation = operation;
+        task->logging.path = loggingMode == val::Off ? "" : path;
+        task->logging.group = groupName == nullptr ? "" : groupName;
+        task->logging.samples_per_file = samples_per_file;
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_SIM_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 data) {
+    Gate gate = enter("DAQmxSetLoggingSampsPerFile", "%s, %llu", pointer(taskHandle).c_str(),
+                      static_cast<unsigned long long>(data));
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    std::uint64_t id = 0;
+    int32 status = lookup(taskHandle, &task, &id);
+    if (status == 0) {
+        task->logging.samples_per_file = data;
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_SIM_CALL DAQmxGetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 *data) {
+    Gate gate = enter("DAQmxGetLoggingSampsPerFile", "%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    std::uint64_t id = 0;
+    int32 status = lookup(taskHandle, &task, &id);
+    if (status == 0 && data == nullptr) {
+        status = fail(ERR_VALUE_INVALID, "Samples per file address is NULL.");
+    }
+    if (status == 0) {
+        *data = task->logging.samples_per_file;
+    }
+    return leave(gate, status);
+}
+
+int32 DAQMX_SIM_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePath[]) {
+    Gate gate =
+        enter("DAQmxStartNewFile", "%s, %s", pointer(taskHandle).c_str(), quoted(filePath).c_str());
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Task *task;
+    std::uint64_t id = 0;
+    int32 status = lookup(taskHandle, &task, &id);
+    if (status == 0 && task->logging.mode == val::Off) {
+        status = fail(ERR_NOT_SUPPORTED, "The task does not log.\nProperty: DAQmx_Logging_Mode\nTask Name: %s",
+                      task->name.c_str());
+    }
+    std::string path = filePath == nullptr ? "" : filePath;
+    if (status == 0) {
+        status = check_file(path, task->logging.operation);
+    }
+    if (status == 0) {
+        log_made(id, *task);  // what the clock made so far belongs to the old file
+        task->logging.path = path;
+        task->logging.file.clear();
+        task->logging.file_number = 0;
+    }
+    return leave(gate, status);
+}
+
+}  // extern "C"
