@@ -1,0 +1,149 @@
+"""What npTDMS, the independent TDMS reader, reads in TDMS files: for the
+Octave tests, which compare qatodaqmx.readTDMS with it.
+
+    python3 nptdms_view.py view FILE OUT.json
+        FILE as npTDMS reads it: groups and channels in file order, their
+        properties, and each channel's data (time stamps as seconds since
+        1970, complex values as [re, im] pairs).
+    python3 nptdms_view.py write FOLDER
+        Writes files with npTDMS's own writer into FOLDER: every data and
+        property type it writes, several segments, a group of its own, and
+        prints their names.
+
+It exits with status 3, saying why, when npTDMS or numpy is absent. npTDMS
+lives beside the clone in ../shared/vendor/npTDMS, or QATODAQMX_NPTDMS_DIR.
+"""
+
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+NPTDMS = os.environ.get("QATODAQMX_NPTDMS_DIR", os.path.join(os.path.dirname(ROOT), "shared", "vendor", "npTDMS"))
+
+try:
+    import numpy as np
+
+    sys.path.insert(0, NPTDMS)
+    import nptdms
+except ImportError as missing:
+    print(f"npTDMS is absent: {missing} (looked in {NPTDMS})")
+    sys.exit(3)
+
+EPOCH = np.datetime64("1970-01-01T00:00:00", "us")
+
+
+def plain(value):
+    """A value as JSON holds it."""
+    if isinstance(value, nptdms.timestamp.TdmsTimestamp):
+        return {"time": float(value.seconds - 2082844800) + value.second_fractions / 2.0**64}
+    if isinstance(value, np.datetime64):
+        return {"time": float((value.astype("datetime64[ns]") - EPOCH.astype("datetime64[ns]")) / np.timedelta64(1, "ns")) / 1e9}
+    if isinstance(value, (bool, np.bool_)):
+        return bool(value)
+    if isinstance(value, (complex, np.complexfloating)):
+        return {"complex": [float(value.real), float(value.imag)]}
+    if isinstance(value, (int, np.integer)):
+        return int(value)
+    if isinstance(value, (float, np.floating)):
+        return float(value) if math.isfinite(value) else str(value)
+    return str(value)
+
+
+def data_of(channel):
+    data = channel.read_data() if hasattr(channel, "read_data") else channel[:]
+    if isinstance(data, nptdms.timestamp.TimestampArray):
+        seconds = data["seconds"].astype(np.float64) - 2082844800
+        return {"time": (seconds + data["second_fractions"].astype(np.float64) / 2.0**64).tolist()}
+    data = np.asarray(data)
+    if data.dtype.kind == "M":
+        return {"time": ((data.astype("datetime64[ns]") - EPOCH.astype("datetime64[ns]")) / np.timedelta64(1, "ns") / 1e9).tolist()}
+    if data.dtype.kind == "c":
+        return {"complex": [data.real.tolist(), data.imag.tolist()]}
+    if data.dtype.kind in "OU":
+        return {"text": [str(v) for v in data]}
+    return {"values": data.astype(np.float64).tolist()}
+
+
+def props(items):
+    """Properties as a list of names and one of values, in file order."""
+    items = list(items)
+    return {"names": [k for k, _ in items], "values": [plain(v) for _, v in items]}
+
+
+def view(path, out):
+    tdms = nptdms.TdmsFile.read(path, raw_timestamps=True)
+    result = {
+        "properties": props(tdms.properties.items()),
+        "groups": [
+            {
+                "name": group.name,
+                "properties": props(group.properties.items()),
+                "channels": [
+                    {"name": c.name, "properties": props(c.properties.items()), "data": data_of(c)}
+                    for c in group.channels()
+                ],
+            }
+            for group in tdms.groups()
+        ],
+    }
+    with open(out, "w") as f:
+        json.dump(result, f)
+
+
+def write(folder):
+    from nptdms import ChannelObject, GroupObject, RootObject, TdmsWriter
+
+    when = np.datetime64("2024-05-06T07:08:09.250000")
+    properties = {"text": "x ü", "whole": np.int32(-7), "big": np.uint64(2**40), "real": 2.5,
+                  "single": np.float32(0.75), "flag": True, "when": when}
+    kinds = {
+        "int8": np.array([-128, 0, 127], np.int8),
+        "uint16": np.array([0, 1, 65535], np.uint16),
+        "int32": np.array([-2**31, 5, 2**31 - 1], np.int32),
+        "int64": np.array([-2**40, 0, 2**40], np.int64),
+        "uint64": np.array([0, 2**33, 7], np.uint64),
+        "single": np.array([1.5, -0.25, 3e8], np.float32),
+        "double": np.array([math.pi, -1e-300, 1e300]),
+        "bool": np.array([True, False, True]),
+        "complex64": np.array([1 + 2j, -3.5j], np.complex64),
+        "complex128": np.array([1e10 - 1j, 0.5 + 0.5j], np.complex128),
+        "time": np.array([when, when + np.timedelta64(1500, "ms")], "datetime64[us]"),
+        "text": ["", "one", "twö"],
+    }
+    names = []
+    # Every type in one segment; the file, a group and a channel with
+    # properties of every type.
+    path = os.path.join(folder, "types.tdms")
+    with TdmsWriter(path) as writer:
+        objects = [RootObject(properties), GroupObject("kinds", properties=properties)]
+        for name, data in kinds.items():
+            objects.append(ChannelObject("kinds", name, data, properties=properties if name == "double" else {}))
+        writer.write_segment(objects)
+    names.append(path)
+    # Segments that add to earlier ones: the same channels again, a channel
+    # that joins later, one that stops, and a second group.
+    path = os.path.join(folder, "segments.tdms")
+    with TdmsWriter(path) as writer:
+        writer.write_segment([ChannelObject("a", "x", np.arange(10.0)), ChannelObject("a", "y", np.arange(5, dtype=np.int16))])
+        writer.write_segment([ChannelObject("a", "x", np.arange(10.0, 13.0))])
+        writer.write_segment([ChannelObject("a", "x", np.arange(13.0, 20.0)), ChannelObject("a", "z", np.ones(4, np.uint8)),
+                              ChannelObject("b", "w", np.array([1.0, 2.0]), properties={"unit_string": "V"})])
+        writer.write_segment([ChannelObject("a", "y", np.arange(5, 9, dtype=np.int16))])
+    names.append(path)
+    # Many small segments, as a slow logger writes.
+    path = os.path.join(folder, "many.tdms")
+    with TdmsWriter(path) as writer:
+        for k in range(50):
+            writer.write_segment([ChannelObject("g", "c", np.arange(k * 3, k * 3 + 3, dtype=np.int32))])
+    names.append(path)
+    for name in names:
+        print(name)
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "view":
+        view(sys.argv[2], sys.argv[3])
+    else:
+        write(sys.argv[2])
