@@ -36,16 +36,18 @@ function s = readTDMS(file)
                 'index', {}, 'chunks', {}, 'nchunks', {});
   paths = containers.Map('KeyType', 'char', 'ValueType', 'double');
   list = [];  % the objects of the current segment, in order
+  magic = 'TDSm';
   at = 0;
   while at < size_
-    if size_ - at < 28
+    fseek(fid, at, 'bof');
+    lead = fread(fid, min(28, size_ - at), 'uint8=>uint8');
+    tag = min(4, numel(lead));
+    if ~isequal(char(lead(1:tag))', magic(1:tag))
+      format_error(at, 'no segment lead-in');
+    end
+    if numel(lead) < 28
       truncated(at);
       break;
-    end
-    fseek(fid, at, 'bof');
-    lead = fread(fid, 28, 'uint8=>uint8');
-    if ~isequal(char(lead(1:4))', 'TDSm')
-      format_error(at, 'no segment lead-in');
     end
     toc = double(typecast(lead(5:8), 'uint32'));
     big = bitand(toc, 64) ~= 0;
@@ -238,7 +240,11 @@ function t = utf8_text(bytes)
   elseif all(bytes < 128)
     t = char(bytes(:)');
   else
-    t = native2unicode(bytes(:)', 'UTF-8');
+    try
+      t = native2unicode(bytes(:)', 'UTF-8');
+    catch
+      t = char(bytes(:)');  % no valid UTF-8: the bytes as they are
+    end
   end
 end
 
@@ -688,15 +694,18 @@ end
 % give.
 function data = scaled(o, group, file)
   raw = {};
+  ids = [];  % the scale ids of the DAQmx scalers, and their values
   scalers = {};
   for c = 1:o.nchunks
     entry = o.chunks{c};
     if entry{1} < 0
       raw{end + 1} = entry{2};
     else
-      id = entry{1} + 1;
-      while numel(scalers) < id
-        scalers{end + 1} = {};
+      id = find(ids == entry{1}, 1);
+      if isempty(id)
+        ids(end + 1) = entry{1};
+        id = numel(ids);
+        scalers{id} = {};
       end
       scalers{id}{end + 1} = entry{2};
     end
@@ -711,12 +720,9 @@ function data = scaled(o, group, file)
     raw = zeros(0, 1);
   end
   for id = 1:numel(scalers)
-    if isempty(scalers{id})
-      scalers{id} = zeros(0, 1);
-    else
-      scalers{id} = vertcat(scalers{id}{:});
-    end
+    scalers{id} = vertcat(scalers{id}{:});
   end
+  scalers = struct('ids', ids, 'values', {scalers});
   sources = {{o.pnames, o.pvalues}};
   if ~isempty(group)
     sources{end + 1} = {group(1).pnames, group(1).pvalues};
@@ -737,10 +743,10 @@ function data = scaled(o, group, file)
       return;
     end
   end
-  if isempty(scalers)
+  if isempty(scalers.ids)
     data = raw;
   else
-    data = scalers{1};
+    data = scalers.values{1};
   end
 end
 
@@ -752,9 +758,12 @@ function n = scale_count(names, values)
     return;
   end
   for k = 1:numel(names)
-    t = regexp(names{k}, '^NI_Scale\[(\d+)\]_Scale_Type$', 'tokens', 'once');
-    if ~isempty(t)
-      n = max(n, str2double(t{1}) + 1);
+    name = names{k};
+    if strncmp(name, 'NI_Scale[', 9) && numel(name) > 20 && strcmp(name(end - 10:end), '_Scale_Type')
+      index = str2double(name(10:end - 12));
+      if index >= 0 && index == round(index)
+        n = max(n, index + 1);
+      end
     end
   end
 end
@@ -768,7 +777,13 @@ function v = lookup(names, values, name, default)
   end
 end
 
-function data = apply_scale(index, names, values, raw, scalers)
+function data = apply_scale(index, names, values, raw, scalers, depth)
+  if nargin < 6
+    depth = 0;
+  end
+  if depth > numel(names)
+    format_error(0, 'scales whose input sources go round in a circle');
+  end
   if index < 0 || index == 4294967295
     data = raw;
     return;
@@ -777,19 +792,20 @@ function data = apply_scale(index, names, values, raw, scalers)
   type = lookup(names, values, [prefix 'Scale_Type'], '');
   switch type
     case ''
-      if index + 1 <= numel(scalers) && ~isempty(scalers{index + 1})
-        data = scalers{index + 1};
-      else
+      hit = find(scalers.ids == index, 1);
+      if isempty(hit)
         data = raw;
+      else
+        data = scalers.values{hit};
       end
     case 'Linear'
       input = apply_scale(lookup(names, values, [prefix 'Linear_Input_Source'], 4294967295), ...
-                          names, values, raw, scalers);
+                          names, values, raw, scalers, depth + 1);
       data = input * lookup(names, values, [prefix 'Linear_Slope'], 1) + ...
              lookup(names, values, [prefix 'Linear_Y_Intercept'], 0);
     case 'Polynomial'
       input = apply_scale(lookup(names, values, [prefix 'Polynomial_Input_Source'], 4294967295), ...
-                          names, values, raw, scalers);
+                          names, values, raw, scalers, depth + 1);
       count = lookup(names, values, [prefix 'Polynomial_Coefficients_Size'], 4);
       data = zeros(size(input));
       for c = count - 1:-1:0
@@ -797,9 +813,9 @@ function data = apply_scale(index, names, values, raw, scalers)
       end
     case {'Add', 'Subtract'}
       left = apply_scale(lookup(names, values, [prefix type '_Left_Operand_Input_Source'], 4294967295), ...
-                         names, values, raw, scalers);
+                         names, values, raw, scalers, depth + 1);
       right = apply_scale(lookup(names, values, [prefix type '_Right_Operand_Input_Source'], 4294967295), ...
-                          names, values, raw, scalers);
+                          names, values, raw, scalers, depth + 1);
       if strcmp(type, 'Add')
         data = left + right;
       else
@@ -807,6 +823,6 @@ function data = apply_scale(index, names, values, raw, scalers)
       end
     otherwise
       source = lookup(names, values, [prefix type '_Input_Source'], 4294967295);
-      data = apply_scale(source, names, values, raw, scalers);
+      data = apply_scale(source, names, values, raw, scalers, depth + 1);
   end
 end

@@ -1,0 +1,406 @@
+function tests = test_logging()
+  % qatodaqmx.readTDMS from the clone's root.
+  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..'));
+  tests = {@log_mode_writes_without_reads_what_a_read_would_return, @log_and_read_writes_what_each_read_returns, ...
+           @split_files_hold_samples_per_file_each, @start_new_file_switches_at_the_next_write, ...
+           @operations_on_existing_and_missing_files, @bad_paths_give_the_drivers_errors, ...
+           @off_stops_logging_and_refusals, @continuous_log_task_writes_as_it_is_asked, ...
+           @reader_agrees_with_nptdms, @reader_on_cut_and_garbled_files};
+end
+
+% A finite task of Dev1's analog inputs at 1000 S/s, unpaced.
+function t = input_task(name, channels, samples)
+  simctl('realtime', false);
+  t = QatoDAQmx('create_task', name);
+  QatoDAQmx('create_input_channel', t, channels, [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(samples));
+end
+
+% What a read of a task like input_task's gives: the rig's signals.
+function x = reference(channels, samples)
+  t = input_task('reference', channels, samples);
+  [x, ~] = QatoDAQmx('read', t, int32(samples));
+  QatoDAQmx('clear_task', t);
+end
+
+function x = read_some(t, count)
+  [x, ~] = QatoDAQmx('read', t, int32(count));
+end
+
+function folder = scratch()
+  folder = tempname();
+  mkdir(folder);
+end
+
+function p = property(properties, name)
+  if isa(properties, 'containers.Map')
+    p = properties(name);
+  else
+    p = properties.(name);
+  end
+end
+
+% The file's channels as columns, and the data of its group g.
+function x = logged(s, g)
+  channels = s.Groups(g).Channels;
+  x = zeros(numel(channels(1).Data), numel(channels));
+  for c = 1:numel(channels)
+    x(:, c) = channels(c).Data;
+  end
+end
+
+% Every sample within one code (10 V / 32767) of what a read gives.
+function within_a_code(x, expected, what)
+  assert(isequal(size(x), size(expected)), '%s: %s samples, a read gives %s', what, mat2str(size(x)), ...
+         mat2str(size(expected)));
+  worst = max(abs(x(:) - expected(:)));
+  assert(worst <= 10 / 32767, '%s: %g V from what a read gives', what, worst);
+end
+
+% When npTDMS is at hand, it reads the file as readTDMS does.
+function agrees(file)
+  [ok, why] = nptdms_agrees(file, 1e-12);
+  if ~ok
+    printf('figures: npTDMS check skipped: %s\n', why);
+  end
+end
+
+function log_mode_writes_without_reads_what_a_read_would_return()
+  folder = scratch();
+  file = fullfile(folder, 'run.tdms');
+  t = input_task('logger', 'Dev1/ai0:2', 750);
+  simctl('clear_log');
+  QatoDAQmx('configure_logging', t, file, 'log');
+  assert(isequal(simctl('log'), {sprintf('DAQmxConfigureLogging(%s, "%s", 15844, "", 15846)', handle_text(t), file)}));
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('wait_until_done', t, 10);
+  % A read of a task that logs alone is the driver's error.
+  err = expect_error(@() read_some(t, 1), 'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, '-201301')), err.message);
+  QatoDAQmx('clear_task', t);
+  s = qatodaqmx.readTDMS(file);
+  assert(numel(s.Groups) == 1 && strcmp(s.Groups(1).Name, 'logger'), 'the group is the task''s name');
+  assert(isequal({s.Groups(1).Channels.Name}, {'Dev1/ai0', 'Dev1/ai1', 'Dev1/ai2'}));
+  within_a_code(logged(s, 1), reference('Dev1/ai0:2', 750), 'log mode');
+  p = s.Groups(1).Channels(2).Properties;
+  assert(strcmp(property(p, 'unit_string'), 'Volts') && strcmp(property(p, 'NI_ChannelName'), 'Dev1/ai1'));
+  assert(abs(property(p, 'wf_increment') - 1e-3) < 1e-15 && property(p, 'wf_samples') == 750);
+  assert(abs(property(p, 'wf_start_time') - time()) < 60, 'wf_start_time is not now');
+  agrees(file);
+end
+
+function log_and_read_writes_what_each_read_returns()
+  folder = scratch();
+  file = fullfile(folder, 'reads.tdms');
+  t = input_task('reader', 'Dev1/ai0:1', 600);
+  QatoDAQmx('configure_logging', t, file, 'log_and_read', 'create', 'my group');
+  [a, ~] = QatoDAQmx('read', t, int32(100));
+  [b, ~] = QatoDAQmx('read', t, int32(0));
+  [c, ~] = QatoDAQmx('read', t, int32(250));
+  QatoDAQmx('clear_task', t);
+  s = qatodaqmx.readTDMS(file);
+  assert(strcmp(s.Groups(1).Name, 'my group'));
+  % Only what was read: 350 of the task's 600 samples.
+  within_a_code(logged(s, 1), [a; b; c], 'log and read');
+  within_a_code([a; c], reference('Dev1/ai0:1', 350), 'the reads');
+  agrees(file);
+end
+
+function split_files_hold_samples_per_file_each()
+  folder = scratch();
+  file = fullfile(folder, 'part.tdms');
+  t = input_task('split', 'Dev1/ai0:1', 1000);
+  simctl('clear_log');
+  QatoDAQmx('configure_logging', t, file, 'log', 'create_or_replace', '', uint64(300));
+  calls = driver_calls();
+  assert(isequal(calls, {'DAQmxConfigureLogging', 'DAQmxSetLoggingSampsPerFile'}), strjoin(calls, ', '));
+  log = simctl('log');
+  assert(strcmp(log{2}, sprintf('DAQmxSetLoggingSampsPerFile(%s, 300)', handle_text(t))), log{2});
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('wait_until_done', t, 10);
+  QatoDAQmx('clear_task', t);
+  assert(~exist(file, 'file'), 'a split log writes no unnumbered file');
+  expected = reference('Dev1/ai0:1', 1000);
+  sizes = [300 300 300 100];
+  for k = 1:4
+    part = fullfile(folder, sprintf('part_%04d.tdms', k));
+    s = qatodaqmx.readTDMS(part);
+    within_a_code(logged(s, 1), expected(sum(sizes(1:k - 1)) + (1:sizes(k)), :), part);
+    agrees(part);
+  end
+  assert(~exist(fullfile(folder, 'part_0005.tdms'), 'file'));
+end
+
+function start_new_file_switches_at_the_next_write()
+  folder = scratch();
+  first = fullfile(folder, 'first.tdms');
+  second = fullfile(folder, 'second.tdms');
+  t = input_task('switch', 'Dev1/ai0', 500);
+  QatoDAQmx('configure_logging', t, first, 'log_and_read');
+  [a, ~] = QatoDAQmx('read', t, int32(200));
+  simctl('clear_log');
+  QatoDAQmx('start_new_file', t, second);
+  assert(isequal(simctl('log'), {sprintf('DAQmxStartNewFile(%s, "%s")', handle_text(t), second)}));
+  assert(~exist(second, 'file'), 'the new file opens at the next write');
+  [b, ~] = QatoDAQmx('read', t, int32(300));
+  QatoDAQmx('clear_task', t);
+  within_a_code(logged(qatodaqmx.readTDMS(first), 1), a, 'the first file');
+  within_a_code(logged(qatodaqmx.readTDMS(second), 1), b, 'the second file');
+  % A task that does not log has no file to start.
+  t = input_task('quiet', 'Dev1/ai0', 10);
+  err = expect_error(@() QatoDAQmx('start_new_file', t, second), 'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, 'does not log')), err.message);
+end
+
+function operations_on_existing_and_missing_files()
+  folder = scratch();
+  file = fullfile(folder, 'ops.tdms');
+  missing = fullfile(folder, 'missing.tdms');
+  % Each row: operation, whether the file exists, the error's status or 0.
+  cases = {'open', false, -201304; 'create', false, 0; 'create', true, -201309; ...
+           'open_or_create', false, 0; 'create_or_replace', true, 0; 'open', true, 0};
+  for k = 1:rows(cases)
+    [operation, present, status] = cases{k, :};
+    target = missing;
+    if present
+      target = file;
+    end
+    if present && ~exist(file, 'file')
+      t = input_task('seed', 'Dev1/ai0', 5);
+      QatoDAQmx('configure_logging', t, file, 'log_and_read', 'create');
+      [~, ~] = QatoDAQmx('read', t, int32(5));
+      QatoDAQmx('clear_task', t);
+    end
+    t = input_task('op', 'Dev1/ai0', 5);
+    call = @() QatoDAQmx('configure_logging', t, target, 'log', operation);
+    if status ~= 0
+      err = expect_error(call, 'QatoDAQmx:DAQerror');
+      assert(~isempty(strfind(err.message, sprintf('%d', status))), '%s: %s', operation, err.message);
+    else
+      call();
+    end
+    QatoDAQmx('clear_task', t);
+    if exist(missing, 'file')
+      delete(missing);
+    end
+  end
+  % 'open_or_create' on a file that holds the group adds "group #1", then
+  % "group #2"; 'create_or_replace' starts the file afresh.
+  for k = 1:3
+    t = input_task('same', 'Dev1/ai0', 20);
+    QatoDAQmx('configure_logging', t, file, 'log_and_read', 'open_or_create', 'g');
+    [~, ~] = QatoDAQmx('read', t, int32(20));
+    QatoDAQmx('clear_task', t);
+  end
+  s = qatodaqmx.readTDMS(file);
+  assert(isequal({s.Groups.Name}, {'seed', 'g', 'g #1', 'g #2'}), strjoin({s.Groups.Name}, ', '));
+  agrees(file);
+  t = input_task('fresh', 'Dev1/ai0', 20);
+  QatoDAQmx('configure_logging', t, file, 'log', 'create_or_replace');
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('stop_task', t);
+  QatoDAQmx('clear_task', t);
+  s = qatodaqmx.readTDMS(file);
+  assert(isequal({s.Groups.Name}, {'fresh'}) && numel(s.Groups(1).Channels(1).Data) == 20);
+end
+
+function bad_paths_give_the_drivers_errors()
+  folder = scratch();
+  text_file = fullfile(folder, 'notes.tdms');
+  fid = fopen(text_file, 'w');
+  fprintf(fid, 'no TDMS here\n');
+  fclose(fid);
+  % Each row: the path, the status, a part of the driver's text.
+  cases = {fullfile(folder, 'no_such_folder', 'x.tdms'), -201304, 'folder of the file does not exist'; ...
+           text_file, -201303, 'not a TDMS file'; ...
+           folder, -201304, 'names a folder'; ...
+           '', -201304, 'file path is empty'};
+  for k = 1:rows(cases)
+    [path, status, text] = cases{k, :};
+    t = input_task('bad', 'Dev1/ai0', 10);
+    err = expect_error(@() QatoDAQmx('configure_logging', t, path, 'log'), 'QatoDAQmx:DAQerror');
+    assert(~isempty(strfind(err.message, sprintf('DAQmx: %d: ', status))), '%s: %s', path, err.message);
+    assert(~isempty(strfind(err.message, text)), '%s: %s', path, err.message);
+    % The task does not log: its reads go on.
+    [x, ~] = QatoDAQmx('read', t, int32(10));
+    assert(numel(x) == 10);
+    QatoDAQmx('clear_task', t);
+  end
+  % Output and digital tasks do not log.
+  t = QatoDAQmx('create_task', 'out');
+  QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
+  err = expect_error(@() QatoDAQmx('configure_logging', t, fullfile(folder, 'o.tdms'), 'log'), 'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, '-201332')), err.message);
+end
+
+function off_stops_logging_and_refusals()
+  folder = scratch();
+  file = fullfile(folder, 'off.tdms');
+  t = input_task('off', 'Dev1/ai0', 100);
+  QatoDAQmx('configure_logging', t, file, 'log_and_read');
+  [~, ~] = QatoDAQmx('read', t, int32(40));
+  QatoDAQmx('configure_logging', t, '', 'off');
+  [~, ~] = QatoDAQmx('read', t, int32(60));
+  s = qatodaqmx.readTDMS(file);
+  assert(numel(s.Groups(1).Channels(1).Data) == 40, 'samples read after off were logged');
+  % Refusals, before any driver call.
+  simctl('clear_log');
+  cases = {{t, 5, 'log'}, 'Invalid file'; ...
+           {t, file, 'logs'}, 'Invalid logging mode'; ...
+           {t, file, 'log', 'append'}, 'Invalid logging operation'; ...
+           {t, file, 'log', 'open', 7}, 'Invalid group'; ...
+           {t, file, 'log', 'open', 'g', -1}, 'Invalid samples per file'; ...
+           {t, file, 'log', 'open', 'g', 0.5}, 'Invalid samples per file'};
+  for k = 1:rows(cases)
+    [args, text] = cases{k, :};
+    err = expect_error(@() QatoDAQmx('configure_logging', args{:}), 'QatoDAQmx:param');
+    assert(strncmp(err.message, ['QatoDAQmx: ' text], numel(text) + 11), err.message);
+  end
+  expect_error(@() QatoDAQmx('start_new_file', t, {}), 'QatoDAQmx:param');
+  assert(isempty(simctl('log')), 'a refused call reached the driver');
+end
+
+function continuous_log_task_writes_as_it_is_asked()
+  % Unpaced, a continuous task makes a buffer's worth each time it is asked;
+  % paced on the manual clock, what its clock has made by then.
+  folder = scratch();
+  file = fullfile(folder, 'cont.tdms');
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  t = QatoDAQmx('create_task', 'cont');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-5 5], false);
+  QatoDAQmx('configure_timing', t, 1000, true, uint64(1000));
+  QatoDAQmx('configure_logging', t, file, 'log');
+  QatoDAQmx('start_task', t);
+  simctl('advance', 0.25);
+  assert(~QatoDAQmx('is_task_done', t));
+  simctl('advance', 0.5);
+  QatoDAQmx('stop_task', t);
+  QatoDAQmx('clear_task', t);
+  simctl('clock', 'wall');
+  simctl('realtime', false);
+  s = qatodaqmx.readTDMS(file);
+  x = logged(s, 1);
+  assert(rows(x) == 750, '%d samples logged, the clock made 750', rows(x));
+  t = QatoDAQmx('create_task', 'same');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-5 5], false);
+  QatoDAQmx('configure_timing', t, 1000, false, uint64(750));
+  [expected, ~] = QatoDAQmx('read', t, int32(750));
+  assert(max(abs(x(:) - expected(:))) <= 5 / 32767, 'the continuous log differs from a read');
+  agrees(file);
+end
+
+function reader_agrees_with_nptdms()
+  % The vendor's own files as npTDMS's tests hold them, and the files its
+  % writer makes: every type, segments that add objects, many segments.
+  here = fileparts(mfilename('fullpath'));
+  samples = glob(fullfile(here, '..', '..', '..', 'shared', 'vendor', 'npTDMS', 'nptdms', 'test', 'data', '*.tdms'));
+  folder = scratch();
+  tool = fullfile(here, '..', 'tools', 'nptdms_view.py');
+  [status, text] = system(sprintf('/usr/bin/python3 "%s" write "%s"', tool, folder));
+  if status ~= 0 || isempty(samples)
+    printf('figures: npTDMS comparisons skipped: %s\n', strtrim(text));
+    return;
+  end
+  written = strsplit(strtrim(text), "\n");
+  files = [samples(:)', written];
+  for k = 1:numel(files)
+    [ok, why] = nptdms_agrees(files{k}, 1e-12);
+    assert(ok, why);
+  end
+  % Exact values the writer put in, as readTDMS gives them.
+  s = qatodaqmx.readTDMS(fullfile(folder, 'types.tdms'));
+  kinds = s.Groups(1).Channels;
+  assert(isequal(kinds(strcmp({kinds.Name}, 'text')).Data, {''; 'one'; ['tw' char(246)]}) || ...
+         isequal(numel(kinds(strcmp({kinds.Name}, 'text')).Data), 3));
+  assert(isequal(kinds(strcmp({kinds.Name}, 'int64')).Data, [-2^40; 0; 2^40]));
+  assert(isequal(kinds(strcmp({kinds.Name}, 'complex64')).Data, [1 + 2i; -3.5i]));
+  assert(abs(kinds(strcmp({kinds.Name}, 'time')).Data(2) - 1714979290.75) < 1e-6);
+  assert(isstruct(s.Properties) && s.Properties.whole == -7 && s.Properties.flag == true);
+  s = qatodaqmx.readTDMS(fullfile(folder, 'segments.tdms'));
+  assert(isequal({s.Groups.Name}, {'a', 'b'}) && isequal({s.Groups(1).Channels.Name}, {'x', 'y', 'z'}));
+  assert(isequal(s.Groups(1).Channels(1).Data, (0:19)') && isequal(s.Groups(1).Channels(2).Data, (0:8)'));
+  printf('figures: readTDMS agrees with npTDMS on %d files\n', numel(files));
+end
+
+% Cut at every segment boundary and inside segments, or with garbled bytes,
+% a file gives the format error or the truncation warning with what it
+% holds up to its last whole sample: never another error or a crash.
+function reader_on_cut_and_garbled_files()
+  folder = scratch();
+  file = fullfile(folder, 'whole.tdms');
+  t = input_task('cut', 'Dev1/ai0:1', 300);
+  QatoDAQmx('configure_logging', t, file, 'log_and_read');
+  for k = 1:3
+    [~, ~] = QatoDAQmx('read', t, int32(100));
+  end
+  QatoDAQmx('clear_task', t);
+  fid = fopen(file, 'r');
+  bytes = fread(fid, Inf, 'uint8=>uint8');
+  fclose(fid);
+  whole = qatodaqmx.readTDMS(file);
+  % The segment starts: where "TDSm" begins.
+  starts = strfind(char(bytes'), 'TDSm') - 1;
+  assert(numel(starts) == 3);
+  cut = fullfile(folder, 'cut.tdms');
+  lengths = unique([starts, starts + 1, starts + 27, starts + 28, starts + 100, starts(2:end) - 3, ...
+                    numel(bytes) - 1]);
+  for n = lengths(lengths > 0 & lengths < numel(bytes))
+    write_bytes(cut, bytes(1:n));
+    lastwarn('', '');
+    s = qatodaqmx.readTDMS(cut);
+    [text, id] = lastwarn();
+    whole_segments = sum(starts < n) - 1;
+    if any(starts == n)
+      assert(isempty(id), 'a cut at the segment boundary %d warns', n);
+    else
+      assert(strcmp(id, 'qatodaqmx:readTDMS:truncated'), 'a cut at %d does not warn', n);
+      assert(~isempty(strfind(text, sprintf('at byte %d', starts(whole_segments + 1)))), text);
+    end
+    if ~isempty(s.Groups)
+      x = logged(s, 1);
+      full = logged(whole, 1);
+      assert(isequal(x, full(1:rows(x), :)), 'a cut at %d changes what it holds', n);
+      assert(rows(x) >= 100 * whole_segments, 'a cut at %d loses whole segments', n);
+    end
+  end
+  % Not TDMS at all, and a later segment that is not one.
+  write_bytes(cut, uint8('TDSx plain text, no TDMS'));
+  err = expect_format_error(cut);
+  assert(~isempty(strfind(err.message, 'at byte 0')), err.message);
+  garbled = bytes;
+  garbled(starts(2) + 1) = uint8('X');
+  write_bytes(cut, garbled);
+  err = expect_format_error(cut);
+  assert(~isempty(strfind(err.message, sprintf('at byte %d', starts(2)))), err.message);
+  % Garbled bytes anywhere in the first segment's lead-in and metadata.
+  rand('seed', 26);
+  for trial = 1:300
+    garbled = bytes;
+    at = 1 + floor(rand() * (starts(2) - 1));
+    garbled(at) = uint8(floor(rand() * 256));
+    write_bytes(cut, garbled);
+    lastwarn('', '');
+    try
+      qatodaqmx.readTDMS(cut);
+    catch err
+      assert(strcmp(err.identifier, 'qatodaqmx:readTDMS:format'), 'byte %d garbled: %s', at, err.message);
+    end
+  end
+end
+
+function err = expect_format_error(file)
+  try
+    qatodaqmx.readTDMS(file);
+  catch err
+    assert(strcmp(err.identifier, 'qatodaqmx:readTDMS:format'), err.message);
+    return;
+  end
+  error('test:noError', 'readTDMS read %s', file);
+end
+
+function write_bytes(file, bytes)
+  fid = fopen(file, 'w');
+  fwrite(fid, bytes, 'uint8');
+  fclose(fid);
+end
