@@ -157,7 +157,8 @@ std::vector<TdmsChannel> tdms_channels(const Task &task) {
         TdmsChannel out;
         out.name = channel.name;
         out.unit = "Volts";
-        double reach = std::fabs(channel.max) > std::fabs(channel.min) ? std::fabs(channel.max) : std::fabs(channel.min);
+        double reach =
+            std::fabs(channel.max) > std::fabs(channel.min) ? std::fabs(channel.max) : std::fabs(channel.min);
         out.slope = reach > 0.0 ? reach / 32767.0 : 1.0 / 32767.0;
         channels.push_back(out);
     }
@@ -185,8 +186,7 @@ void to_codes(const std::vector<TdmsChannel> &channels, const double *values, st
 
 // Writes rows of codes to the task's files: as many segments as the files'
 // splits take.
-void write_codes(Task &task, const std::vector<TdmsChannel> &channels, const std::int16_t *codes,
-                 std::uint64_t count) {
+void write_codes(Task &task, const std::vector<TdmsChannel> &channels, const std::int16_t *codes, std::uint64_t count) {
     Logging &log = task.logging;
     if (log.logged == 0) {
         log.start_time = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -308,8 +308,8 @@ int32 DAQMX_SIM_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char fil
     if (status == 0 && loggingMode != val::Off && loggingMode != val::Log && loggingMode != val::LogAndRead) {
         status = fail(ERR_VALUE_INVALID, "Property: DAQmx_Logging_Mode\nRequested Value: %d", loggingMode);
     }
-    if (status == 0 && operation != val::Open && operation != val::OpenOrCreate &&
-        operation != val::CreateOrReplace && operation != val::Create) {
+    if (status == 0 && operation != val::Open && operation != val::OpenOrCreate && operation != val::CreateOrReplace &&
+        operation != val::Create) {
         status = fail(ERR_VALUE_INVALID, "Property: DAQmx_Logging_FileOperation\nRequested Value: %d", operation);
     }
     if (status == 0 && task->channels.empty()) {
@@ -372,8 +372,7 @@ int32 DAQMX_SIM_CALL DAQmxGetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 *
 }
 
 int32 DAQMX_SIM_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePath[]) {
-    Gate gate =
-        enter("DAQmxStartNewFile", "%s, %s", pointer(taskHandle).c_str(), quoted(filePath).c_str());
+    Gate gate = enter("DAQmxStartNewFile", "%s, %s", pointer(taskHandle).c_str(), quoted(filePath).c_str());
     if (skip(gate)) {
         return leave(gate, 0);
     }

@@ -192,15 +192,43 @@ struct Cursor {
 // Skips a property value of a type; false for a type the scan does not know.
 bool skip_value(Cursor &in, std::uint32_t type) {
     switch (type) {
-        case 1: case 5: case 0x21: in.skip(1); return true;
-        case 2: case 6: in.skip(2); return true;
-        case 3: case 7: case 9: case 0x19: in.skip(4); return true;
-        case 4: case 8: case 10: case 0x1A: in.skip(8); return true;
-        case 11: case 0x1B: case TYPE_TIMESTAMP: in.skip(16); return true;
-        case 0x08000c: in.skip(8); return true;
-        case 0x10000d: in.skip(16); return true;
-        case TYPE_STRING: in.text(); return true;
-        default: return false;
+        case 1:
+        case 5:
+        case 0x21:
+            in.skip(1);
+            return true;
+        case 2:
+        case 6:
+            in.skip(2);
+            return true;
+        case 3:
+        case 7:
+        case 9:
+        case 0x19:
+            in.skip(4);
+            return true;
+        case 4:
+        case 8:
+        case 10:
+        case 0x1A:
+            in.skip(8);
+            return true;
+        case 11:
+        case 0x1B:
+        case TYPE_TIMESTAMP:
+            in.skip(16);
+            return true;
+        case 0x08000c:
+            in.skip(8);
+            return true;
+        case 0x10000d:
+            in.skip(16);
+            return true;
+        case TYPE_STRING:
+            in.text();
+            return true;
+        default:
+            return false;
     }
 }
 
