@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "../../src/gateway/gateway.h"
 #include "../host/host.h"
 #include "daqmx_sim.h"
@@ -294,6 +296,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
             std::fprintf(out, "\"%s\"\n", simctl_driver_function(i));
         }
         std::exit(std::fclose(out) == 0 ? 0 : 1);
+    }
+    // The logging commands write the files they are given: relative paths
+    // land in a scratch folder of the run's own.
+    char folder[] = "/tmp/qatodaqmx_fuzz_XXXXXX";
+    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
+        std::perror("scratch folder");
+        std::exit(1);
     }
     return 0;
 }

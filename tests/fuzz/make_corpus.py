@@ -199,6 +199,11 @@ def seeds():
                                            text("high")) +
                              call("start_task", handles(1)) +
                              call("read_counter", handles(0), count(1), doubles(1, 1, [1.0])),
+        "logging": ACQUIRE +
+                   call_optional("configure_logging", handles(0), text("fuzz.tdms"), text("log_and_read"),
+                                 text("create_or_replace"), text("g"), samples(50)) +
+                   call("read", handles(0), count(100)) + call("start_new_file", handles(0), text("next.tdms")) +
+                   call("configure_logging", handles(0), text("fuzz.tdms"), text("log")),
     }
     return SEEDS
 

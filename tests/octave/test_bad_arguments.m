@@ -135,7 +135,9 @@ function figures = expected_figures()
              'create_pulse_output_channel',42, 453, 87;
              'create_pulse_output_channel_time',66, 453, 63;
              'create_pulse_input_channel',10, 263, 18;
-             'read_counter_pulse',       88, 195, 7};
+             'read_counter_pulse',       88, 195, 7;
+             'configure_logging',        49, 512, 21;
+             'start_new_file',           14, 169, 11};
 end
 
 % command, outputs, the valid arguments on a fresh simulation
@@ -188,7 +190,10 @@ function commands = command_table()
               'create_pulse_output_channel_time', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1e-3, 2e-3, ...
                                                          '/Dev1/PFI13', 'low'};
               'create_pulse_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr0', [10 1e4]};
-              'read_counter_pulse', 2, @() {pulse_input_task(), 5, 1}};
+              'read_counter_pulse', 2, @() {pulse_input_task(), 5, 1};
+              'configure_logging', 0, @() {finite_task(), log_file(), 'log', 'create_or_replace', 'g', ...
+                                           uint64(100)};
+              'start_new_file', 0, @() {logging_task(), log_file()}};
 end
 
 function t = port_task(kind)
@@ -199,6 +204,18 @@ end
 function t = pulse_input_task()
   t = QatoDAQmx('create_task', 'ci');
   QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
+end
+
+% A file in a folder of its own for a logging command, and a task that logs.
+function file = log_file()
+  folder = tempname();
+  mkdir(folder);
+  file = fullfile(folder, 'matrix.tdms');
+end
+
+function t = logging_task()
+  t = finite_task();
+  QatoDAQmx('configure_logging', t, log_file(), 'log_and_read');
 end
 
 function t = timed_task()

@@ -98,7 +98,10 @@ function every_driver_call_of_every_command()
            'create_pulse_input_channel', 0, 1, @() QatoDAQmx('create_task', 'ci'), ...
            @(t) QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
            'read_counter_pulse', 2, 1, @pulse_input, @(t) QatoDAQmx('read_counter_pulse', t, 5, 1);
-           'read_counter_pulse', 2, 5, @() started(timed_pulse_input()), @(t) QatoDAQmx('read_counter_pulse', t, -1)};
+           'read_counter_pulse', 2, 5, @() started(timed_pulse_input()), @(t) QatoDAQmx('read_counter_pulse', t, -1);
+           'configure_logging', 0, 2, @() timed_task('in', 'Dev1/ai0'), ...
+           @(t) QatoDAQmx('configure_logging', t, sweep_file(), 'log', 'create_or_replace', 'g', uint64(50));
+           'start_new_file', 0, 1, @logging_task, @(t) QatoDAQmx('start_new_file', t, sweep_file())};
 
   % Every command of the extension's table has a path, and every path a
   % command of the table, with the table's output count.
@@ -130,6 +133,18 @@ function every_driver_call_of_every_command()
   assert(isempty(changed), 'the driver calls of a path changed; update its row on purpose:\n%s', ...
          strjoin(changed, '\n'));
   printf('figures: fault sweep: %d paths, %d sites, sites per path: %s\n', rows(paths), total, strjoin(swept, ', '));
+end
+
+% A file in a folder of its own, and a task that logs to one.
+function file = sweep_file()
+  folder = tempname();
+  mkdir(folder);
+  file = fullfile(folder, 'sweep.tdms');
+end
+
+function t = logging_task()
+  t = timed_task('in', 'Dev1/ai0');
+  QatoDAQmx('configure_logging', t, sweep_file(), 'log_and_read');
 end
 
 function s = reserved()
