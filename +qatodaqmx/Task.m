@@ -67,6 +67,19 @@ classdef Task < handle
   %     t.configureReferenceTrigger('analog', source, slope, level, pretrigger)
   %     t.configureReferenceTrigger('none')      configure_reference_trigger
   %
+  %   Logging to a TDMS file by the driver (read it back with
+  %   qatodaqmx.readTDMS)
+  %     t.configureLogging(file, 'Mode', m, 'Operation', o, 'Group', g, ...
+  %                        'SamplesPerFile', n)
+  %         configure_logging. 'Mode' 'log_and_read' (default: each read
+  %         also goes to the file), 'log' (to the file alone, no reads) or
+  %         'off'; 'Operation' 'open_or_create' (default), 'open', 'create'
+  %         or 'create_or_replace'; 'Group' default '' (the task's name);
+  %         'SamplesPerFile' splits the log into NAME_0001.tdms, ... of n
+  %         samples per channel each (default: left as the driver has it,
+  %         0, one file).
+  %     t.startNewFile(file)     start_new_file: the next samples go to file
+  %
   %   Running
   %     t.start()                 start_task
   %     t.stop()                  stop_task
@@ -365,6 +378,36 @@ classdef Task < handle
                      'none', {{}});
       [h, args] = trigger_form(obj, varargin, usage, forms);
       QatoDAQmx('configure_reference_trigger', h, args{:});
+    end
+
+    % ---- Logging
+    function configureLogging(obj, varargin)
+      %CONFIGURELOGGING Have the driver log the task's samples to a TDMS file: configure_logging.
+      %   t.configureLogging(file, 'Mode', m, 'Operation', o, 'Group', g,
+      %   'SamplesPerFile', n). 'Mode' 'log_and_read' (default: each read
+      %   also goes to the file), 'log' (to the file alone; reads fail) or
+      %   'off'; 'Operation' 'open_or_create' (default), 'open', 'create' or
+      %   'create_or_replace'; 'Group' '' (default: the task's name);
+      %   'SamplesPerFile' n splits the log into NAME_0001.tdms, ... of n
+      %   samples per channel each (0: one file; left out, the driver keeps
+      %   what it has). Read the file with qatodaqmx.readTDMS.
+      usage = 't.configureLogging(file, ''Mode'', m, ''Operation'', o, ''Group'', g, ''SamplesPerFile'', n)';
+      [h, file, options] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'options'}, 1);
+      options = qatodaqmx.internal.options(options, {'Mode', 'Operation', 'Group', 'SamplesPerFile'}, ...
+                                           {'log_and_read', 'open_or_create', '', []});
+      args = {h, file, options.Mode, options.Operation, options.Group};
+      if ~isempty(options.SamplesPerFile)
+        args{end + 1} = qatodaqmx.internal.as(options.SamplesPerFile, 'uint64');
+      end
+      QatoDAQmx('configure_logging', args{:});
+    end
+
+    function startNewFile(obj, varargin)
+      %STARTNEWFILE Log the next samples to another file: start_new_file.
+      %   t.startNewFile(file) switches at the next samples the driver logs.
+      usage = 't.startNewFile(file)';
+      [h, file] = qatodaqmx.internal.given(obj, varargin, usage, {'text'}, 1);
+      QatoDAQmx('start_new_file', h, file);
     end
 
     function start(obj, varargin)

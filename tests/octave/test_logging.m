@@ -5,7 +5,7 @@ function tests = test_logging()
            @split_files_hold_samples_per_file_each, @start_new_file_switches_at_the_next_write, ...
            @operations_on_existing_and_missing_files, @bad_paths_give_the_drivers_errors, ...
            @off_stops_logging_and_refusals, @continuous_log_task_writes_as_it_is_asked, ...
-           @reader_agrees_with_nptdms, @reader_on_cut_and_garbled_files};
+           @objects_pass_their_logging_options, @reader_agrees_with_nptdms, @reader_on_cut_and_garbled_files};
 end
 
 % A finite task of Dev1's analog inputs at 1000 S/s, unpaced.
@@ -288,6 +288,42 @@ function continuous_log_task_writes_as_it_is_asked()
   [expected, ~] = QatoDAQmx('read', t, int32(750));
   assert(max(abs(x(:) - expected(:))) <= 5 / 32767, 'the continuous log differs from a read');
   agrees(file);
+end
+
+function objects_pass_their_logging_options()
+  qatodaqmx.Task.registry('take');
+  folder = scratch();
+  file = fullfile(folder, 'objects.tdms');
+  simctl('realtime', false);
+  t = qatodaqmx.Task('objects');
+  t.addVoltageInput('Dev1/ai0:1', [-10 10]);
+  t.configureTiming(1000, 'Samples', 400);
+  h = handle_text(t.Handle);
+  % Each row: the options, then the driver calls they make.
+  cases = {{}, {sprintf('DAQmxConfigureLogging(%s, "%s", 15842, "", 15846)', h, file)};
+           {'mode', 'log', 'Operation', 'create_or_replace', 'Group', 'g', 'SamplesPerFile', 100}, ...
+           {sprintf('DAQmxConfigureLogging(%s, "%s", 15844, "g", 15847)', h, file), ...
+            sprintf('DAQmxSetLoggingSampsPerFile(%s, 100)', h)};
+           {'SamplesPerFile', 0}, {sprintf('DAQmxConfigureLogging(%s, "%s", 15842, "", 15846)', h, file), ...
+                                    sprintf('DAQmxSetLoggingSampsPerFile(%s, 0)', h)}};
+  for k = 1:rows(cases)
+    [options, calls] = cases{k, :};
+    simctl('clear_log');
+    t.configureLogging(file, options{:});
+    assert(isequal(simctl('log')', calls), strjoin(simctl('log'), '\n'));
+  end
+  x = t.read(250);
+  simctl('clear_log');
+  next = fullfile(folder, 'next.tdms');
+  t.startNewFile(next);
+  assert(isequal(simctl('log'), {sprintf('DAQmxStartNewFile(%s, "%s")', h, next)}));
+  y = t.read(150);
+  within_a_code(logged(qatodaqmx.readTDMS(file), 1), x, 'the object''s first file');
+  within_a_code(logged(qatodaqmx.readTDMS(next), 1), y, 'the object''s next file');
+  expect_error(@() t.configureLogging(file, 'Append', true), 'qatodaqmx:Task:options');
+  expect_error(@() t.configureLogging(file, 'Mode'), 'qatodaqmx:Task:options');
+  expect_error(@() t.configureLogging(file, 'Mode', 'logs'), 'QatoDAQmx:param');
+  t.clear();
 end
 
 function reader_agrees_with_nptdms()
