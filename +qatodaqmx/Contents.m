@@ -14,7 +14,8 @@
 %                               addPulseOutputTime, addPulseInput,
 %                               configureTiming, configureImplicitTiming,
 %                               configureStartTrigger,
-%                               configureReferenceTrigger, start, stop, read,
+%                               configureReferenceTrigger, configureLogging,
+%                               startNewFile, start, stop, read,
 %                               readDigital, readDigitalPort, readCounter,
 %                               readCounterPulse, write, writeDigital,
 %                               writeDigitalPort,
@@ -29,6 +30,10 @@
 %                               sample (ao on ai's start trigger)
 %     qatodaqmx.clearAll()      release every task a qatodaqmx.Task made that
 %                               still lives, even one whose object was lost
+%
+%   Files
+%     s = qatodaqmx.readTDMS(file)  a TDMS file, such as the driver logs:
+%                               groups, channels, properties and data
 %
 %   Devices
 %     d = qatodaqmx.devices()   struct array: identity (and capabilities) of

@@ -278,6 +278,29 @@ function varargout = QatoDAQmx(varargin)
 %                  frequency in Hz in column 1, the duty cycle (the fraction
 %                  high) in column 2.
 %
+%   Logging to TDMS files (an analog input task; read the file back with
+%   s = qatodaqmx.readTDMS(file), no toolbox needed)
+%     QatoDAQmx('configure_logging', task, file, mode)
+%     QatoDAQmx('configure_logging', task, file, mode, operation)
+%     QatoDAQmx('configure_logging', task, file, mode, operation, group)
+%     QatoDAQmx('configure_logging', task, file, mode, operation, group, samples_per_file)
+%         file     char: the TDMS file, such as 'C:\data\run.tdms'.
+%         mode     'log': the driver writes every sample to the file and
+%                  the task's reads fail (-201301); 'log_and_read': each
+%                  read also writes what it returns; 'off': no logging.
+%         operation 'open_or_create' (default), 'open' (the file must
+%                  exist: -201304), 'create' (it must not: -201309) or
+%                  'create_or_replace'. A file that already holds the
+%                  group gets a new one, "group #1", "group #2", ...
+%         group    char: the file's group for this task; '' (the default)
+%                  is the task's name.
+%         samples_per_file  whole number: split the log into NAME_0001.tdms,
+%                  NAME_0002.tdms, ... of that many samples per channel;
+%                  0 is one file. Left out, the driver keeps what it has
+%                  (0 at first).
+%     QatoDAQmx('start_new_file', task, file)
+%         the next samples logged go to file, in the same operation.
+%
 %   Errors and warnings
 %     Catch an error with try ... catch err and look at err.identifier.
 %     MATLAB shows an error as "Error using QatoDAQmx" with the message on
