@@ -565,8 +565,9 @@ function objs = read_daqmx(fid, objs, with, total, machine, at)
       end
       same = uniform_int16(objs, with, b, widths(b));
       if same
-        % The common layout: 16-bit codes side by side, read as such.
-        block = fread(fid, [widths(b) / 2, rows], 'int16=>double', 0, machine);
+        % The common layout: 16-bit codes side by side, read as such and
+        % kept so until they are scaled; a channel a column.
+        block = fread(fid, [widths(b) / 2, rows], 'int16=>int16', 0, machine)';
       else
         block = fread(fid, [widths(b), rows], 'uint8=>uint8');
       end
@@ -578,7 +579,7 @@ function objs = read_daqmx(fid, objs, with, total, machine, at)
             continue;
           end
           if same
-            v = block(d.scalers(r, 3) / 2 + 1, :)';
+            v = block(:, d.scalers(r, 3) / 2 + 1);
           else
             v = scaler_values(block, d.scalers(r, :), big);
           end
@@ -739,14 +740,14 @@ function data = scaled(o, group, file)
       if strcmp(status, 'scaled')
         break;
       end
-      data = apply_scale(count - 1, names, values, raw, scalers);
+      data = double(apply_scale(count - 1, names, values, raw, scalers));
       return;
     end
   end
   if isempty(scalers.ids)
-    data = raw;
+    data = double(raw);
   else
-    data = scalers.values{1};
+    data = double(scalers.values{1});
   end
 end
 
@@ -801,12 +802,16 @@ function data = apply_scale(index, names, values, raw, scalers, depth)
     case 'Linear'
       input = apply_scale(lookup(names, values, [prefix 'Linear_Input_Source'], 4294967295), ...
                           names, values, raw, scalers, depth + 1);
-      data = input * lookup(names, values, [prefix 'Linear_Slope'], 1) + ...
-             lookup(names, values, [prefix 'Linear_Y_Intercept'], 0);
+      data = double(input) * lookup(names, values, [prefix 'Linear_Slope'], 1);
+      intercept = lookup(names, values, [prefix 'Linear_Y_Intercept'], 0);
+      if intercept ~= 0
+        data = data + intercept;
+      end
     case 'Polynomial'
       input = apply_scale(lookup(names, values, [prefix 'Polynomial_Input_Source'], 4294967295), ...
                           names, values, raw, scalers, depth + 1);
       count = lookup(names, values, [prefix 'Polynomial_Coefficients_Size'], 4);
+      input = double(input);
       data = zeros(size(input));
       for c = count - 1:-1:0
         data = data .* input + lookup(names, values, sprintf('%sPolynomial_Coefficients[%d]', prefix, c), 0);
@@ -817,9 +822,9 @@ function data = apply_scale(index, names, values, raw, scalers, depth)
       right = apply_scale(lookup(names, values, [prefix type '_Right_Operand_Input_Source'], 4294967295), ...
                           names, values, raw, scalers, depth + 1);
       if strcmp(type, 'Add')
-        data = left + right;
+        data = double(left) + double(right);
       else
-        data = left - right;
+        data = double(left) - double(right);
       end
     otherwise
       source = lookup(names, values, [prefix type '_Input_Source'], 4294967295);

@@ -26,8 +26,8 @@
 namespace sim {
 namespace {
 
-// Samples per channel converted and written at a time.
-const std::uint64_t BLOCK = 65536;
+// Samples per channel made, converted and written at a time.
+const std::uint64_t BLOCK = 16384;
 
 bool exists(const std::string &path, bool *directory) {
     struct stat info;
@@ -177,62 +177,94 @@ void to_codes(const std::vector<TdmsChannel> &channels, const double *values, st
         std::size_t step = by_channel ? 1 : n;
         std::int16_t *to = codes->data() + c;
         for (std::uint64_t s = 0; s < count; ++s) {
-            double code = std::nearbyint(from[s * step] * per_code);
+            // Rounded half away from zero, within the codes' range.
+            double code = from[s * step] * per_code;
             code = code > 32767.0 ? 32767.0 : code < -32768.0 ? -32768.0 : code;
-            to[s * n] = static_cast<std::int16_t>(code);
+            to[s * n] = static_cast<std::int16_t>(code + (code >= 0.0 ? 0.5 : -0.5));
         }
     }
 }
 
-// Writes rows of codes to the task's files: as many segments as the files'
-// splits take.
-void write_codes(Task &task, const std::vector<TdmsChannel> &channels, const std::int16_t *codes, std::uint64_t count) {
+// One segment being written: its file, open, and its samples per channel.
+struct Segment {
+    std::FILE *file = nullptr;
+    std::uint64_t samples = 0;
+};
+
+// Begins the next segment of at most count samples per channel: in the
+// file being written, or the next one; as many as its split leaves room for.
+Segment begin_segment(Task &task, const std::vector<TdmsChannel> &channels, std::uint64_t count) {
     Logging &log = task.logging;
     if (log.logged == 0) {
         log.start_time = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
+    if (log.file.empty()) {
+        open_next(task, log);
+    }
+    Segment segment;
+    segment.samples = count;
+    if (log.samples_per_file > 0 && segment.samples > log.samples_per_file - log.in_file) {
+        segment.samples = log.samples_per_file - log.in_file;
+    }
     double increment = task.timed && task.rate > 0.0 ? 1.0 / task.rate : 0.0;
-    while (count > 0) {
-        if (log.file.empty()) {
-            open_next(task, log);
-        }
-        std::uint64_t take = count;
-        if (log.samples_per_file > 0 && take > log.samples_per_file - log.in_file) {
-            take = log.samples_per_file - log.in_file;
-        }
-        bool first = log.in_file == 0;
-        double start = log.start_time + static_cast<double>(log.logged) * increment;
-        std::string head = tdms_segment_head(log.file_group, channels, first, start, increment, take);
-        std::FILE *file = std::fopen(log.file.c_str(), "ab");
-        if (file != nullptr) {
-            std::fwrite(head.data(), 1, head.size(), file);
-            std::fwrite(codes, sizeof(std::int16_t), static_cast<std::size_t>(take * channels.size()), file);
-            std::fclose(file);
-        }
-        codes += take * channels.size();
-        count -= take;
-        log.in_file += take;
-        log.logged += take;
-        if (log.samples_per_file > 0 && log.in_file == log.samples_per_file) {
-            log.file.clear();
-        }
+    double start = log.start_time + static_cast<double>(log.logged) * increment;
+    std::string head = tdms_segment_head(log.file_group, channels, log.in_file == 0, start, increment, segment.samples);
+    segment.file = std::fopen(log.file.c_str(), "ab");
+    if (segment.file != nullptr) {
+        std::fwrite(head.data(), 1, head.size(), segment.file);
+    }
+    return segment;
+}
+
+void end_segment(Task &task, Segment &segment) {
+    Logging &log = task.logging;
+    if (segment.file != nullptr) {
+        std::fclose(segment.file);
+    }
+    log.in_file += segment.samples;
+    log.logged += segment.samples;
+    if (log.samples_per_file > 0 && log.in_file == log.samples_per_file) {
+        log.file.clear();
     }
 }
 
-// Logs samples first to first + count - 1 of every channel, made afresh.
+void put_codes(Segment &segment, const std::int16_t *codes, std::uint64_t rows, std::size_t channels) {
+    if (segment.file != nullptr) {
+        std::fwrite(codes, sizeof(std::int16_t), static_cast<std::size_t>(rows * channels), segment.file);
+    }
+}
+
+// Writes rows of codes to the task's files: a segment per file they reach.
+void write_codes(Task &task, const std::vector<TdmsChannel> &channels, const std::int16_t *codes, std::uint64_t count) {
+    while (count > 0) {
+        Segment segment = begin_segment(task, channels, count);
+        put_codes(segment, codes, segment.samples, channels.size());
+        end_segment(task, segment);
+        codes += segment.samples * channels.size();
+        count -= segment.samples;
+    }
+}
+
+// Logs samples first to first + count - 1 of every channel, made afresh a
+// block at a time: one segment per file they reach.
 void log_fresh(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count) {
     std::vector<TdmsChannel> channels = tdms_channels(task);
     std::vector<double> values;
     std::vector<std::int16_t> codes;
     for (std::uint64_t done = 0; done < count;) {
-        std::uint64_t take = count - done < BLOCK ? count - done : BLOCK;
-        values.resize(static_cast<std::size_t>(take) * channels.size());
-        for (std::size_t c = 0; c < task.channels.size(); ++c) {
-            fill_input(id, task, task.channels[c], first + done, take, values.data() + c * take, 1);
+        Segment segment = begin_segment(task, channels, count - done);
+        for (std::uint64_t made = 0; made < segment.samples;) {
+            std::uint64_t take = segment.samples - made < BLOCK ? segment.samples - made : BLOCK;
+            values.resize(static_cast<std::size_t>(take) * channels.size());
+            for (std::size_t c = 0; c < task.channels.size(); ++c) {
+                fill_input(id, task, task.channels[c], first + done + made, take, values.data() + c * take, 1);
+            }
+            to_codes(channels, values.data(), take, true, &codes);
+            put_codes(segment, codes.data(), take, channels.size());
+            made += take;
         }
-        to_codes(channels, values.data(), take, true, &codes);
-        write_codes(task, channels, codes.data(), take);
-        done += take;
+        end_segment(task, segment);
+        done += segment.samples;
     }
 }
 
