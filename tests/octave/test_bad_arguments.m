@@ -206,10 +206,12 @@ function t = pulse_input_task()
   QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
 end
 
-% A file in a folder of its own for a logging command, and a task that logs.
+% A file for a logging command, in a folder of the suite's own, and a task that logs.
 function file = log_file()
-  folder = tempname();
-  mkdir(folder);
+  folder = fullfile(tempdir(), 'qatodaqmx_matrix');
+  if ~exist(folder, 'dir')
+    mkdir(folder);
+  end
   file = fullfile(folder, 'matrix.tdms');
 end
 

@@ -135,10 +135,12 @@ function every_driver_call_of_every_command()
   printf('figures: fault sweep: %d paths, %d sites, sites per path: %s\n', rows(paths), total, strjoin(swept, ', '));
 end
 
-% A file in a folder of its own, and a task that logs to one.
+% A file in a folder of the suite's own, and a task that logs to one.
 function file = sweep_file()
-  folder = tempname();
-  mkdir(folder);
+  folder = fullfile(tempdir(), 'qatodaqmx_sweep');
+  if ~exist(folder, 'dir')
+    mkdir(folder);
+  end
   file = fullfile(folder, 'sweep.tdms');
 end
 

@@ -27,9 +27,16 @@ function x = read_some(t, count)
   [x, ~] = QatoDAQmx('read', t, int32(count));
 end
 
-function folder = scratch()
+% A folder of the case's own, removed with what it holds when gone goes.
+function [folder, gone] = scratch()
   folder = tempname();
   mkdir(folder);
+  gone = onCleanup(@() remove_folder(folder));
+end
+
+function remove_folder(folder)
+  confirm_recursive_rmdir(false);
+  rmdir(folder, 's');
 end
 
 function p = property(properties, name)
@@ -66,7 +73,7 @@ function agrees(file)
 end
 
 function log_mode_writes_without_reads_what_a_read_would_return()
-  folder = scratch();
+  [folder, gone] = scratch();
   file = fullfile(folder, 'run.tdms');
   t = input_task('logger', 'Dev1/ai0:2', 750);
   simctl('clear_log');
@@ -90,7 +97,7 @@ function log_mode_writes_without_reads_what_a_read_would_return()
 end
 
 function log_and_read_writes_what_each_read_returns()
-  folder = scratch();
+  [folder, gone] = scratch();
   file = fullfile(folder, 'reads.tdms');
   t = input_task('reader', 'Dev1/ai0:1', 600);
   QatoDAQmx('configure_logging', t, file, 'log_and_read', 'create', 'my group');
@@ -107,7 +114,7 @@ function log_and_read_writes_what_each_read_returns()
 end
 
 function split_files_hold_samples_per_file_each()
-  folder = scratch();
+  [folder, gone] = scratch();
   file = fullfile(folder, 'part.tdms');
   t = input_task('split', 'Dev1/ai0:1', 1000);
   simctl('clear_log');
@@ -132,7 +139,7 @@ function split_files_hold_samples_per_file_each()
 end
 
 function start_new_file_switches_at_the_next_write()
-  folder = scratch();
+  [folder, gone] = scratch();
   first = fullfile(folder, 'first.tdms');
   second = fullfile(folder, 'second.tdms');
   t = input_task('switch', 'Dev1/ai0', 500);
@@ -153,7 +160,7 @@ function start_new_file_switches_at_the_next_write()
 end
 
 function operations_on_existing_and_missing_files()
-  folder = scratch();
+  [folder, gone] = scratch();
   file = fullfile(folder, 'ops.tdms');
   missing = fullfile(folder, 'missing.tdms');
   % Each row: operation, whether the file exists, the error's status or 0.
@@ -205,7 +212,7 @@ function operations_on_existing_and_missing_files()
 end
 
 function bad_paths_give_the_drivers_errors()
-  folder = scratch();
+  [folder, gone] = scratch();
   text_file = fullfile(folder, 'notes.tdms');
   fid = fopen(text_file, 'w');
   fprintf(fid, 'no TDMS here\n');
@@ -234,7 +241,7 @@ function bad_paths_give_the_drivers_errors()
 end
 
 function off_stops_logging_and_refusals()
-  folder = scratch();
+  [folder, gone] = scratch();
   file = fullfile(folder, 'off.tdms');
   t = input_task('off', 'Dev1/ai0', 100);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
@@ -263,7 +270,7 @@ end
 function continuous_log_task_writes_as_it_is_asked()
   % Unpaced, a continuous task makes a buffer's worth each time it is asked;
   % paced on the manual clock, what its clock has made by then.
-  folder = scratch();
+  [folder, gone] = scratch();
   file = fullfile(folder, 'cont.tdms');
   simctl('realtime', true);
   simctl('clock', 'manual');
@@ -292,7 +299,7 @@ end
 
 function objects_pass_their_logging_options()
   qatodaqmx.Task.registry('take');
-  folder = scratch();
+  [folder, gone] = scratch();
   file = fullfile(folder, 'objects.tdms');
   simctl('realtime', false);
   t = qatodaqmx.Task('objects');
@@ -331,7 +338,7 @@ function reader_agrees_with_nptdms()
   % writer makes: every type, segments that add objects, many segments.
   here = fileparts(mfilename('fullpath'));
   samples = glob(fullfile(here, '..', '..', '..', 'shared', 'vendor', 'npTDMS', 'nptdms', 'test', 'data', '*.tdms'));
-  folder = scratch();
+  [folder, gone] = scratch();
   tool = fullfile(here, '..', 'tools', 'nptdms_view.py');
   [status, text] = system(sprintf('/usr/bin/python3 "%s" write "%s"', tool, folder));
   if status ~= 0 || isempty(samples)
@@ -363,7 +370,7 @@ end
 % a file gives the format error or the truncation warning with what it
 % holds up to its last whole sample: never another error or a crash.
 function reader_on_cut_and_garbled_files()
-  folder = scratch();
+  [folder, gone] = scratch();
   file = fullfile(folder, 'whole.tdms');
   t = input_task('cut', 'Dev1/ai0:1', 300);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
