@@ -380,17 +380,16 @@ classdef Task < handle
       QatoDAQmx('configure_reference_trigger', h, args{:});
     end
 
-    % ---- Logging
     function configureLogging(obj, varargin)
       %CONFIGURELOGGING Have the driver log the task's samples to a TDMS file: configure_logging.
-      %   t.configureLogging(file, 'Mode', m, 'Operation', o, 'Group', g,
-      %   'SamplesPerFile', n). 'Mode' 'log_and_read' (default: each read
-      %   also goes to the file), 'log' (to the file alone; reads fail) or
-      %   'off'; 'Operation' 'open_or_create' (default), 'open', 'create' or
-      %   'create_or_replace'; 'Group' '' (default: the task's name);
-      %   'SamplesPerFile' n splits the log into NAME_0001.tdms, ... of n
-      %   samples per channel each (0: one file; left out, the driver keeps
-      %   what it has). Read the file with qatodaqmx.readTDMS.
+      %   t.configureLogging(file, 'Mode', m, 'Operation', o, 'Group', g, 'SamplesPerFile', n)
+      %   'Mode' 'log_and_read' (default: each read also goes to the file),
+      %   'log' (to the file alone; reads fail) or 'off'; 'Operation'
+      %   'open_or_create' (default), 'open', 'create' or 'create_or_replace';
+      %   'Group' '' (default: the task's name); 'SamplesPerFile' n splits
+      %   the log into NAME_0001.tdms, ... of n samples per channel each (0:
+      %   one file; left out, the driver keeps what it has). Read the file
+      %   with qatodaqmx.readTDMS.
       usage = 't.configureLogging(file, ''Mode'', m, ''Operation'', o, ''Group'', g, ''SamplesPerFile'', n)';
       [h, file, options] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'options'}, 1);
       options = qatodaqmx.internal.options(options, {'Mode', 'Operation', 'Group', 'SamplesPerFile'}, ...

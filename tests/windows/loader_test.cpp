@@ -694,9 +694,13 @@ TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
                                          host_double(0), host_uint64(1)});
     call("configure_reference_trigger", {trig, host_text("none")});
     // Logging, off: no file is written; start_new_file is then the driver's error.
-    call("configure_logging", {timed, host_text(""), host_text("off"), host_text("open_or_create"), host_text(""),
-                               host_uint64(0)});
-    EXPECT_EQ(call("start_new_file", {timed, host_text("next.tdms")}).identifier, "QatoDAQmx:DAQerror");
+    mxArray *logged = create("logged");
+    call("create_input_channel", {logged, host_text("Dev1/ai0"), host_doubles(1, 2, {-1, 1}), host_logical(false)});
+    EXPECT_EQ(call("configure_logging", {logged, host_text(""), host_text("off"), host_text("open_or_create"),
+                                         host_text(""), host_uint64(0)})
+                  .identifier,
+              "");
+    EXPECT_EQ(call("start_new_file", {logged, host_text("next.tdms")}).identifier, "QatoDAQmx:DAQerror");
     EXPECT_NE(call("get_task_name", {host_uint64(0xBAD0)}, 1, out).identifier, "");  // the error texts
 
     std::set<std::string> called;
