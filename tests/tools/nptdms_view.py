@@ -138,8 +138,69 @@ def write(folder):
         for k in range(50):
             writer.write_segment([ChannelObject("g", "c", np.arange(k * 3, k * 3 + 3, dtype=np.int32))])
     names.append(path)
+    names += crafted(folder)
     for name in names:
         print(name)
+
+
+def crafted(folder):
+    """Files written byte by byte, in layouts npTDMS's writer does not make
+    but the vendor's software does: standard data interleaved, big endian,
+    raw data indexes that repeat the previous one, a segment without
+    metadata, channels scaled linearly and by a polynomial."""
+    import struct
+
+    def segment(endian, toc, meta, data):
+        lead = b"TDSm" + struct.pack("<I", toc) + struct.pack(endian + "IQQ", 4713, len(meta) + len(data), len(meta))
+        return lead + meta + data
+
+    def text(endian, value):
+        raw = value.encode()
+        return struct.pack(endian + "I", len(raw)) + raw
+
+    def index(endian, type_code, count):
+        return struct.pack(endian + "IIIQ", 20, type_code, 1, count)
+
+    def prop(endian, name, type_code, packed):
+        return text(endian, name) + struct.pack(endian + "I", type_code) + packed
+
+    META, NEW, RAW, INTERLEAVED, BIG = 2, 4, 8, 32, 64
+    paths = []
+    for endian, tag in (("<", "little"), (">", "big")):
+        big = BIG if endian == ">" else 0
+        scale = (prop(endian, "NI_Number_Of_Scales", 7, struct.pack(endian + "I", 2)) +
+                 prop(endian, "NI_Scale[1]_Scale_Type", 0x20, text(endian, "Polynomial")) +
+                 prop(endian, "NI_Scale[1]_Polynomial_Coefficients_Size", 3, struct.pack(endian + "i", 3)) +
+                 prop(endian, "NI_Scale[1]_Polynomial_Coefficients[0]", 10, struct.pack(endian + "d", 1.0)) +
+                 prop(endian, "NI_Scale[1]_Polynomial_Coefficients[1]", 10, struct.pack(endian + "d", 0.5)) +
+                 prop(endian, "NI_Scale[1]_Polynomial_Coefficients[2]", 10, struct.pack(endian + "d", 0.25)) +
+                 prop(endian, "NI_Scale[1]_Polynomial_Input_Source", 7, struct.pack(endian + "I", 0)) +
+                 prop(endian, "NI_Scale[0]_Scale_Type", 0x20, text(endian, "Linear")) +
+                 prop(endian, "NI_Scale[0]_Linear_Slope", 10, struct.pack(endian + "d", 2.0)) +
+                 prop(endian, "NI_Scale[0]_Linear_Y_Intercept", 10, struct.pack(endian + "d", -1.0)))
+        # Segment 1: two int32 channels and a scaled int16 one, interleaved.
+        meta = struct.pack(endian + "I", 4)
+        meta += text(endian, "/") + struct.pack(endian + "II", 0xFFFFFFFF, 1) + prop(endian, "order", 0x20,
+                                                                                  text(endian, tag))
+        meta += text(endian, "/'g'/'a'") + index(endian, 3, 3) + struct.pack(endian + "I", 0)
+        meta += text(endian, "/'g'/'b'") + index(endian, 3, 3) + struct.pack(endian + "I", 0)
+        meta += text(endian, "/'g'/'s'") + index(endian, 2, 3) + struct.pack(endian + "I", 10) + scale
+        rows = b"".join(struct.pack(endian + "iih", k, -k * 1000, k - 1) for k in range(3))
+        data = segment(endian, META | NEW | RAW | INTERLEAVED | big, meta, rows)
+        # Segment 2: no metadata at all: the same layout again.
+        rows = b"".join(struct.pack(endian + "iih", k, -k * 1000, k - 1) for k in range(3, 6))
+        data += segment(endian, RAW | INTERLEAVED | big, b"", rows)
+        # Segment 3: metadata that repeats each index (0) and drops b, contiguous.
+        meta = struct.pack(endian + "I", 2)
+        meta += text(endian, "/'g'/'a'") + struct.pack(endian + "II", 0, 0)
+        meta += text(endian, "/'g'/'b'") + struct.pack(endian + "II", 0xFFFFFFFF, 0)
+        values = struct.pack(endian + "iii", 6, 7, 8) + struct.pack(endian + "hhh", 5, 6, 7)
+        data += segment(endian, META | RAW | big, meta, values)
+        path = os.path.join(folder, f"crafted_{tag}.tdms")
+        with open(path, "wb") as out:
+            out.write(data)
+        paths.append(path)
+    return paths
 
 
 if __name__ == "__main__":
