@@ -52,7 +52,7 @@ void put64(std::string &out, std::uint64_t value) {
     }
 }
 
-void put_text(std::string &out, const std::string &text) {
+void put_string(std::string &out, const std::string &text) {
     put32(out, static_cast<std::uint32_t>(text.size()));
     out += text;
 }
@@ -65,25 +65,25 @@ void put_double(std::string &out, double value) {
 
 // A property: its name, type and value.
 void text_property(std::string &out, const char *name, const std::string &value) {
-    put_text(out, name);
+    put_string(out, name);
     put32(out, TYPE_STRING);
-    put_text(out, value);
+    put_string(out, value);
 }
 
 void double_property(std::string &out, const char *name, double value) {
-    put_text(out, name);
+    put_string(out, name);
     put32(out, TYPE_DOUBLE);
     put_double(out, value);
 }
 
 void uint32_property(std::string &out, const char *name, std::uint32_t value) {
-    put_text(out, name);
+    put_string(out, name);
     put32(out, TYPE_UINT32);
     put32(out, value);
 }
 
 void int32_property(std::string &out, const char *name, std::int32_t value) {
-    put_text(out, name);
+    put_string(out, name);
     put32(out, TYPE_INT32);
     put32(out, static_cast<std::uint32_t>(value));
 }
@@ -98,7 +98,7 @@ void time_property(std::string &out, const char *name, double unix_seconds) {
         whole -= 1.0;
     }
     double fraction = seconds - whole;
-    put_text(out, name);
+    put_string(out, name);
     put32(out, TYPE_TIMESTAMP);
     put64(out, static_cast<std::uint64_t>(std::ldexp(fraction, 64)));
     put64(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)));
@@ -259,15 +259,15 @@ std::string tdms_segment_head(const std::string &group, const std::vector<TdmsCh
     put32(meta, static_cast<std::uint32_t>(channels.size() + (new_group ? 2 : 0)));
     std::string group_path = path_part(group);
     if (new_group) {
-        put_text(meta, "/");
+        put_string(meta, "/");
         put32(meta, NO_RAW_DATA);
         put32(meta, 0);
-        put_text(meta, group_path);
+        put_string(meta, group_path);
         put32(meta, NO_RAW_DATA);
         put32(meta, 0);
     }
     for (std::size_t c = 0; c < channels.size(); ++c) {
-        put_text(meta, group_path + path_part(channels[c].name));
+        put_string(meta, group_path + path_part(channels[c].name));
         daqmx_index(meta, c, channels.size(), samples);
         if (new_group) {
             channel_properties(meta, channels[c], start_time, increment, samples);
