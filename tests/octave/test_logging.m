@@ -407,6 +407,22 @@ function reader_on_cut_and_garbled_files()
       assert(rows(x) >= 100 * whole_segments, 'a cut at %d loses whole segments', n);
     end
   end
+  % No file, no name, and an empty file, which holds no group.
+  try
+    qatodaqmx.readTDMS(fullfile(folder, 'none.tdms'));
+    error('test:noError', 'readTDMS read a missing file');
+  catch err
+    assert(strcmp(err.identifier, 'qatodaqmx:readTDMS:file'), err.message);
+  end
+  try
+    qatodaqmx.readTDMS(5);
+    error('test:noError', 'readTDMS took a number for a file name');
+  catch err
+    assert(strcmp(err.identifier, 'qatodaqmx:readTDMS:file'), err.message);
+  end
+  write_bytes(cut, uint8([]));
+  s = qatodaqmx.readTDMS(cut);
+  assert(isempty(s.Groups) && isempty(fieldnames(s.Properties)));
   % Not TDMS at all, and a later segment that is not one.
   write_bytes(cut, uint8('TDSx plain text, no TDMS'));
   err = expect_format_error(cut);
