@@ -415,7 +415,7 @@ function [kind, group, name] = split_path(path, at)
     end
     parts{end + 1} = part;
   end
-  if numel(parts) > 2
+  if isempty(parts) || numel(parts) > 2
     format_error(at, sprintf('a bad object path %s', path));
   end
   kind = numel(parts);

@@ -423,6 +423,16 @@ function reader_on_cut_and_garbled_files()
   write_bytes(cut, uint8([]));
   s = qatodaqmx.readTDMS(cut);
   assert(isempty(s.Groups) && isempty(fieldnames(s.Properties)));
+  % Small files that once broke the reader: an object without a path, and
+  % a scale that takes its input from itself.
+  fixtures = {tdms_segment([u32(1), tdms_text(''), u32(4294967295), u32(0)], []); ...
+              tdms_segment([u32(1), tdms_text('/''g''/''c'''), u32(20), u32(3), u32(1), u64(1), u32(2), ...
+                            tdms_text('NI_Scale[0]_Scale_Type'), u32(32), tdms_text('Linear'), ...
+                            tdms_text('NI_Scale[0]_Linear_Input_Source'), u32(7), u32(0)], u32(5))};
+  for k = 1:numel(fixtures)
+    write_bytes(cut, fixtures{k});
+    expect_format_error(cut);
+  end
   % Not TDMS at all, and a later segment that is not one.
   write_bytes(cut, uint8('TDSx plain text, no TDMS'));
   err = expect_format_error(cut);
@@ -456,6 +466,24 @@ function err = expect_format_error(file)
     return;
   end
   error('test:noError', 'readTDMS read %s', file);
+end
+
+% The bytes of a little-endian segment with metadata and raw data.
+function bytes = tdms_segment(meta, data)
+  bytes = [uint8('TDSm'), u32(2 + 8 * ~isempty(data)), u32(4713), u64(numel(meta) + numel(data)), ...
+           u64(numel(meta)), meta, data];
+end
+
+function b = u32(v)
+  b = typecast(uint32(v), 'uint8');
+end
+
+function b = u64(v)
+  b = typecast(uint64(v), 'uint8');
+end
+
+function b = tdms_text(t)
+  b = [u32(numel(t)), uint8(t)];
 end
 
 function write_bytes(file, bytes)
