@@ -217,10 +217,12 @@ function bad_paths_give_the_drivers_errors()
   fid = fopen(text_file, 'w');
   fprintf(fid, 'no TDMS here\n');
   fclose(fid);
-  % Each row: the path, the status, a part of the driver's text.
+  % Each row: the path, the status, a part of the driver's text. Nothing,
+  % root included, creates a file in /proc.
   cases = {fullfile(folder, 'no_such_folder', 'x.tdms'), -201304, 'folder of the file does not exist'; ...
            text_file, -201303, 'not a TDMS file'; ...
            folder, -201304, 'names a folder'; ...
+           '/proc/qatodaqmx.tdms', -201302, 'cannot be written'; ...
            '', -201304, 'file path is empty'};
   for k = 1:rows(cases)
     [path, status, text] = cases{k, :};
