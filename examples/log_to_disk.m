@@ -33,8 +33,12 @@ QatoDAQmx('stop_task', task);
 
 s = qatodaqmx.readTDMS(file);
 group = s.Groups(1);
-fprintf('%s: group %s, %d channels of %d samples\n', file, group.Name, numel(group.Channels), ...
-        numel(group.Channels(1).Data));
+fprintf('Logged %g s of %d channels at %g S/s to %s\n', seconds, numel(group.Channels), rate, file);
+fprintf('Read back group %s: %d samples per channel.\n', group.Name, numel(group.Channels(1).Data));
+for k = 1:numel(group.Channels)
+    x = group.Channels(k).Data;
+    fprintf('  %s: RMS %.4f V, peak %.4f V\n', group.Channels(k).Name, sqrt(mean(x .^ 2)), max(abs(x)));
+end
 figure('visible', 'off');
 hold on;
 for k = 1:numel(group.Channels)
