@@ -6,17 +6,20 @@ function s = log_to_disk(device, file, png)
 % passes them through MATLAB, and a read of the task fails. The file is
 % read back with qatodaqmx.readTDMS, which needs no toolbox.
 %
-%   log_to_disk()                        % the simulated Dev1, files in tempdir
+%   log_to_disk()                        % the simulated Dev1, files in tempdir()
 %   log_to_disk('Dev2', 'run.tdms', 'run.png')
 
 if nargin < 1
     device = 'Dev1';
 end
+% Files of the run's own in the temporary folder unless named: two runs at
+% once do not share them.
+base = tempname();
 if nargin < 2
-    file = fullfile(tempdir(), 'log_to_disk.tdms');
+    file = [base '.tdms'];
 end
 if nargin < 3
-    png = fullfile(tempdir(), 'log_to_disk.png');
+    png = [base '.png'];
 end
 rate = 10000;          % samples per second, per channel
 seconds = 10;

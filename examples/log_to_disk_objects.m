@@ -8,17 +8,20 @@ function s = log_to_disk_objects(device, file, png)
 % read back with qatodaqmx.readTDMS, which needs no toolbox. The task is
 % stopped and cleared when t goes, however the function ends.
 %
-%   log_to_disk_objects()                % the simulated Dev1, files in tempdir
+%   log_to_disk_objects()                % the simulated Dev1, files in tempdir()
 %   log_to_disk_objects('Dev2', 'run.tdms', 'run.png')
 
 if nargin < 1
     device = 'Dev1';
 end
+% Files of the run's own in the temporary folder unless named: two runs at
+% once do not share them.
+base = tempname();
 if nargin < 2
-    file = fullfile(tempdir(), 'log_to_disk_objects.tdms');
+    file = [base '.tdms'];
 end
 if nargin < 3
-    png = fullfile(tempdir(), 'log_to_disk_objects.png');
+    png = [base '.png'];
 end
 rate = 10000;          % samples per second, per channel
 seconds = 10;

@@ -208,7 +208,7 @@ end
 
 % A file for a logging command, in a folder of the suite's own, and a task that logs.
 function file = log_file()
-  folder = fullfile(tempdir(), 'qatodaqmx_matrix');
+  folder = fullfile(tempdir(), sprintf('qatodaqmx_matrix_%d', getpid()));  % apart from a parallel run's
   if ~exist(folder, 'dir')
     mkdir(folder);
   end

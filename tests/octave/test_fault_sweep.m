@@ -137,7 +137,7 @@ end
 
 % A file in a folder of the suite's own, and a task that logs to one.
 function file = sweep_file()
-  folder = fullfile(tempdir(), 'qatodaqmx_sweep');
+  folder = fullfile(tempdir(), sprintf('qatodaqmx_sweep_%d', getpid()));  % apart from a parallel run's
   if ~exist(folder, 'dir')
     mkdir(folder);
   end
