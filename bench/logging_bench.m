@@ -129,7 +129,7 @@ end
 function t = task(samples)
   t = QatoDAQmx('create_task', '');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1e6, false, uint64(samples));
+  QatoDAQmx('configure_timing', t, 1e5, false, uint64(samples));  % within the device's aggregate rate
 end
 
 function remove_folder(folder)
