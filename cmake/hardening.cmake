@@ -68,4 +68,7 @@ if(QATODAQMX_FUZZ)
   target_link_libraries(fuzz_mexfunction PRIVATE daqmx_sim)
   # Every seed once: the corpus still holds valid calls and none fails.
   add_test(NAME fuzz_seed_corpus COMMAND fuzz_mexfunction -runs=0 ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus)
+  # The files its logging commands write stay in the build.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz-scratch)
+  set_tests_properties(fuzz_seed_corpus PROPERTIES ENVIRONMENT TMPDIR=${PROJECT_BINARY_DIR}/fuzz-scratch)
 endif()

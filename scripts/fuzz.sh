@@ -21,9 +21,12 @@ mkdir -p "$dir/corpus"
 QATODAQMX_FUZZ_COMMANDS="$dir/commands.dict" "$dir/fuzz_mexfunction" || { echo "fuzz: no command list"; exit 1; }
 cat "$ROOT/tests/fuzz/qatodaqmx.dict" "$dir/commands.dict" >"$dir/qatodaqmx.dict"
 log="$dir/fuzz.log"
-"$dir/fuzz_mexfunction" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/qatodaqmx.dict" \
+# The files the logging commands write go to a scratch folder, emptied after.
+rm -rf "$dir/scratch" && mkdir -p "$dir/scratch"
+TMPDIR="$dir/scratch" "$dir/fuzz_mexfunction" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/qatodaqmx.dict" \
     -artifact_prefix="$dir/finding-" "$@" "$dir/corpus" "$ROOT/tests/fuzz/corpus" >"$log" 2>&1
 status=$?
+rm -rf "$dir/scratch"
 runs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$')"
 reached="$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -o 'cov: [0-9]* ft: [0-9]*')"
 took="$(grep -o 'Done [0-9]* runs in [0-9]*' "$log" | grep -o '[0-9]*$')"

@@ -298,8 +298,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
         std::exit(std::fclose(out) == 0 ? 0 : 1);
     }
     // The logging commands write the files they are given: relative paths
-    // land in a scratch folder of the run's own.
-    char folder[] = "/tmp/qatodaqmx_fuzz_XXXXXX";
+    // land in a scratch folder of the run's own, in TMPDIR when it is set.
+    const char *scratch = std::getenv("TMPDIR");
+    char folder[4096];
+    std::snprintf(folder, sizeof folder, "%s/qatodaqmx_fuzz_XXXXXX",
+                  scratch != nullptr && scratch[0] != '\0' ? scratch : "/tmp");
     if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
         std::perror("scratch folder");
         std::exit(1);
@@ -312,6 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     host_reset();
     host_set_data_limit(DATA_LIMIT);
     simctl_reset();
+    simctl_set_realtime(0);  // unpaced: a read's wait never holds up the run
     handles.clear();
     Input in{data, size, 0};
     for (int n = 0; n < MAX_CALLS && !in.done(); ++n) {
