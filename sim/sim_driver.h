@@ -113,43 +113,44 @@ int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data);
 int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data);
 
 int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
-                                           float64 triggerLevel);
+                                               float64 triggerLevel);
 int32 DAQMX_SIM_CALL DAQmxDisableStartTrig(TaskHandle taskHandle);
 int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge,
-                                        uInt32 pretriggerSamples);
+                                            uInt32 pretriggerSamples);
 int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
-                                         float64 triggerLevel, uInt32 pretriggerSamples);
+                                             float64 triggerLevel, uInt32 pretriggerSamples);
 int32 DAQMX_SIM_CALL DAQmxDisableRefTrig(TaskHandle taskHandle);
 int32 DAQMX_SIM_CALL DAQmxCreateDIChan(TaskHandle taskHandle, const char lines[], const char nameToAssignToLines[],
-                                   int32 lineGrouping);
+                                       int32 lineGrouping);
 int32 DAQMX_SIM_CALL DAQmxCreateDOChan(TaskHandle taskHandle, const char lines[], const char nameToAssignToLines[],
-                                   int32 lineGrouping);
-int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
-                                       uInt8 readArray[], uInt32 arraySizeInBytes, int32 *sampsPerChanRead,
-                                       int32 *numBytesPerSamp, bool32 *reserved);
+                                       int32 lineGrouping);
+int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
+                                           bool32 fillMode, uInt8 readArray[], uInt32 arraySizeInBytes,
+                                           int32 *sampsPerChanRead, int32 *numBytesPerSamp, bool32 *reserved);
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
-                                        float64 timeout, bool32 dataLayout, const uInt8 writeArray[],
-                                        int32 *sampsPerChanWritten, bool32 *reserved);
+                                            float64 timeout, bool32 dataLayout, const uInt8 writeArray[],
+                                            int32 *sampsPerChanWritten, bool32 *reserved);
 int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const char counter[],
-                                             const char nameToAssignToChannel[], int32 edge, uInt32 initialCount,
-                                             int32 countDirection);
-int32 DAQMX_SIM_CALL DAQmxCreateCIFreqChan(TaskHandle taskHandle, const char counter[], const char nameToAssignToChannel[],
-                                       float64 minVal, float64 maxVal, int32 units, int32 edge, int32 measMethod,
-                                       float64 measTime, uInt32 divisor, const char customScaleName[]);
+                                                 const char nameToAssignToChannel[], int32 edge, uInt32 initialCount,
+                                                 int32 countDirection);
+int32 DAQMX_SIM_CALL DAQmxCreateCIFreqChan(TaskHandle taskHandle, const char counter[],
+                                           const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                           int32 units, int32 edge, int32 measMethod, float64 measTime, uInt32 divisor,
+                                           const char customScaleName[]);
 int32 DAQMX_SIM_CALL DAQmxCreateCIPeriodChan(TaskHandle taskHandle, const char counter[],
-                                         const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
-                                         int32 units, int32 edge, int32 measMethod, float64 measTime, uInt32 divisor,
-                                         const char customScaleName[]);
-int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const char counter[],
                                              const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
-                                             int32 units, int32 startingEdge, const char customScaleName[]);
+                                             int32 units, int32 edge, int32 measMethod, float64 measTime,
+                                             uInt32 divisor, const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const char counter[],
+                                                 const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                                 int32 units, int32 startingEdge, const char customScaleName[]);
 int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const char counter[],
-                                            const char nameToAssignToChannel[], int32 units, int32 idleState,
-                                            float64 initialDelay, float64 freq, float64 dutyCycle);
+                                                const char nameToAssignToChannel[], int32 units, int32 idleState,
+                                                float64 initialDelay, float64 freq, float64 dutyCycle);
 int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan);
 int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
-                                     float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
-                                     bool32 *reserved);
+                                         float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
+                                         bool32 *reserved);
 // The forms of the counter read that the vendor's Python package calls: with
 // a fill mode (one channel: either mode gives the same array), and one
 // sample.
@@ -209,6 +210,40 @@ int32 DAQMX_SIM_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char fil
 int32 DAQMX_SIM_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 data);
 int32 DAQMX_SIM_CALL DAQmxGetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 *data);
 int32 DAQMX_SIM_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePath[]);
+int32 DAQMX_SIM_CALL DAQmxCreateAICurrentChan(TaskHandle taskHandle, const char physicalChannel[],
+                                              const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
+                                              float64 maxVal, int32 units, int32 shuntResistorLoc,
+                                              float64 extShuntResistorVal, const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateAIThrmcplChan(TaskHandle taskHandle, const char physicalChannel[],
+                                              const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                              int32 units, int32 thermocoupleType, int32 cjcSource, float64 cjcVal,
+                                              const char cjcChannel[]);
+int32 DAQMX_SIM_CALL DAQmxCreateAIRTDChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                          int32 units, int32 rtdType, int32 resistanceConfig, int32 currentExcitSource,
+                                          float64 currentExcitVal, float64 r0);
+int32 DAQMX_SIM_CALL DAQmxCreateAIStrainGageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                                 const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                                 int32 units, int32 strainConfig, int32 voltageExcitSource,
+                                                 float64 voltageExcitVal, float64 gageFactor,
+                                                 float64 initialBridgeVoltage, float64 nominalGageResistance,
+                                                 float64 poissonRatio, float64 leadWireResistance,
+                                                 const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateAIBridgeChan(TaskHandle taskHandle, const char physicalChannel[],
+                                             const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                             int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+                                             float64 voltageExcitVal, float64 nominalBridgeResistance,
+                                             const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateAIAccelChan(TaskHandle taskHandle, const char physicalChannel[],
+                                            const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
+                                            float64 maxVal, int32 units, float64 sensitivity, int32 sensitivityUnits,
+                                            int32 currentExcitSource, float64 currentExcitVal,
+                                            const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateAOCurrentChan(TaskHandle taskHandle, const char physicalChannel[],
+                                              const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                              int32 units, const char customScaleName[]);
+int32 DAQMX_SIM_CALL DAQmxCreateLinScale(const char name[], float64 slope, float64 yIntercept, int32 preScaledUnits,
+                                         const char scaledUnits[]);
 
 }  // extern "C"
 
@@ -264,6 +299,23 @@ enum : int32 {
     OpenOrCreate = 15846,
     CreateOrReplace = 15847,
     Create = 15848,
+    // Units, and the measurement types a channel reports.
+    FromCustomScale = 10065,
+    Amps = 10342,
+    DegC = 10143,
+    Strain = 10299,
+    AccelUnit_g = 10186,
+    VoltsPerVolt = 15896,
+    mVoltsPerG = 12509,
+    Temp_TC = 10303,
+    Temp_RTD = 10301,
+    Strain_Gage = 10300,
+    Bridge = 15908,
+    Accelerometer = 10356,
+    // Cold-junction sources.
+    BuiltIn = 10200,
+    ConstVal = 10116,
+    Chan = 10113,
 };
 const float64 WaitInfinitely = -1.0;
 }  // namespace val

@@ -27,6 +27,19 @@ void create_pulse_input_channel(mxArray *plhs[], const mxArray *prhs[]);
 void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]);
 void configure_logging(mxArray *plhs[], const mxArray *prhs[]);
 void start_new_file(mxArray *plhs[], const mxArray *prhs[]);
+void create_current_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_thermocouple_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_rtd_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_strain_gauge_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_bridge_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_accelerometer_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_current_output_channel(mxArray *plhs[], const mxArray *prhs[]);
+void create_linear_scale(mxArray *plhs[], const mxArray *prhs[]);
+
+// The custom scale a channel command names: the text of a char argument, or
+// a null pointer for an empty one, which names none; anything else is
+// refused.
+const char *read_scale_name(const mxArray *argument, char buffer[TEXT_CAPACITY]);
 
 // The samples per channel a read of count asks the driver for: count, or for
 // READ_ALL_AVAILABLE, on a finite task every sample of the acquisition not

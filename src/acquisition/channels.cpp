@@ -9,16 +9,6 @@ namespace {
 // The excitation current of the input set-up, in amperes.
 const float64 EXCITATION_CURRENT = 0.002;
 
-// The input terminal configurations by name.
-const NamedValue TERMINAL_NAMES[] = {
-    {"default", DAQmx_Val_Cfg_Default},
-    {"rse", DAQmx_Val_RSE},
-    {"nrse", DAQmx_Val_NRSE},
-    {"differential", DAQmx_Val_Diff},
-    {"pseudodifferential", DAQmx_Val_PseudoDiff},
-    {nullptr, 0},
-};
-
 // The arguments both commands share: the task of element 0 of argument 1,
 // the channel text of argument 2, and the minimum and maximum from elements
 // 0 and 1 of argument 3.
@@ -42,13 +32,19 @@ void create_input_channel(mxArray *[], const mxArray *prhs[]) {
     float64 maximum;
     read_channel_arguments(prhs, &task, channel, &minimum, &maximum);
     bool set_up = read_flag(prhs[3], "Invalid set-up flag: give true or false");
-    // The fifth argument, when given, names the terminal configuration.
-    int32 terminal = prhs[4] == nullptr ? DAQmx_Val_Cfg_Default
-                                        : read_named_value(prhs[4], TERMINAL_NAMES,
-                                                           "Invalid terminal configuration: give 'default', 'rse', "
-                                                           "'nrse', 'differential' or 'pseudodifferential'");
+    // The default terminal configuration and no scale, unless the call names them.
+    int32 terminal = DAQmx_Val_Cfg_Default;
+    char scale_text[TEXT_CAPACITY];
+    const char *scale = nullptr;
+    if (prhs[4] != nullptr) {
+        terminal = read_terminal_configuration(prhs[4]);
+    }
+    if (prhs[5] != nullptr) {
+        scale = read_scale_name(prhs[5], scale_text);
+    }
 
-    report(DAQmxCreateAIVoltageChan(task, channel, nullptr, terminal, minimum, maximum, DAQmx_Val_Volts, nullptr));
+    report(DAQmxCreateAIVoltageChan(task, channel, nullptr, terminal, minimum, maximum,
+                                    scale == nullptr ? DAQmx_Val_Volts : DAQmx_Val_FromCustomScale, scale));
     if (!set_up) {
         return;
     }

@@ -98,9 +98,9 @@ int32 DAQMX_CALL DAQmxCreateDOChan(TaskHandle taskHandle, const char lines[], co
 int32 DAQMX_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
                                        uInt8 readArray[], uInt32 arraySizeInBytes, int32 *sampsPerChanRead,
                                        int32 *numBytesPerSamp, bool32 *reserved);
-int32 DAQMX_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
-                                        float64 timeout, bool32 dataLayout, const uInt8 writeArray[],
-                                        int32 *sampsPerChanWritten, bool32 *reserved);
+int32 DAQMX_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart, float64 timeout,
+                                        bool32 dataLayout, const uInt8 writeArray[], int32 *sampsPerChanWritten,
+                                        bool32 *reserved);
 int32 DAQMX_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const char counter[],
                                              const char nameToAssignToChannel[], int32 edge, uInt32 initialCount,
                                              int32 countDirection);
@@ -147,6 +147,40 @@ int32 DAQMX_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char filePat
 int32 DAQMX_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 data);
 int32 DAQMX_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePath[]);
 
+int32 DAQMX_CALL DAQmxCreateAICurrentChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
+                                          float64 maxVal, int32 units, int32 shuntResistorLoc,
+                                          float64 extShuntResistorVal, const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateAIThrmcplChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                          int32 units, int32 thermocoupleType, int32 cjcSource, float64 cjcVal,
+                                          const char cjcChannel[]);
+int32 DAQMX_CALL DAQmxCreateAIRTDChan(TaskHandle taskHandle, const char physicalChannel[],
+                                      const char nameToAssignToChannel[], float64 minVal, float64 maxVal, int32 units,
+                                      int32 rtdType, int32 resistanceConfig, int32 currentExcitSource,
+                                      float64 currentExcitVal, float64 r0);
+int32 DAQMX_CALL DAQmxCreateAIStrainGageChan(TaskHandle taskHandle, const char physicalChannel[],
+                                             const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                             int32 units, int32 strainConfig, int32 voltageExcitSource,
+                                             float64 voltageExcitVal, float64 gageFactor, float64 initialBridgeVoltage,
+                                             float64 nominalGageResistance, float64 poissonRatio,
+                                             float64 leadWireResistance, const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateAIBridgeChan(TaskHandle taskHandle, const char physicalChannel[],
+                                         const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                         int32 units, int32 bridgeConfig, int32 voltageExcitSource,
+                                         float64 voltageExcitVal, float64 nominalBridgeResistance,
+                                         const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateAIAccelChan(TaskHandle taskHandle, const char physicalChannel[],
+                                        const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
+                                        float64 maxVal, int32 units, float64 sensitivity, int32 sensitivityUnits,
+                                        int32 currentExcitSource, float64 currentExcitVal,
+                                        const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateAOCurrentChan(TaskHandle taskHandle, const char physicalChannel[],
+                                          const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
+                                          int32 units, const char customScaleName[]);
+int32 DAQMX_CALL DAQmxCreateLinScale(const char name[], float64 slope, float64 yIntercept, int32 preScaledUnits,
+                                     const char scaledUnits[]);
+
 }  // extern "C"
 
 // Values passed to the driver; the numbers are the driver's.
@@ -183,6 +217,54 @@ enum : int32 {
     DAQmx_Val_OpenOrCreate = 15846,
     DAQmx_Val_CreateOrReplace = 15847,
     DAQmx_Val_Create = 15848,
+    // Units of channels and of the quantities a scale starts from.
+    DAQmx_Val_FromCustomScale = 10065,
+    DAQmx_Val_Amps = 10342,
+    DAQmx_Val_DegC = 10143,
+    DAQmx_Val_DegF = 10144,
+    DAQmx_Val_Kelvins = 10325,
+    DAQmx_Val_Strain = 10299,
+    DAQmx_Val_Ohms = 10384,
+    DAQmx_Val_AccelUnit_g = 10186,
+    DAQmx_Val_VoltsPerVolt = 15896,
+    DAQmx_Val_mVoltsPerVolt = 15897,
+    DAQmx_Val_mVoltsPerG = 12509,
+    // Current shunts and excitation sources.
+    DAQmx_Val_External = 10167,
+    DAQmx_Val_None = 10230,
+    // Thermocouple types and cold-junction sources.
+    DAQmx_Val_J_Type_TC = 10072,
+    DAQmx_Val_K_Type_TC = 10073,
+    DAQmx_Val_N_Type_TC = 10077,
+    DAQmx_Val_R_Type_TC = 10082,
+    DAQmx_Val_S_Type_TC = 10085,
+    DAQmx_Val_T_Type_TC = 10086,
+    DAQmx_Val_B_Type_TC = 10047,
+    DAQmx_Val_E_Type_TC = 10055,
+    DAQmx_Val_BuiltIn = 10200,
+    DAQmx_Val_ConstVal = 10116,
+    DAQmx_Val_Chan = 10113,
+    // RTD types and wiring.
+    DAQmx_Val_Pt3750 = 12481,
+    DAQmx_Val_Pt3851 = 10071,
+    DAQmx_Val_Pt3911 = 12482,
+    DAQmx_Val_Pt3916 = 10069,
+    DAQmx_Val_Pt3920 = 10053,
+    DAQmx_Val_Pt3928 = 12483,
+    DAQmx_Val_2Wire = 2,
+    DAQmx_Val_3Wire = 3,
+    DAQmx_Val_4Wire = 4,
+    // Strain gauge and bridge configurations.
+    DAQmx_Val_FullBridgeI = 10183,
+    DAQmx_Val_FullBridgeII = 10184,
+    DAQmx_Val_FullBridgeIII = 10185,
+    DAQmx_Val_HalfBridgeI = 10188,
+    DAQmx_Val_HalfBridgeII = 10189,
+    DAQmx_Val_QuarterBridgeI = 10271,
+    DAQmx_Val_QuarterBridgeII = 10272,
+    DAQmx_Val_FullBridge = 10182,
+    DAQmx_Val_HalfBridge = 10187,
+    DAQmx_Val_QuarterBridge = 10270,
 };
 const float64 DAQmx_Val_WaitInfinitely = -1.0;
 

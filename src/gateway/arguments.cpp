@@ -96,6 +96,12 @@ const NamedValue EDGE_NAMES[] = {
     {nullptr, 0},
 };
 
+// The terminal configurations of an analog input.
+const NamedValue TERMINAL_CONFIGURATIONS[] = {
+    {"default", DAQmx_Val_Cfg_Default},   {"rse", DAQmx_Val_RSE}, {"nrse", DAQmx_Val_NRSE}, {"diff", DAQmx_Val_Diff},
+    {"pseudodiff", DAQmx_Val_PseudoDiff}, {nullptr, 0},
+};
+
 // True when number is exactly -1.
 bool is_minus_one(const Number &number) {
     return number.whole_class ? number.negative && number.magnitude == 1 : number.real == -1.0;
@@ -274,6 +280,12 @@ int32 read_named_value(const mxArray *argument, const NamedValue names[], const 
 
 int32 read_edge(const mxArray *argument, const char *refusal) {
     return read_named_value(argument, EDGE_NAMES, refusal);
+}
+
+int32 read_terminal_configuration(const mxArray *argument) {
+    return read_named_value(argument, TERMINAL_CONFIGURATIONS,
+                            "Invalid terminal configuration: give 'default', 'rse', 'nrse', 'differential' or "
+                            "'pseudodifferential'");
 }
 
 int32 *count_output(mxArray **slot) {

@@ -90,6 +90,11 @@ int32 read_named_value(const mxArray *argument, const NamedValue names[], const 
 // refusal names the two.
 int32 read_edge(const mxArray *argument, const char *refusal);
 
+// An analog input's terminal configuration: 'default', 'rse', 'nrse',
+// 'differential' or 'pseudodifferential', as the driver's value; the refusal
+// names the five.
+int32 read_terminal_configuration(const mxArray *argument);
+
 // A new 1-by-1 int32 matrix, stored in its output slot, whose storage the
 // driver fills with its count of samples per channel.
 int32 *count_output(mxArray **slot);

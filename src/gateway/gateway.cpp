@@ -24,7 +24,7 @@ const CommandEntry CommandTable[] = {
     {"unreserve_network_device", unreserve_network_device, 0, 1, 0},
     {"get_device_properties", get_device_properties, 1, 1, 0},
     {"get_chassis_properties", get_chassis_properties, 1, 1, 0},
-    {"create_input_channel", create_input_channel, 0, 4, 1},
+    {"create_input_channel", create_input_channel, 0, 4, 2},
     {"create_output_channel", create_output_channel, 0, 3, 0},
     {"configure_timing", configure_timing, 0, 4, 0},
     {"read", read, 2, 2, 1},
@@ -53,6 +53,14 @@ const CommandEntry CommandTable[] = {
     {"read_counter_pulse", read_counter_pulse, 2, 2, 1},
     {"configure_logging", configure_logging, 0, 3, 3},
     {"start_new_file", start_new_file, 0, 2, 0},
+    {"create_current_input_channel", create_current_input_channel, 0, 3, 4},
+    {"create_thermocouple_channel", create_thermocouple_channel, 0, 3, 3},
+    {"create_rtd_channel", create_rtd_channel, 0, 3, 5},
+    {"create_strain_gauge_channel", create_strain_gauge_channel, 0, 3, 7},
+    {"create_bridge_channel", create_bridge_channel, 0, 3, 3},
+    {"create_accelerometer_channel", create_accelerometer_channel, 0, 3, 3},
+    {"create_current_output_channel", create_current_output_channel, 0, 3, 0},
+    {"create_linear_scale", create_linear_scale, 0, 5, 0},
     {"", nullptr, 0, 0, 0},
 };
 

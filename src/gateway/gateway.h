@@ -9,7 +9,7 @@
 enum { TEXT_CAPACITY = 1024 };
 
 // The most arguments a command takes after the option string.
-enum { MAX_ARGUMENTS = 8 };
+enum { MAX_ARGUMENTS = 10 };
 
 // plhs as MATLAB gave it, and the arguments that follow the option string:
 // the row's nrhs of them, then its optional ones, each a null pointer when
