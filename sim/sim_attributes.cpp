@@ -46,7 +46,7 @@ enum : int32 {
 // Which generic function an attribute belongs to.
 enum class Scope { System, Device, Task, Channel, Read, Timing, Trigger, Write, Buffer };
 
-enum class Type { Int32, UInt32, UInt64, Float64, Bool32, Text, Float64Array };
+enum class Type { Int32, UInt32, UInt64, Float64, Bool32, Text, Float64Array, Int32Array };
 
 // A value on its way to or from the caller: whole numbers of every width in
 // whole, float64 in real, text in text, a float64 array in reals.
@@ -59,7 +59,7 @@ struct Value {
 
 // Whether a getter of the type takes the size of the caller's buffer after
 // the value.
-bool sized(Type type) { return type == Type::Text || type == Type::Float64Array; }
+bool sized(Type type) { return type == Type::Text || type == Type::Float64Array || type == Type::Int32Array; }
 
 // What a row answers from: the device, or the task and, for a channel
 // attribute, one of its channels.
@@ -144,6 +144,22 @@ int32 of_type(const Subject &s, int32 type, const char *name) {
 int32 input_only(const Subject &s, const char *name) { return of_type(s, val::AI, name); }
 
 int32 output_only(const Subject &s, const char *name) { return of_type(s, val::AO, name); }
+
+// A property of the input channels of one measurement type: 0, or the error
+// for any other channel.
+int32 measuring(const Subject &s, int32 measurement, const char *name) {
+    int32 status = input_only(s, name);
+    if (status == 0 && s.channel->analog.measurement != measurement) {
+        status = not_applicable(name, "Channel Name: " + s.channel->name);
+    }
+    return status;
+}
+
+// A units property: the channel's units, for a channel of the measurement.
+int32 units_of(const Subject &s, int32 measurement, const char *name, Value *v) {
+    int32 status = measuring(s, measurement, name);
+    return status != 0 ? status : whole(s.channel->analog.units, v);
+}
 
 bool counter_task(const Task &task) {
     return !task.channels.empty() && (task_type_is(task, val::CI) || task_type_is(task, val::CO));
@@ -445,6 +461,17 @@ const Attribute attributes[] = {
     {Scope::Device, 0x2325, "DAQmx_Dev_CO_PhysicalChans", Type::Text,
      [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ctr", s.device->counter_count), v); },
      nullptr, nullptr},
+    {Scope::Device, 0x2FD2, "DAQmx_Dev_AI_SupportedMeasTypes", Type::Int32Array,
+     [](const Subject &s, Value *v) {
+         if (s.device->ai_count == 0) {
+             return not_applicable("DAQmx_Dev_AI_SupportedMeasTypes", std::string("Device: ") + s.device_name);
+         }
+         for (int32 type : measurement_types(*s.device)) {
+             v->reals.push_back(type);
+         }
+         return 0;
+     },
+     nullptr, nullptr},
     {Scope::Device, 0x2990, "DAQmx_Dev_AI_VoltageRngs", Type::Float64Array,
      [](const Subject &s, Value *v) { return ranges(s, false, v); }, nullptr, nullptr},
     {Scope::Device, 0x299B, "DAQmx_Dev_AO_VoltageRngs", Type::Float64Array,
@@ -492,13 +519,74 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x0695, "DAQmx_AI_MeasType", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = input_only(s, "DAQmx_AI_MeasType");
-         return status != 0 ? status : whole(val::Voltage, v);
+         return status != 0 ? status : whole(s.channel->analog.measurement, v);
      },
      nullptr, nullptr},
     {Scope::Channel, 0x1094, "DAQmx_AI_Voltage_Units", Type::Int32,
+     [](const Subject &s, Value *v) { return units_of(s, val::Voltage, "DAQmx_AI_Voltage_Units", v); }, nullptr,
+     nullptr},
+    {Scope::Channel, 0x0701, "DAQmx_AI_Current_Units", Type::Int32,
+     [](const Subject &s, Value *v) { return units_of(s, val::Current, "DAQmx_AI_Current_Units", v); }, nullptr,
+     nullptr},
+    {Scope::Channel, 0x1033, "DAQmx_AI_Temp_Units", Type::Int32,
      [](const Subject &s, Value *v) {
-         int32 status = input_only(s, "DAQmx_AI_Voltage_Units");
-         return status != 0 ? status : whole(val::Volts, v);
+         int32 status = input_only(s, "DAQmx_AI_Temp_Units");
+         int32 type = status == 0 ? s.channel->analog.measurement : 0;
+         if (status == 0 && type != val::Temp_TC && type != val::Temp_RTD) {
+             status = not_applicable("DAQmx_AI_Temp_Units", "Channel Name: " + s.channel->name);
+         }
+         return status != 0 ? status : whole(s.channel->analog.units, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x0981, "DAQmx_AI_Strain_Units", Type::Int32,
+     [](const Subject &s, Value *v) { return units_of(s, val::Strain_Gage, "DAQmx_AI_Strain_Units", v); }, nullptr,
+     nullptr},
+    {Scope::Channel, 0x2F92, "DAQmx_AI_Bridge_Units", Type::Int32,
+     [](const Subject &s, Value *v) { return units_of(s, val::Bridge, "DAQmx_AI_Bridge_Units", v); }, nullptr,
+     nullptr},
+    {Scope::Channel, 0x0673, "DAQmx_AI_Accel_Units", Type::Int32,
+     [](const Subject &s, Value *v) { return units_of(s, val::Accelerometer, "DAQmx_AI_Accel_Units", v); }, nullptr,
+     nullptr},
+    {Scope::Channel, 0x1050, "DAQmx_AI_Thrmcpl_Type", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = measuring(s, val::Temp_TC, "DAQmx_AI_Thrmcpl_Type");
+         return status != 0 ? status : whole(s.channel->analog.sensor_type, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x1035, "DAQmx_AI_Thrmcpl_CJCSrc", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = measuring(s, val::Temp_TC, "DAQmx_AI_Thrmcpl_CJCSrc");
+         return status != 0 ? status : whole(s.channel->analog.cold_junction, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x1032, "DAQmx_AI_RTD_Type", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = measuring(s, val::Temp_RTD, "DAQmx_AI_RTD_Type");
+         return status != 0 ? status : whole(s.channel->analog.sensor_type, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x0982, "DAQmx_AI_StrainGage_Cfg", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = measuring(s, val::Strain_Gage, "DAQmx_AI_StrainGage_Cfg");
+         return status != 0 ? status : whole(s.channel->analog.sensor_type, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x0087, "DAQmx_AI_Bridge_Cfg", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = measuring(s, val::Bridge, "DAQmx_AI_Bridge_Cfg");
+         return status != 0 ? status : whole(s.channel->analog.sensor_type, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x0692, "DAQmx_AI_Accel_Sensitivity", Type::Float64,
+     [](const Subject &s, Value *v) {
+         int32 status = measuring(s, val::Accelerometer, "DAQmx_AI_Accel_Sensitivity");
+         return status != 0 ? status : real(s.channel->analog.sensitivity, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x17E0, "DAQmx_AI_CustomScaleName", Type::Text,
+     [](const Subject &s, Value *v) {
+         int32 status = input_only(s, "DAQmx_AI_CustomScaleName");
+         return status != 0 ? status : text_of(s.channel->analog.scale, v);
      },
      nullptr, nullptr},
     {Scope::Channel, 0x17DD, "DAQmx_AI_Max", Type::Float64,
@@ -565,7 +653,16 @@ const Attribute attributes[] = {
     {Scope::Channel, 0x1108, "DAQmx_AO_OutputType", Type::Int32,
      [](const Subject &s, Value *v) {
          int32 status = output_only(s, "DAQmx_AO_OutputType");
-         return status != 0 ? status : whole(val::Voltage, v);
+         return status != 0 ? status : whole(s.channel->analog.measurement, v);
+     },
+     nullptr, nullptr},
+    {Scope::Channel, 0x1109, "DAQmx_AO_Current_Units", Type::Int32,
+     [](const Subject &s, Value *v) {
+         int32 status = output_only(s, "DAQmx_AO_Current_Units");
+         if (status == 0 && s.channel->analog.measurement != val::Current) {
+             status = not_applicable("DAQmx_AO_Current_Units", "Channel Name: " + s.channel->name);
+         }
+         return status != 0 ? status : whole(s.channel->analog.units, v);
      },
      nullptr, nullptr},
     {Scope::Channel, 0x18A0, "DAQmx_CI_MeasType", Type::Int32,
@@ -993,6 +1090,19 @@ int32 store(const Attribute &attribute, const Value &value, void *out, uInt32 si
     if (attribute.type == Type::Text) {
         return put_text(value.text, static_cast<char *>(out), size);
     }
+    if (attribute.type == Type::Int32Array) {
+        if (out == nullptr || size == 0) {
+            return static_cast<int32>(value.reals.size());
+        }
+        if (size < value.reals.size()) {
+            return fail(ERR_BUFFER_TOO_SMALL, "Property: %s\nRequired Size: %zu\nSize Given: %u", attribute.name,
+                        value.reals.size(), size);
+        }
+        for (std::size_t i = 0; i < value.reals.size(); ++i) {
+            static_cast<int32 *>(out)[i] = static_cast<int32>(value.reals[i]);
+        }
+        return 0;
+    }
     if (attribute.type == Type::Float64Array) {
         // Called with no array, the element count it needs, as the driver's
         // array getters answer.
@@ -1025,6 +1135,7 @@ int32 store(const Attribute &attribute, const Value &value, void *out, uInt32 si
             break;
         case Type::Text:
         case Type::Float64Array:
+        case Type::Int32Array:
             break;
     }
     return 0;
@@ -1210,6 +1321,7 @@ std::string take_value(const Attribute *attribute, va_list rest, Value *value) {
             return quoted(given);
         }
         case Type::Float64Array:
+        case Type::Int32Array:
             break;
     }
     return "?";

@@ -82,15 +82,18 @@ int32 parse_entry(const std::string &entry, bool output, std::vector<Channel> *c
     return 0;
 }
 
-int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name, int32 terminal, double min,
-                   double max, int32 units, bool output) {
+}  // namespace
+
+int32 add_analog_channels(TaskHandle taskHandle, const char *physical, const char *name, const AnalogRequest &request) {
     Task *task;
     int32 status = task_taking_channels(taskHandle, name, &task);
     if (status != 0) {
         return status;
     }
+    bool output = request.output;
     if (!task->channels.empty() && !task_type_is(*task, val::AI) && !task_type_is(*task, val::AO)) {
-        return fail(ERR_VALUE_INVALID, "A task holds channels of one type only.\nTask Name: %s\nPhysical Channel Name: %s",
+        return fail(ERR_VALUE_INVALID,
+                    "A task holds channels of one type only.\nTask Name: %s\nPhysical Channel Name: %s",
                     task->name.c_str(), physical == nullptr ? "" : physical);
     }
     if (!task->channels.empty() && task->channels.front().output != output) {
@@ -99,9 +102,6 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
                     "Task Name: %s\nPhysical Channel Name: %s",
                     task->name.c_str(), physical == nullptr ? "" : physical);
     }
-    if (units != val::Volts) {
-        return fail(ERR_VALUE_INVALID, "Property: DAQmx_AI_Voltage_Units\nRequested Value: %d", units);
-    }
     std::vector<Channel> channels;
     status = parse_channels(physical, output, &channels);
     if (status != 0) {
@@ -109,13 +109,28 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
     }
     for (const Channel &channel : channels) {
         const Device *device = device_at(channel.device);
-        double lowest = output ? device->ao_min_voltage : device->min_voltage;
-        double highest = output ? device->ao_max_voltage : device->max_voltage;
-        if (!(min < max) || min < lowest || max > highest) {
+        double lowest = 0.0;
+        double highest = 0.0;
+        if (!device_measures(*device, request, &lowest, &highest)) {
+            return fail(ERR_MEASUREMENT_INVALID,
+                        "Physical Channel Name: %s\nRequested Measurement Type: %d\nDevice: %s\n"
+                        "The device cannot make this measurement.",
+                        channel.name.c_str(), request.analog.measurement, device->product_type.c_str());
+        }
+        // A scaled range is checked in the units the device measures in.
+        double min = (request.min - request.analog.scale_intercept) / request.analog.scale_slope;
+        double max = (request.max - request.analog.scale_intercept) / request.analog.scale_slope;
+        if (min > max) {
+            double lower = max;
+            max = min;
+            min = lower;
+        }
+        if (!(request.min < request.max) || min < lowest - 1e-12 * (highest - lowest) ||
+            max > highest + 1e-12 * (highest - lowest)) {
             return fail(ERR_RANGE_INVALID,
                         "Channel Name: %s\nRequested Minimum: %g\nRequested Maximum: %g\n"
                         "Device Range: %g to %g",
-                        channel.name.c_str(), min, max, lowest, highest);
+                        channel.name.c_str(), request.min, request.max, lowest, highest);
         }
         if (!output) {
             status = check_terminal_config(*device, channel.name, terminal);
@@ -131,16 +146,17 @@ int32 add_channels(TaskHandle taskHandle, const char *physical, const char *name
         }
     }
     for (Channel &channel : channels) {
-        channel.min = min;
-        channel.max = max;
-        channel.analog.terminal_config = terminal;
+        channel.min = request.min;
+        channel.max = request.max;
+        channel.analog = request.analog;
+        if (!output) {
+            wire_sensor(channel);
+        }
         task->channels.push_back(channel);
     }
     task->written.assign(0, {});
     return 0;
 }
-
-}  // namespace
 
 int32 task_taking_channels(TaskHandle handle, const char *name, Task **task) {
     *task = find_task(handle);
@@ -213,7 +229,11 @@ extern "C" {
 int32_t simctl_add_channel(uint64_t handle, const char *physical_channel, int32_t output) {
     ready();
     TaskHandle task = reinterpret_cast<TaskHandle>(static_cast<std::uintptr_t>(handle));
-    return add_channels(task, physical_channel, nullptr, -1, -10.0, 10.0, val::Volts, output != 0);
+    AnalogRequest request;
+    request.output = output != 0;
+    request.min = -10.0;
+    request.max = 10.0;
+    return add_analog_channels(task, physical_channel, nullptr, request);
 }
 
 int32 DAQMX_SIM_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
@@ -225,11 +245,13 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char 
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    if (customScaleName != nullptr && customScaleName[0] != '\0') {
-        return leave(gate, fail(ERR_NOT_SUPPORTED, "Custom scales are not simulated.\nScale: %s", customScaleName));
-    }
-    return leave(gate, add_channels(taskHandle, physicalChannel, nameToAssignToChannel, terminalConfig, minVal, maxVal,
-                                    units, false));
+    AnalogRequest request;
+    request.min = minVal;
+    request.max = maxVal;
+    request.analog.terminal_config = terminalConfig;
+    int32 status = take_units(units, val::Volts, "DAQmx_AI_Voltage_Units", customScaleName, &request.analog);
+    return leave(
+        gate, status != 0 ? status : add_analog_channels(taskHandle, physicalChannel, nameToAssignToChannel, request));
 }
 
 int32 DAQMX_SIM_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
@@ -241,11 +263,13 @@ int32 DAQMX_SIM_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char 
     if (skip(gate)) {
         return leave(gate, 0);
     }
-    if (customScaleName != nullptr && customScaleName[0] != '\0') {
-        return leave(gate, fail(ERR_NOT_SUPPORTED, "Custom scales are not simulated.\nScale: %s", customScaleName));
-    }
-    return leave(gate,
-                 add_channels(taskHandle, physicalChannel, nameToAssignToChannel, -1, minVal, maxVal, units, true));
+    AnalogRequest request;
+    request.output = true;
+    request.min = minVal;
+    request.max = maxVal;
+    int32 status = take_units(units, val::Volts, "DAQmx_AO_Voltage_Units", customScaleName, &request.analog);
+    return leave(
+        gate, status != 0 ? status : add_analog_channels(taskHandle, physicalChannel, nameToAssignToChannel, request));
 }
 
 }  // extern "C"

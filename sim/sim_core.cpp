@@ -182,6 +182,12 @@ const StatusText status_texts[] = {
     {ERR_FILE_IO, "A file input or output error occurred: the file already exists."},
     {ERR_LOGGING_OUTPUT_TASK, "Logging is not supported on output tasks."},
     {ERR_LOGGING_MEASUREMENT, "Logging is not supported for the measurement type of the task."},
+    {ERR_MEASUREMENT_INVALID,
+     "Selected physical channel does not support the measurement type required by the virtual channel you are "
+     "creating."},
+    {ERR_SCALE_UNKNOWN, "Custom scale specified does not exist."},
+    {ERR_SCALE_NAME_USED, "Custom scale name specified is already used."},
+    {ERR_UNITS_NOT_FROM_SCALE, "A custom scale is named, but the units are not those of a custom scale."},
     {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
 };
 
@@ -297,6 +303,15 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxSetLoggingSampsPerFile",
     "DAQmxGetLoggingSampsPerFile",
     "DAQmxStartNewFile",
+    "DAQmxCreateAICurrentChan",
+    "DAQmxCreateAIThrmcplChan",
+    "DAQmxCreateAIRTDChan",
+    "DAQmxCreateAIStrainGageChan",
+    "DAQmxCreateAIBridgeChan",
+    "DAQmxCreateAIAccelChan",
+    "DAQmxCreateAOCurrentChan",
+    "DAQmxCreateLinScale",
+    "DAQmxGetDevAISupportedMeasTypes",
     nullptr,
 };
 
@@ -340,6 +355,7 @@ int32 reset_all() {
     reset_tasks();
     reset_digital();
     forget_levels(-1);
+    reset_scales();
     return load_rig();
 }
 

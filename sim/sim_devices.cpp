@@ -461,6 +461,34 @@ int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data
     return range_property("DAQmxGetDevAOVoltageRngs", device, data, arraySizeInElements, true);
 }
 
+int32 DAQMX_SIM_CALL DAQmxGetDevAISupportedMeasTypes(const char device[], int32 *data, uInt32 arraySizeInElements) {
+    Gate gate = enter("DAQmxGetDevAISupportedMeasTypes", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
+                      arraySizeInElements);
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    Device *found;
+    int32 status = lookup(device, &found);
+    if (status == 0 && found->ai_count == 0) {
+        status = fail(ERR_NOT_SUPPORTED, "Property: DAQmx_Dev_AI_SupportedMeasTypes\nDevice: %s", device);
+    }
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    std::vector<int32> types = measurement_types(*found);
+    if (data == nullptr || arraySizeInElements == 0) {
+        return leave(gate, static_cast<int32>(types.size()));
+    }
+    if (arraySizeInElements < types.size()) {
+        return leave(
+            gate, fail(ERR_BUFFER_TOO_SMALL, "Required Size: %zu\nSize Given: %u", types.size(), arraySizeInElements));
+    }
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        data[i] = types[i];
+    }
+    return leave(gate, 0);
+}
+
 int32 DAQMX_SIM_CALL DAQmxGetDevAIMaxSingleChanRate(const char device[], float64 *data) {
     return rate_property("DAQmxGetDevAIMaxSingleChanRate", device, data, "DAQmx_Dev_AI_MaxSingleChanRate", false,
                          ai_max_rate);

@@ -210,6 +210,7 @@ int32 DAQMX_SIM_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char fil
 int32 DAQMX_SIM_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 data);
 int32 DAQMX_SIM_CALL DAQmxGetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 *data);
 int32 DAQMX_SIM_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePath[]);
+int32 DAQMX_SIM_CALL DAQmxGetDevAISupportedMeasTypes(const char device[], int32 *data, uInt32 arraySizeInElements);
 int32 DAQMX_SIM_CALL DAQmxCreateAICurrentChan(TaskHandle taskHandle, const char physicalChannel[],
                                               const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
                                               float64 maxVal, int32 units, int32 shuntResistorLoc,
@@ -307,6 +308,11 @@ enum : int32 {
     AccelUnit_g = 10186,
     VoltsPerVolt = 15896,
     mVoltsPerG = 12509,
+    VoltsPerG = 12510,
+    mVoltsPerVolt = 15897,
+    DegF = 10144,
+    Kelvins = 10325,
+    Ohms = 10384,
     Temp_TC = 10303,
     Temp_RTD = 10301,
     Strain_Gage = 10300,

@@ -2,8 +2,9 @@
 #ifndef DAQMX_SIM_INTERNAL_H
 #define DAQMX_SIM_INTERNAL_H
 
-#include <cstdint>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ enum : int32 {
     ERR_FILE_IO = -201309,
     ERR_LOGGING_OUTPUT_TASK = -201332,
     ERR_LOGGING_MEASUREMENT = -201307,
+    ERR_MEASUREMENT_INVALID = -200431,
+    ERR_SCALE_UNKNOWN = -200378,
+    ERR_SCALE_NAME_USED = -200356,
+    ERR_UNITS_NOT_FROM_SCALE = -200447,
     WARN_SAMPLES_STOPPED = 200010,
 };
 
@@ -106,6 +111,17 @@ std::string pointer(const void *p);    // 0x... or NULL
 bool same_name(const std::string &a, const char *b);  // device names ignore letter case
 
 // ---- Devices ----------------------------------------------------------
+// The signal of a sensor wired to an input channel, in the channel's units:
+// a value, a sine of an amplitude and a frequency about it, and noise of up
+// to a peak either side. NaN: the default of the channel's measurement type
+// (sim_sensors.cpp).
+struct SensorSetting {
+    double value = NAN;
+    double amplitude = NAN;
+    double frequency = NAN;
+    double noise = NAN;
+};
+
 struct Device {
     std::string name;
     int32 kind = SIM_DEVICE_MULTIFUNCTION;
@@ -140,6 +156,15 @@ struct Device {
     std::vector<int> port_lines;  // digital lines per port: portN has port_lines[N] lines
     int32 counter_count = 0;      // ctr0 to ctr<counter_count - 1>
     int32 pfi_count = 0;          // PFI0 to PFI<pfi_count - 1>
+    // What its analog inputs measure (DAQmx_AI_MeasType values); empty:
+    // voltage alone. Its range (min_voltage, max_voltage) is in the units of
+    // its first measurement type.
+    std::vector<int32> measures;
+    bool current_output = false;  // its analog outputs give current (amperes), not voltage
+    // The excitation values it can give, in volts or amperes; empty: none.
+    std::vector<double> excitations;
+    // The sensor the rig wires to each input channel, by channel number.
+    std::vector<SensorSetting> sensors;
 };
 
 // A device's analog input rate for a task of many channels: its rate in all
@@ -206,6 +231,22 @@ std::string chassis_modules(const Device &chassis);
 // What a channel holds by its kind. Each kind's fields stay in its own part,
 // so that a field of one kind never takes a name that another kind needs.
 struct AnalogPart {
+    // What it measures or generates (DAQmx_AI_MeasType, DAQmx_AO_OutputType
+    // values), and in which units its range and samples are.
+    int32 measurement = val::Voltage;
+    int32 units = val::Volts;
+    // The set-up of a sensor channel: a thermocouple's or an RTD's type, or a
+    // bridge's configuration; a thermocouple's cold-junction source and
+    // value; an accelerometer's sensitivity in mV/g.
+    int32 sensor_type = 0;
+    int32 cold_junction = 0;
+    double cold_junction_value = 0.0;
+    double sensitivity = 0.0;
+    SensorSetting sensor;  // the signal, every field given (sim_sensors.cpp)
+    // A custom scale's name and its line: samples are slope * x + intercept.
+    std::string scale;
+    double scale_slope = 1.0;
+    double scale_intercept = 0.0;
     int32 terminal_config = -1;
     int32 coupling = val::DC;
     int32 excitation_kind = val::None;
@@ -316,7 +357,7 @@ struct Task {
     std::int64_t stopped_at = 0;     // the pacing clock's time when it last stopped
     std::int64_t clock_start = 0;    // when its sample clock began, before the offset
     bool ran = false;                // it has run since its last start or stop
-    std::uint64_t started_by = 0;  // id of the task whose start trigger started it, 0 when started itself
+    std::uint64_t started_by = 0;    // id of the task whose start trigger started it, 0 when started itself
 
     // Sample clock.
     bool timed = false;
@@ -409,6 +450,56 @@ int32 channels_to_read(Task &task, std::vector<Channel *> *found);
 // every device), as a reset does.
 void hold_levels(const Task &task);
 void forget_levels(int device);
+
+// What a channel creation asks for, beyond the channel list: the analog
+// part of the new channels, their range in their units, and the output
+// direction.
+struct AnalogRequest {
+    bool output = false;
+    double min = 0.0;
+    double max = 0.0;
+    AnalogPart analog;
+};
+
+// Adds the analog channels of a physical channel list to the task: 0 or the
+// driver's error, after which the task is unchanged. The device must
+// measure (or generate) the request's measurement type, and hold its range
+// (sim_sensors.cpp says the range of each type).
+int32 add_analog_channels(TaskHandle handle, const char *physical, const char *name, const AnalogRequest &request);
+
+// The units of a channel creation: its own (*analog's units become them), or
+// the custom scale it names with DAQmx_Val_FromCustomScale, whose line goes
+// into *analog; 0, or the driver's error for other units or an unknown scale.
+int32 take_units(int32 units, int32 own, const char *property, const char *scale, AnalogPart *analog);
+
+// The range of a measurement type a device's channels take, in the type's
+// units, for a channel of the request; false when the device cannot measure
+// the type.
+bool device_measures(const Device &device, const AnalogRequest &request, double *lowest, double *highest);
+
+// Fills in the sensor of a new input channel: the rig's setting for it,
+// else the default of its measurement type.
+void wire_sensor(Channel &channel);
+
+// What a device's analog inputs measure, as DAQmx_Dev_AI_SupportedMeasTypes
+// lists it: none for a device without them.
+std::vector<int32> measurement_types(const Device &device);
+
+// A sensor channel's samples first to first + count - 1 at the rate, one
+// every stride elements of out, saturated at its range.
+void fill_sensor(const Channel &channel, double rate, std::uint64_t first, std::uint64_t count, double *out,
+                 std::size_t stride);
+
+// Custom scales made by DAQmxCreateLinScale, until the next reset.
+struct Scale {
+    std::string name;
+    double slope = 1.0;
+    double intercept = 0.0;
+    int32 pre_scaled_units = val::Volts;
+    std::string scaled_units;
+};
+void reset_scales();
+const Scale *find_scale(const char *name);  // nullptr when no scale has the name
 
 // Whether the rig loops the output channel back to the input channel.
 bool loops_back(const Channel &output, const Channel &input);

@@ -214,9 +214,9 @@ bool category_field(Problem *p, const json &object, const std::string &path, int
             for (const CategoryName *entry = CATEGORIES; entry->name != nullptr; ++entry) {
                 accepted += (accepted.empty() ? "" : ", ") + std::string(entry->name);
             }
-            return problem(p, path + "/category",
-                           "unknown product category \"" + item->get<std::string>() +
-                               "\"; give a number or one of " + accepted);
+            return problem(
+                p, path + "/category",
+                "unknown product category \"" + item->get<std::string>() + "\"; give a number or one of " + accepted);
         }
     }
     std::uint64_t number = 0;
@@ -249,6 +249,70 @@ bool ranges_field(Problem *p, const json &object, const std::string &path, const
     return true;
 }
 
+struct MeasurementName {
+    const char *name;
+    int32 type;
+};
+
+// The measurement types a rig file names in "measures".
+const MeasurementName MEASUREMENTS[] = {
+    {"voltage", val::Voltage},
+    {"current", val::Current},
+    {"thermocouple", val::Temp_TC},
+    {"rtd", val::Temp_RTD},
+    {"strain_gauge", val::Strain_Gage},
+    {"bridge", val::Bridge},
+    {"accelerometer", val::Accelerometer},
+    {nullptr, 0},
+};
+
+// What a device's analog channels measure, the excitations it gives, and
+// whether its outputs give current.
+bool sensor_capabilities(Problem *p, const json &entry, const std::string &path, Device *device) {
+    auto field = entry.find("measures");
+    if (field != entry.end()) {
+        std::string accepted;
+        for (const MeasurementName *m = MEASUREMENTS; m->name != nullptr; ++m) {
+            accepted += (accepted.empty() ? "\"" : ", \"") + std::string(m->name) + "\"";
+        }
+        if (!field->is_array() || field->empty()) {
+            return problem(p, path + "/measures", "a list [...] of measurement types is expected: " + accepted);
+        }
+        for (std::size_t i = 0; i < field->size(); ++i) {
+            const json &item = (*field)[i];
+            const MeasurementName *found = nullptr;
+            for (const MeasurementName *m = MEASUREMENTS; item.is_string() && m->name != nullptr; ++m) {
+                found = item.get_ref<const std::string &>() == m->name ? m : found;
+            }
+            if (found == nullptr) {
+                return problem(p, path + "/measures/" + std::to_string(i),
+                               "an unknown measurement type; give one of " + accepted);
+            }
+            device->measures.push_back(found->type);
+        }
+    }
+    field = entry.find("excitations");
+    if (field != entry.end()) {
+        if (!field->is_array()) {
+            return problem(p, path + "/excitations", "a list [...] of excitations in volts or amperes is expected");
+        }
+        for (std::size_t i = 0; i < field->size(); ++i) {
+            if (!(*field)[i].is_number() || !((*field)[i].get<double>() > 0.0)) {
+                return problem(p, path + "/excitations/" + std::to_string(i), "an excitation above 0 is expected");
+            }
+            device->excitations.push_back((*field)[i].get<double>());
+        }
+    }
+    field = entry.find("current_output");
+    if (field != entry.end()) {
+        if (!field->is_boolean()) {
+            return problem(p, path + "/current_output", "true or false is expected");
+        }
+        device->current_output = field->get<bool>();
+    }
+    return true;
+}
+
 // What a device has beyond its analog channels: digital ports, counters,
 // PFI terminals, its timebase and the ranges it lists.
 bool capabilities(Problem *p, const json &entry, const std::string &path, Device *device) {
@@ -270,6 +334,9 @@ bool capabilities(Problem *p, const json &entry, const std::string &path, Device
         !count_field(p, entry, path, "pfi", &device->pfi_count) ||
         !ranges_field(p, entry, path, "ai_ranges", &device->ai_ranges) ||
         !ranges_field(p, entry, path, "ao_ranges", &device->ao_ranges)) {
+        return false;
+    }
+    if (!sensor_capabilities(p, entry, path, device)) {
         return false;
     }
     field = entry.find("timebase");
@@ -317,11 +384,31 @@ bool capabilities(Problem *p, const json &entry, const std::string &path, Device
 
 bool parse_device(Problem *p, const json &entry, const std::string &path, const std::string &chassis,
                   std::vector<Device> *devices) {
-    static const char *const device_fields[] = {
-        "name", "kind",     "product_type", "product_number", "category",       "serial",   "ai",
-        "ao",   "ai_range", "ao_range",     "max_rate",       "modules",        "ports",    "counters",
-        "pfi",  "timebase", "ai_ranges",    "ao_ranges",      "max_multi_rate", "min_rate", "ai_terminal_configs",
-        nullptr};
+    static const char *const device_fields[] = {"name",
+                                                "kind",
+                                                "product_type",
+                                                "product_number",
+                                                "category",
+                                                "serial",
+                                                "ai",
+                                                "ao",
+                                                "ai_range",
+                                                "ao_range",
+                                                "max_rate",
+                                                "modules",
+                                                "ports",
+                                                "counters",
+                                                "pfi",
+                                                "timebase",
+                                                "ai_ranges",
+                                                "ao_ranges",
+                                                "max_multi_rate",
+                                                "min_rate",
+                                                "ai_terminal_configs",
+                                                "measures",
+                                                "excitations",
+                                                "current_output",
+                                                nullptr};
     static const char *const module_fields[] = {"name",
                                                 "product_type",
                                                 "product_number",
@@ -341,6 +428,9 @@ bool parse_device(Problem *p, const json &entry, const std::string &path, const 
                                                 "max_multi_rate",
                                                 "min_rate",
                                                 "ai_terminal_configs",
+                                                "measures",
+                                                "excitations",
+                                                "current_output",
                                                 nullptr};
     if (!only_fields(p, entry, path, chassis.empty() ? device_fields : module_fields)) {
         return false;
@@ -567,10 +657,49 @@ bool parse_digital(Problem *p, const json &rig, DigitalWiring *wiring) {
     return true;
 }
 
+// The sensors wired to input channels: each field but the channel is
+// optional, a number in the channel's units.
+bool parse_sensors(Problem *p, const json &rig, std::vector<Device> *devices) {
+    static const char *const sensor_fields[] = {"channel", "value", "amplitude", "frequency", "noise", nullptr};
+    const json *list = nullptr;
+    if (!optional_list(p, rig, "sensors", "sensors", &list)) {
+        return false;
+    }
+    for (std::size_t i = 0; list != nullptr && i < list->size(); ++i) {
+        std::string path = "/sensors/" + std::to_string(i);
+        const json &entry = (*list)[i];
+        std::string device_name;
+        int input = 0;
+        if (!only_fields(p, entry, path, sensor_fields) ||
+            !loop_channel(p, entry, path, "channel", *devices, &device_name, &input)) {
+            return false;
+        }
+        SensorSetting setting;
+        double *values[] = {&setting.value, &setting.amplitude, &setting.frequency, &setting.noise};
+        for (int k = 0; k < 4; ++k) {
+            auto field = entry.find(sensor_fields[k + 1]);
+            if (field == entry.end()) {
+                continue;
+            }
+            if (!field->is_number()) {
+                return problem(p, path + "/" + sensor_fields[k + 1], "a number in the channel's units is expected");
+            }
+            *values[k] = field->get<double>();
+        }
+        for (Device &device : *devices) {
+            if (same_name(device.name, device_name.c_str())) {
+                device.sensors.resize(static_cast<std::size_t>(device.ai_count));
+                device.sensors[static_cast<std::size_t>(input)] = setting;
+            }
+        }
+    }
+    return true;
+}
+
 bool parse_rig(Problem *p, const json &rig, std::vector<Device> *devices, std::vector<Loopback> *loops, bool *pacing,
                DigitalWiring *wiring) {
     static const char *const rig_fields[] = {"realtime",        "devices", "loopback", "digital_loopback",
-                                             "counter_outputs", "signals", nullptr};
+                                             "counter_outputs", "signals", "sensors",  nullptr};
     static const char *const loop_fields[] = {"output", "input", nullptr};
     if (!only_fields(p, rig, "", rig_fields)) {
         return false;
@@ -608,7 +737,7 @@ bool parse_rig(Problem *p, const json &rig, std::vector<Device> *devices, std::v
         }
         loops->push_back(loop);
     }
-    return true;
+    return parse_sensors(p, rig, devices);
 }
 
 // The line and column of a byte of a text, both from 1.

@@ -80,15 +80,13 @@ double saturate(double value, double min, double max) {
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("tree-vectorize")))
 #endif
-void fill_own(Channel &channel, double rate, std::uint64_t first, std::uint64_t count, double *out,
-              std::size_t stride) {
+void fill_own(Channel &channel, double rate, std::uint64_t first, std::uint64_t count, double *out, std::size_t stride,
+              double min, double max) {
     prepare(channel, rate);
     const double *noise = noise_table();
     const double *sine = channel.analog.sine_table.data();
     const double *cosine = sine + BLOCK;
     const double f = frequency_of(channel);
-    const double min = channel.min;
-    const double max = channel.max;
     std::uint64_t done = 0;
     while (done < count) {
         // Blocks start at whole multiples of BLOCK, so that a sample's value
@@ -259,8 +257,24 @@ void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint6
                 double *out, std::size_t stride) {
     Source source = source_of(id, task, channel);
     const Held *level = source.output == nullptr ? held_at(channel) : nullptr;
+    if (source.output == nullptr && level == nullptr && channel.analog.measurement != val::Voltage) {
+        fill_sensor(channel, task.rate, first, count, out, stride);
+        return;
+    }
+    if (source.output == nullptr && level == nullptr && channel.analog.scale.empty()) {
+        fill_own(channel, task.rate, first, count, out, stride, channel.min, channel.max);
+        return;
+    }
     if (source.output == nullptr && level == nullptr) {
-        fill_own(channel, task.rate, first, count, out, stride);
+        // A scaled voltage: the converter saturates at the device's range,
+        // the scaled value at the channel's.
+        const Device *device = device_at(channel.device);
+        fill_own(channel, task.rate, first, count, out, stride, device->min_voltage, device->max_voltage);
+        const AnalogPart &analog = channel.analog;
+        for (std::uint64_t s = 0; s < count; ++s) {
+            out[s * stride] =
+                saturate(analog.scale_slope * out[s * stride] + analog.scale_intercept, channel.min, channel.max);
+        }
         return;
     }
     if (source.output == nullptr) {

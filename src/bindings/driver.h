@@ -77,6 +77,7 @@ int32 DAQMX_CALL DAQmxGetDevCIPhysicalChans(const char device[], char *data, uIn
 int32 DAQMX_CALL DAQmxGetDevCOPhysicalChans(const char device[], char *data, uInt32 bufferSize);
 int32 DAQMX_CALL DAQmxGetDevAIVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements);
 int32 DAQMX_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements);
+int32 DAQMX_CALL DAQmxGetDevAISupportedMeasTypes(const char device[], int32 *data, uInt32 arraySizeInElements);
 int32 DAQMX_CALL DAQmxGetDevAIMaxSingleChanRate(const char device[], float64 *data);
 int32 DAQMX_CALL DAQmxGetDevAIMaxMultiChanRate(const char device[], float64 *data);
 int32 DAQMX_CALL DAQmxGetDevAIMinRate(const char device[], float64 *data);

@@ -1,6 +1,7 @@
 // What a device can do: its channels and lines, its voltage ranges, its
 // sample rates, whether it is simulated and its product category, as one
 // struct. A property the device does not have leaves its field empty.
+#include <cstdio>
 #include <cstring>
 
 #include "../gateway/arguments.h"
@@ -161,15 +162,64 @@ mxArray *category_of(const char *device) {
     return mxCreateString(category_name(category));
 }
 
+// The measurement types of analog inputs, by the names the channel commands
+// use; a type of the driver's not listed here shows as its number.
+const CategoryName MEASUREMENT_NAMES[] = {
+    {10322, "voltage"},      {10134, "current"}, {10303, "thermocouple"},  {10301, "rtd"},
+    {10300, "strain_gauge"}, {15908, "bridge"},  {10356, "accelerometer"},
+};
+
+// A 1-by-n cell row of the names of what the device's analog inputs
+// measure; empty for a device without them.
+mxArray *measurement_types_of(const char *device) {
+    int32 needed = DAQmxGetDevAISupportedMeasTypes(device, nullptr, 0);
+    if ((needed < 0 && unsupported(needed)) || needed <= 0) {
+        return mxCreateCellMatrix_700(1, 0);
+    }
+    uInt32 count = static_cast<uInt32>(needed);
+    int32 *types = static_cast<int32 *>(mxMalloc(count * sizeof(int32)));
+    std::memset(types, 0, count * sizeof(int32));
+    if (unsupported(DAQmxGetDevAISupportedMeasTypes(device, types, count))) {
+        mxFree(types);
+        return mxCreateCellMatrix_700(1, 0);
+    }
+    mxArray *names = mxCreateCellMatrix_700(1, static_cast<std::size_t>(count));
+    for (uInt32 i = 0; i < count; ++i) {
+        char number[16];
+        const char *name = nullptr;
+        for (const CategoryName &entry : MEASUREMENT_NAMES) {
+            name = entry.value == types[i] ? entry.name : name;
+        }
+        if (name == nullptr) {
+            std::snprintf(number, sizeof number, "%d", static_cast<int>(types[i]));
+            name = number;
+        }
+        mxSetCell_700(names, i, mxCreateString(name));
+    }
+    mxFree(types);
+    return names;
+}
+
 }  // namespace
 
 void get_device_capabilities(mxArray *plhs[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid device name");
-    const char *fields[] = {"AIPhysicalChans",     "AOPhysicalChans",    "DILines",         "DOLines",
-                            "CIPhysicalChans",     "COPhysicalChans",    "AIVoltageRanges", "AOVoltageRanges",
-                            "AIMaxSingleChanRate", "AIMaxMultiChanRate", "AIMinRate",       "AOMaxRate",
-                            "IsSimulated",         "ProductCategoryName"};
+    const char *fields[] = {"AIPhysicalChans",
+                            "AOPhysicalChans",
+                            "DILines",
+                            "DOLines",
+                            "CIPhysicalChans",
+                            "COPhysicalChans",
+                            "AIVoltageRanges",
+                            "AOVoltageRanges",
+                            "AIMaxSingleChanRate",
+                            "AIMaxMultiChanRate",
+                            "AIMinRate",
+                            "AOMaxRate",
+                            "IsSimulated",
+                            "ProductCategoryName",
+                            "AISupportedMeasTypes"};
     mxArray *caps = mxCreateStructMatrix_700(1, 1, sizeof fields / sizeof fields[0], fields);
     // The queries in the order of the fields.
     mxSetField_700(caps, 0, "AIPhysicalChans", names_of(name, DAQmxGetDevAIPhysicalChans));
@@ -186,5 +236,6 @@ void get_device_capabilities(mxArray *plhs[], const mxArray *prhs[]) {
     mxSetField_700(caps, 0, "AOMaxRate", rate_of(name, DAQmxGetDevAOMaxRate));
     mxSetField_700(caps, 0, "IsSimulated", simulated(name));
     mxSetField_700(caps, 0, "ProductCategoryName", category_of(name));
+    mxSetField_700(caps, 0, "AISupportedMeasTypes", measurement_types_of(name));
     plhs[0] = caps;
 }

@@ -65,6 +65,22 @@ TEST(Declarations, ConstantsTheExtensionPassesHaveTheSimulationsValues) {
         {"OpenOrCreate", DAQmx_Val_OpenOrCreate, sim::val::OpenOrCreate},
         {"CreateOrReplace", DAQmx_Val_CreateOrReplace, sim::val::CreateOrReplace},
         {"Create", DAQmx_Val_Create, sim::val::Create},
+        {"FromCustomScale", DAQmx_Val_FromCustomScale, sim::val::FromCustomScale},
+        {"Amps", DAQmx_Val_Amps, sim::val::Amps},
+        {"DegC", DAQmx_Val_DegC, sim::val::DegC},
+        {"DegF", DAQmx_Val_DegF, sim::val::DegF},
+        {"Kelvins", DAQmx_Val_Kelvins, sim::val::Kelvins},
+        {"Strain", DAQmx_Val_Strain, sim::val::Strain},
+        {"Ohms", DAQmx_Val_Ohms, sim::val::Ohms},
+        {"AccelUnit_g", DAQmx_Val_AccelUnit_g, sim::val::AccelUnit_g},
+        {"VoltsPerVolt", DAQmx_Val_VoltsPerVolt, sim::val::VoltsPerVolt},
+        {"mVoltsPerVolt", DAQmx_Val_mVoltsPerVolt, sim::val::mVoltsPerVolt},
+        {"mVoltsPerG", DAQmx_Val_mVoltsPerG, sim::val::mVoltsPerG},
+        {"External", DAQmx_Val_External, sim::val::External},
+        {"None", DAQmx_Val_None, sim::val::None},
+        {"BuiltIn", DAQmx_Val_BuiltIn, sim::val::BuiltIn},
+        {"ConstVal", DAQmx_Val_ConstVal, sim::val::ConstVal},
+        {"Chan", DAQmx_Val_Chan, sim::val::Chan},
     };
     for (const Pair &pair : pairs) {
         EXPECT_EQ(pair.extension, pair.simulation) << pair.name;

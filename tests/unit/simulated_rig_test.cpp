@@ -73,7 +73,10 @@ TEST_F(SimulatedRigTest, CutRigFilesLoadNothing) {
     std::string names;
     std::string error;
     EXPECT_EQ(device_names(&names, &error), 0);
-    EXPECT_EQ(names, "Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4, SimNet1");
+    EXPECT_EQ(names,
+              "Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4, SimChassis2, "
+              "SimChassis2Mod1, SimChassis2Mod2, SimChassis2Mod3, SimChassis2Mod4, SimChassis2Mod5, SimChassis2Mod6, "
+              "SimNet1");
 }
 
 // Each field of a device given a value of a kind it never takes is named by

@@ -157,7 +157,7 @@ TEST_F(WaitingTest, CapabilitiesAskEachListForItsSizeFirst) {
     mxArray *plhs[1] = {};
     ASSERT_EQ(host_call("get_device_capabilities", {host_text("Dev1")}, 1, plhs).identifier, "");
     std::vector<std::string> log = driver_log();
-    ASSERT_EQ(log.size(), 22u);
+    ASSERT_EQ(log.size(), 24u);
     // "Dev1/ai0, ..., Dev1/ai7" and its NUL.
     EXPECT_EQ(log[0], "DAQmxGetDevAIPhysicalChans(\"Dev1\", NULL, 0)");
     EXPECT_THAT(log[1], StartsWith("DAQmxGetDevAIPhysicalChans(\"Dev1\", 0x"));
@@ -182,6 +182,13 @@ TEST_F(WaitingTest, CapabilitiesAskEachListForItsSizeFirst) {
     EXPECT_EQ(host_string(host_cell_at(lines, 23)), "Dev1/port2/line7");
     EXPECT_EQ(host_string(host_field(plhs[0], 0, "ProductCategoryName")), "XSeriesDAQ");
     EXPECT_EQ(host_class(host_field(plhs[0], 0, "IsSimulated")), MX_CLASS_LOGICAL);
+    // The measurement types: their count first, then one int32 each.
+    EXPECT_EQ(log[22], "DAQmxGetDevAISupportedMeasTypes(\"Dev1\", NULL, 0)");
+    EXPECT_THAT(log[23], ::testing::EndsWith(", 1)"));
+    const mxArray *types = host_field(plhs[0], 0, "AISupportedMeasTypes");
+    ASSERT_EQ(host_class(types), MX_CLASS_CELL);
+    ASSERT_EQ(mxGetN(types), 1u);
+    EXPECT_EQ(host_string(host_cell_at(types, 0)), "voltage");
 }
 
 TEST_F(WaitingTest, ATextListWithoutItsEndIsCutAtTheBuffer) {
