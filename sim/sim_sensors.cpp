@@ -79,9 +79,8 @@ bool listed(int32 value, const int32 (&values)[N]) {
     return false;
 }
 
-// The excitation the request asks of the device: 0, or the driver's error
-// for an internal excitation the device cannot give.
-int32 check_excitation(const Device &device, const char *physical, const AnalogPart &analog) {
+// An internal excitation one device can give: 0, or the driver's error.
+int32 check_device_excitation(const Device &device, const char *physical, const AnalogPart &analog) {
     if (analog.excitation_source != val::Internal) {
         return 0;
     }
@@ -98,6 +97,24 @@ int32 check_excitation(const Device &device, const char *physical, const AnalogP
                 "Property: DAQmx_AI_Excit_Val\nRequested Value: %g\nPossible Values: %s\nPhysical Channel Name: %s",
                 analog.excitation_value, listed_values.empty() ? "none" : listed_values.c_str(),
                 physical == nullptr ? "" : physical);
+}
+
+// The excitation the request asks of each device of the channel list: 0,
+// or the driver's error for an internal excitation one cannot give. A
+// device that cannot make the measurement at all is left to the channel
+// creation's error for that.
+int32 check_excitation(const char *physical, const AnalogRequest &request) {
+    std::vector<Channel> channels;
+    int32 status = parse_channels(physical, false, &channels);
+    for (const Channel &channel : channels) {
+        const Device &device = *device_at(channel.device);
+        double lowest = 0.0;
+        double highest = 0.0;
+        if (status == 0 && device_measures(device, request, &lowest, &highest)) {
+            status = check_device_excitation(device, physical, request.analog);
+        }
+    }
+    return status;
 }
 
 // The default signal of a measurement type.
@@ -398,11 +415,7 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIRTDChan(TaskHandle taskHandle, const char phys
     if (!(r0 > 0.0)) {
         return leave(gate, invalid_value("DAQmx_AI_RTD_R0", number(r0)));
     }
-    std::vector<Channel> channels;
-    int32 status = parse_channels(physicalChannel, false, &channels);
-    for (const Channel &channel : channels) {
-        status = status != 0 ? status : check_excitation(*device_at(channel.device), physicalChannel, request.analog);
-    }
+    int32 status = check_excitation(physicalChannel, request);
     if (status != 0) {
         return leave(gate, status);
     }
@@ -450,11 +463,7 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIStrainGageChan(TaskHandle taskHandle, const ch
         return leave(gate, invalid_value("DAQmx_AI_Lead_Wire_Resistance", number(leadWireResistance)));
     }
     int32 status = take_units(units, val::Strain, "DAQmx_AI_Strain_Units", customScaleName, &request.analog);
-    std::vector<Channel> channels;
-    status = status != 0 ? status : parse_channels(physicalChannel, false, &channels);
-    for (const Channel &channel : channels) {
-        status = status != 0 ? status : check_excitation(*device_at(channel.device), physicalChannel, request.analog);
-    }
+    status = status != 0 ? status : check_excitation(physicalChannel, request);
     if (status != 0) {
         return leave(gate, status);
     }
@@ -498,11 +507,7 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIBridgeChan(TaskHandle taskHandle, const char p
     } else {
         status = take_units(units, val::VoltsPerVolt, "DAQmx_AI_Bridge_Units", customScaleName, &request.analog);
     }
-    std::vector<Channel> channels;
-    status = status != 0 ? status : parse_channels(physicalChannel, false, &channels);
-    for (const Channel &channel : channels) {
-        status = status != 0 ? status : check_excitation(*device_at(channel.device), physicalChannel, request.analog);
-    }
+    status = status != 0 ? status : check_excitation(physicalChannel, request);
     if (status != 0) {
         return leave(gate, status);
     }
@@ -540,11 +545,7 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIAccelChan(TaskHandle taskHandle, const char ph
         return leave(gate, invalid_value("DAQmx_AI_Excit_Src", std::to_string(currentExcitSource)));
     }
     int32 status = take_units(units, val::AccelUnit_g, "DAQmx_AI_Accel_Units", customScaleName, &request.analog);
-    std::vector<Channel> channels;
-    status = status != 0 ? status : parse_channels(physicalChannel, false, &channels);
-    for (const Channel &channel : channels) {
-        status = status != 0 ? status : check_excitation(*device_at(channel.device), physicalChannel, request.analog);
-    }
+    status = status != 0 ? status : check_excitation(physicalChannel, request);
     if (status != 0) {
         return leave(gate, status);
     }
