@@ -135,9 +135,11 @@ function varargout = QatoDAQmx(varargin)
 %   Channels, timing and samples
 %     QatoDAQmx('create_input_channel', task, channel, range, setup)
 %     QatoDAQmx('create_input_channel', task, channel, range, setup, terminal)
+%     QatoDAQmx('create_input_channel', task, channel, range, setup, terminal, scale)
 %         task     task handle array; its first element is used.
 %         channel  char: physical channel, such as 'Dev1/ai0'.
-%         range    double [min max]: the expected voltage range in volts.
+%         range    double [min max]: the expected voltage range in volts,
+%                  or in the scale's units when a scale is named.
 %         setup    flag: true (or 1) also sets the channel to AC coupling
 %                  with an internal current excitation of 2 mA (0.002 A),
 %                  as an IEPE sensor needs.
@@ -145,6 +147,8 @@ function varargout = QatoDAQmx(varargin)
 %                  driver's choice for the channel, also when left out),
 %                  'rse', 'nrse', 'differential' or 'pseudodifferential'.
 %                  One the device cannot give is the driver's -200077.
+%         scale    char: the name of a scale made by create_linear_scale;
+%                  '' (the default) for none.
 %     QatoDAQmx('create_output_channel', task, channel, range)
 %         channel  char: physical channel, such as 'Dev1/ao0'.
 %         range    double [min max]: the output voltage range in volts.
@@ -301,6 +305,63 @@ function varargout = QatoDAQmx(varargin)
 %     QatoDAQmx('start_new_file', task, file)
 %         the next samples logged go to file, in the same operation.
 %
+%   Sensors and scales (each takes the task, the physical channel and the
+%   range [min max] in the channel's units first; the arguments after them
+%   may be left out from the end, and take the defaults shown in brackets)
+%     QatoDAQmx('create_current_input_channel', task, channel, range, terminal, shunt, ohms, scale)
+%         range    amperes, such as [-0.02 0.02] (or the scale's units).
+%         terminal ['default'], 'rse', 'nrse', 'diff' or 'pseudodiff'.
+%         shunt    ['default'], 'internal' or 'external'.
+%         ohms     double: the external shunt's resistance [249].
+%         scale    char: a scale made by create_linear_scale [''].
+%     QatoDAQmx('create_thermocouple_channel', task, channel, range, type, cold_junction, value)
+%         range    degrees Celsius, such as [0 100].
+%         type     'J', ['K'], 'N', 'R', 'S', 'T', 'B' or 'E'.
+%         cold_junction ['builtin'], 'constant' or 'channel'.
+%         value    for 'constant': its temperature in degrees Celsius [25];
+%                  for 'channel': the channel that measures it, such as
+%                  'SimChassis2Mod1/ai3'; none for 'builtin'.
+%     QatoDAQmx('create_rtd_channel', task, channel, range, type, wiring, source, current, r0)
+%         range    degrees Celsius.
+%         type     'Pt3750', ['Pt3851'], 'Pt3911', 'Pt3916', 'Pt3920' or 'Pt3928'.
+%         wiring   '2wire', '3wire' or ['4wire'].
+%         source   excitation: ['internal'], 'external' or 'none'.
+%         current  double: excitation amperes [1e-3].
+%         r0       double: ohms at 0 degrees Celsius [100].
+%     QatoDAQmx('create_strain_gauge_channel', task, channel, range, bridge, excitation, ...
+%               gage_factor, initial_voltage, gage_ohms, poisson, lead_ohms)
+%         range    strain, such as [-0.001 0.001].
+%         bridge   'full_bridge_i', 'full_bridge_ii', 'full_bridge_iii',
+%                  'half_bridge_i', 'half_bridge_ii', ['quarter_bridge_i']
+%                  or 'quarter_bridge_ii'.
+%         excitation double: internal excitation volts [2.5].
+%         gage_factor [2.0]; initial_voltage: the unstrained bridge's volts
+%                  [0]; gage_ohms: nominal gage resistance [350]; poisson:
+%                  Poisson ratio [0.3]; lead_ohms: lead wire resistance [0].
+%     QatoDAQmx('create_bridge_channel', task, channel, range, bridge, excitation, ohms)
+%         range    volts per volt, such as [-0.002 0.002].
+%         bridge   ['full'], 'half' or 'quarter'.
+%         excitation double: internal excitation volts [2.5].
+%         ohms     double: nominal bridge resistance [350].
+%     QatoDAQmx('create_accelerometer_channel', task, channel, range, sensitivity, terminal, current)
+%         range    g, such as [-5 5].
+%         sensitivity double: mV/g [100].
+%         terminal as for a current input ['default'].
+%         current  double: internal IEPE excitation amperes [0.004].
+%     QatoDAQmx('create_current_output_channel', task, channel, range)
+%         range    amperes, such as [0 0.02].
+%     QatoDAQmx('create_linear_scale', name, slope, intercept, from, units)
+%         name     char: the scale's name, which channels then name.
+%         slope, intercept double: a value x becomes slope * x + intercept.
+%         from     char: what the scale starts from: 'volts', 'amps',
+%                  'deg_c', 'deg_f', 'kelvins', 'strain', 'ohms', 'hertz',
+%                  'seconds', 'g', 'volts_per_volt' or 'millivolts_per_volt'.
+%         units    char: the scaled units' name, such as 'psi'.
+%     A text the command does not know is refused with QatoDAQmx:param and
+%     the accepted names; a channel type the device cannot measure, a range
+%     outside the device's or an excitation it cannot give is the driver's
+%     error at the call.
+%
 %   Errors and warnings
 %     Catch an error with try ... catch err and look at err.identifier.
 %     MATLAB shows an error as "Error using QatoDAQmx" with the message on
@@ -366,6 +427,27 @@ function varargout = QatoDAQmx(varargin)
 %     difference = max(abs(measured - wave));
 %     fprintf('%d samples back, off by %g V\n', count, difference);
 %     % prints: 1000 samples back, off by 0 V
+%
+%   Example: a thermocouple on the NI 9211 module, then a 4-20 mA
+%   transmitter on the NI 9203 read in percent through a linear scale
+%     t = QatoDAQmx('create_task', 'temperature');
+%     QatoDAQmx('create_thermocouple_channel', t, 'SimChassis2Mod1/ai0', [0 100], 'T');
+%     QatoDAQmx('configure_timing', t, 10, false, 10);
+%     QatoDAQmx('start_task', t);
+%     [celsius, count] = QatoDAQmx('read', t, 10);
+%     QatoDAQmx('clear_task', t);
+%     fprintf('%.1f degrees C\n', mean(celsius));
+%     % prints: 23.5 degrees C
+%     QatoDAQmx('create_linear_scale', 'percent', 6250, -25, 'amps', '%');
+%     t = QatoDAQmx('create_task', 'transmitter');
+%     QatoDAQmx('create_current_input_channel', t, 'SimChassis2Mod2/ai0', [0 100], ...
+%               'default', 'default', 249, 'percent');
+%     QatoDAQmx('configure_timing', t, 100, false, 100);
+%     QatoDAQmx('start_task', t);
+%     [level, count] = QatoDAQmx('read', t, 100);
+%     QatoDAQmx('clear_task', t);
+%     fprintf('%.0f %% on average\n', mean(level));
+%     % prints: 50 % on average
 %
 %   Example: a driver error caught
 %     t = QatoDAQmx('create_task', 'wrong_device');

@@ -8,7 +8,8 @@ end
 function list_is_one_row()
   names = QatoDAQmx('get_device_names');
   assert(names, ['Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, ' ...
-                 'SimChassis1Mod4, SimNet1']);
+                 'SimChassis1Mod4, SimChassis2, SimChassis2Mod1, SimChassis2Mod2, ' ...
+                 'SimChassis2Mod3, SimChassis2Mod4, SimChassis2Mod5, SimChassis2Mod6, SimNet1']);
   assert(size(names, 1), 1);
   % The list's size first, then the list at exactly that size.
   entries = simctl('log');

@@ -29,6 +29,8 @@ function call_reaches_extension()
   assert(any(strcmp(suffix, {'.oct', ['.' mexext()]})), 'QatoDAQmx is %s', extension);
   assert(exist(fullfile(folder, 'QatoDAQmx.m'), 'file') == 2);
   assert(QatoDAQmx('get_device_names'), ['Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, ' ...
-                                         'SimChassis1Mod3, SimChassis1Mod4, SimNet1']);
+                                         'SimChassis1Mod3, SimChassis1Mod4, SimChassis2, SimChassis2Mod1, ' ...
+                                         'SimChassis2Mod2, SimChassis2Mod3, SimChassis2Mod4, SimChassis2Mod5, ' ...
+                                         'SimChassis2Mod6, SimNet1']);
   expect_error(@() QatoDAQmx('no_such_command'), 'QatoDAQmx:param', 'Unknown option parameter: no_such_command');
 end
