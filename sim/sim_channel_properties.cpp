@@ -75,6 +75,14 @@ const ChannelField CHANNEL_FIELDS[] = {
     {"excitation_kind", [](const Channel &c) { return static_cast<double>(c.analog.excitation_kind); }},
     {"excitation_source", [](const Channel &c) { return static_cast<double>(c.analog.excitation_source); }},
     {"excitation_value", [](const Channel &c) { return c.analog.excitation_value; }},
+    {"measurement", [](const Channel &c) { return static_cast<double>(c.analog.measurement); }},
+    {"units", [](const Channel &c) { return static_cast<double>(c.analog.units); }},
+    {"sensor_type", [](const Channel &c) { return static_cast<double>(c.analog.sensor_type); }},
+    {"cold_junction", [](const Channel &c) { return static_cast<double>(c.analog.cold_junction); }},
+    {"sensitivity", [](const Channel &c) { return c.analog.sensitivity; }},
+    {"sensor_value", [](const Channel &c) { return c.analog.sensor.value; }},
+    {"scale_slope", [](const Channel &c) { return c.analog.scale_slope; }},
+    {"scale_intercept", [](const Channel &c) { return c.analog.scale_intercept; }},
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ function builtin_multifunction_device()
   assert(fieldnames(caps)', {'AIPhysicalChans', 'AOPhysicalChans', 'DILines', 'DOLines', 'CIPhysicalChans', ...
                              'COPhysicalChans', 'AIVoltageRanges', 'AOVoltageRanges', 'AIMaxSingleChanRate', ...
                              'AIMaxMultiChanRate', 'AIMinRate', 'AOMaxRate', 'IsSimulated', ...
-                             'ProductCategoryName'});
+                             'ProductCategoryName', 'AISupportedMeasTypes'});
   assert(size(caps), [1 1]);
   assert(caps.AIPhysicalChans, numbered('Dev1/ai', 8));
   assert(caps.AOPhysicalChans, numbered('Dev1/ao', 2));
@@ -34,6 +34,7 @@ function builtin_multifunction_device()
          {1e6, 1e6, 100e6 / 2^32, 1e6});
   assert(caps.IsSimulated, true);
   assert(caps.ProductCategoryName, 'XSeriesDAQ');
+  assert(caps.AISupportedMeasTypes, {'voltage'});
   % The queries in the order of the fields; each list is first asked for
   % its size, then read into a buffer of that size.
   simctl('clear_log');
@@ -44,7 +45,7 @@ function builtin_multifunction_device()
   twice = [lists; lists];
   expect_calls(twice{:}, 'DAQmxGetDevAIMaxSingleChanRate', 'DAQmxGetDevAIMaxMultiChanRate', ...
                'DAQmxGetDevAIMinRate', 'DAQmxGetDevAOMaxRate', 'DAQmxGetDevIsSimulated', ...
-               'DAQmxGetDevProductCategory');
+               'DAQmxGetDevProductCategory', 'DAQmxGetDevAISupportedMeasTypes', 'DAQmxGetDevAISupportedMeasTypes');
   calls = simctl('log');
   % size, then data: the AI channels' text with its NUL, the pairs' elements
   sizes = {'AIPhysicalChans', numel(strjoin(caps.AIPhysicalChans, ', ')) + 1; ...
@@ -86,11 +87,13 @@ function unsupported_getter_leaves_field_empty()
   % the command, and a warning is shown and the command goes on.
   getters = {'DAQmxGetDevDILines', 'DILines'; 'DAQmxGetDevAIVoltageRngs', 'AIVoltageRanges'; ...
              'DAQmxGetDevAOMaxRate', 'AOMaxRate'; 'DAQmxGetDevIsSimulated', 'IsSimulated'; ...
-             'DAQmxGetDevProductCategory', 'ProductCategoryName'};
+             'DAQmxGetDevProductCategory', 'ProductCategoryName'; ...
+             'DAQmxGetDevAISupportedMeasTypes', 'AISupportedMeasTypes'};
   full = QatoDAQmx('get_device_capabilities', 'Dev1');
   for k = 1:rows(getters)
     [getter, field] = getters{k, :};
-    for nth = 1:(1 + any(strcmp(getter, {'DAQmxGetDevDILines', 'DAQmxGetDevAIVoltageRngs'})))  % size, then data
+    for nth = 1:(1 + any(strcmp(getter, {'DAQmxGetDevDILines', 'DAQmxGetDevAIVoltageRngs', ...
+                                         'DAQmxGetDevAISupportedMeasTypes'})))  % size, then data
       simctl('reset');
       simctl('inject', getter, nth, -200452);
       caps = QatoDAQmx('get_device_capabilities', 'Dev1');

@@ -274,6 +274,19 @@ function file = rig_dir()
   file = fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'sim', 'rigs');
 end
 
+function yes = current_output(channel)
+  % Whether a physical output channel gives current: a voltage output
+  % channel cannot be made on it.
+  t = QatoDAQmx('create_task', 'probe');
+  yes = false;
+  try
+    QatoDAQmx('create_output_channel', t, channel, [0 0.02]);
+  catch err
+    yes = ~isempty(strfind(err.message, '-200431'));
+  end
+  QatoDAQmx('clear_task', t);
+end
+
 function file = write_rig(text)
   file = [tempname() '.json'];
   fid = fopen(file, 'w');
@@ -304,11 +317,18 @@ function example_rigs_load()
     for k = 1:numel(rig.loopback)
       loop = rig.loopback(k);
       ai = QatoDAQmx('create_task', sprintf('in%d', k));
-      QatoDAQmx('create_input_channel', ai, loop.input, [0 5], false);
       ao = QatoDAQmx('create_task', sprintf('out%d', k));
-      QatoDAQmx('create_output_channel', ao, loop.output, [0 5]);
+      if current_output(loop.output)
+        % A current output drives a current input, in amperes.
+        QatoDAQmx('create_current_input_channel', ai, loop.input, [0 0.02]);
+        QatoDAQmx('create_current_output_channel', ao, loop.output, [0 0.02]);
+        wave = linspace(0.004, 0.02, 50)';
+      else
+        QatoDAQmx('create_input_channel', ai, loop.input, [0 5], false);
+        QatoDAQmx('create_output_channel', ao, loop.output, [0 5]);
+        wave = linspace(0.5, 4.5, 50)';
+      end
       QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(50));
-      wave = linspace(0.5, 4.5, 50)';
       assert(QatoDAQmx('write', ao, wave), int32(50));
       QatoDAQmx('start_task', [ai ao]);
       assert(isequal(read_some(ai, 50), wave), '%s: %s to %s', f.name, loop.output, loop.input);

@@ -398,7 +398,7 @@ end
 function command_rows()
   % command, outputs, arguments
   % command, outputs, arguments, optional arguments after them
-  rows_ = {'create_input_channel', 0, 4, 1; 'create_output_channel', 0, 3, 0; 'configure_timing', 0, 4, 0; ...
+  rows_ = {'create_input_channel', 0, 4, 2; 'create_output_channel', 0, 3, 0; 'configure_timing', 0, 4, 0; ...
            'read', 2, 2, 1; 'write', 1, 2, 1};
   for k = 1:rows(rows_)
     [name, outputs, arguments, optional] = rows_{k, :};

@@ -1,0 +1,230 @@
+function tests = test_sensors()
+  tests = {@each_type_reads_in_its_units, @defaults_reach_the_driver, @current_output_drives_its_input, ...
+           @cold_junction_is_applied, @types_a_device_cannot_measure, @scales_give_their_units, ...
+           @rig_file_sets_a_sensor, @modules_list_their_measurement_types, @named_values_refused, ...
+           @attributes_report_type_and_units};
+end
+
+function data = read_timed(t, rate, n)
+  QatoDAQmx('configure_timing', t, rate, false, n);
+  QatoDAQmx('start_task', t);
+  [data, count] = QatoDAQmx('read', t, n);
+  assert(count, int32(n));
+end
+
+function each_type_reads_in_its_units()
+  % command, channel, range, more arguments, rate and samples, lowest and
+  % highest sample, lowest and highest mean. The temperatures drift slowly:
+  % ten seconds of them stay near 23.5 degrees C.
+  cases = {
+    'create_current_input_channel', 'SimChassis2Mod2/ai5', [-0.02 0.02], {}, [100 1000], 0.0079, 0.0161, ...
+      0.0119, 0.0121;
+    'create_thermocouple_channel', 'SimChassis2Mod1/ai0', [0 100], {'K'}, [10 100], 23.45, 23.65, 23.5, 23.6;
+    'create_rtd_channel', 'SimChassis2Mod5/ai0', [0 100], {}, [100 1000], 23.45, 23.6, 23.48, 23.56;
+    'create_strain_gauge_channel', 'SimChassis2Mod4/ai0', [-0.001 0.001], {}, [1000 1000], -3e-6, 3e-6, -1e-6, 1e-6;
+    'create_bridge_channel', 'SimChassis2Mod4/ai1', [-0.002 0.002], {}, [1000 1000], 0.000498, 0.000502, ...
+      0.000499, 0.000501;
+    'create_accelerometer_channel', 'SimChassis2Mod3/ai0', [-5 5], {}, [25600 1000], -1.002, 1.002, -0.05, 0.05;
+  };
+  for k = 1:rows(cases)
+    t = QatoDAQmx('create_task', sprintf('type%d', k));
+    QatoDAQmx(cases{k, 1}, t, cases{k, 2}, cases{k, 3}, cases{k, 4}{:});
+    data = read_timed(t, cases{k, 5}(1), cases{k, 5}(2));
+    assert(min(data) >= cases{k, 6} && max(data) <= cases{k, 7}, '%s: samples %g to %g', cases{k, 1}, ...
+           min(data), max(data));
+    assert(mean(data) >= cases{k, 8} && mean(data) <= cases{k, 9}, '%s: mean %g', cases{k, 1}, mean(data));
+    QatoDAQmx('clear_task', t);
+  end
+  % The accelerometer's 1 g is at 159.2 Hz: the spectrum's peak.
+  t = QatoDAQmx('create_task', 'spectrum');
+  QatoDAQmx('create_accelerometer_channel', t, 'SimChassis2Mod3/ai1', [-5 5]);
+  data = read_timed(t, 25600, 25600);
+  spectrum = abs(fft(data));
+  [~, bin] = max(spectrum(1:12800));
+  assert(abs((bin - 1) - 159.2) <= 1, 'peak at %g Hz', bin - 1);
+end
+
+function defaults_reach_the_driver()
+  % Each command with the range alone: the defaults the help gives.
+  cases = {
+    'create_current_input_channel', 'SimChassis2Mod2/ai0', [-0.02 0.02], ...
+      'DAQmxCreateAICurrentChan(%s, "SimChassis2Mod2/ai0", NULL, -1, -0.02, 0.02, 10342, -1, 249, NULL)';
+    'create_thermocouple_channel', 'SimChassis2Mod1/ai0', [0 100], ...
+      'DAQmxCreateAIThrmcplChan(%s, "SimChassis2Mod1/ai0", NULL, 0, 100, 10143, 10073, 10200, 25, NULL)';
+    'create_rtd_channel', 'SimChassis2Mod5/ai0', [0 100], ...
+      'DAQmxCreateAIRTDChan(%s, "SimChassis2Mod5/ai0", NULL, 0, 100, 10143, 10071, 4, 10200, 0.001, 100)';
+    'create_strain_gauge_channel', 'SimChassis2Mod4/ai0', [-0.001 0.001], ...
+      ['DAQmxCreateAIStrainGageChan(%s, "SimChassis2Mod4/ai0", NULL, -0.001, 0.001, 10299, 10271, 10200, 2.5, 2, ' ...
+       '0, 350, 0.29999999999999999, 0, NULL)'];
+    'create_bridge_channel', 'SimChassis2Mod4/ai1', [-0.002 0.002], ...
+      'DAQmxCreateAIBridgeChan(%s, "SimChassis2Mod4/ai1", NULL, -0.002, 0.002, 15896, 10182, 10200, 2.5, 350, NULL)';
+    'create_accelerometer_channel', 'SimChassis2Mod3/ai0', [-5 5], ...
+      ['DAQmxCreateAIAccelChan(%s, "SimChassis2Mod3/ai0", NULL, -1, -5, 5, 10186, 100, 12509, 10200, ' ...
+       '0.0040000000000000001, NULL)'];
+    'create_current_output_channel', 'SimChassis2Mod6/ao0', [0 0.02], ...
+      'DAQmxCreateAOCurrentChan(%s, "SimChassis2Mod6/ao0", NULL, 0, 0.02, 10342, NULL)';
+  };
+  for k = 1:rows(cases)
+    t = QatoDAQmx('create_task', sprintf('defaults%d', k));
+    simctl('clear_log');
+    QatoDAQmx(cases{k, 1}, t, cases{k, 2}, cases{k, 3});
+    assert(simctl('log'), {sprintf(cases{k, 4}, handle_text(t))});
+  end
+end
+
+function current_output_drives_its_input()
+  % SimChassis2Mod6/ao1 is wired to SimChassis2Mod2/ai1: the input reads
+  % what the output generates on the input's clock.
+  ai = QatoDAQmx('create_task', 'loop_in');
+  ao = QatoDAQmx('create_task', 'loop_out');
+  QatoDAQmx('create_current_input_channel', ai, 'SimChassis2Mod2/ai1', [0 0.02]);
+  QatoDAQmx('create_current_output_channel', ao, 'SimChassis2Mod6/ao1', [0 0.02]);
+  QatoDAQmx('configure_timing', [ai ao], 1000, false, 100);
+  wave = 0.012 + 0.008 * sin(2 * pi * (0:99)' / 25);
+  assert(QatoDAQmx('write', ao, wave), int32(100));
+  QatoDAQmx('start_task', [ai ao]);
+  [measured, count] = QatoDAQmx('read', ai, 100);
+  assert(count, int32(100));
+  assert(measured, wave);
+  QatoDAQmx('clear_task', [ai ao]);
+  % Its neighbour, not wired to this output, reads its own transmitter.
+  other = QatoDAQmx('create_task', 'other');
+  QatoDAQmx('create_current_input_channel', other, 'SimChassis2Mod2/ai2', [0 0.02]);
+  assert(abs(mean(read_timed(other, 100, 100)) - 0.012) < 1e-4);
+end
+
+function cold_junction_is_applied()
+  % The module's terminals are at 24 degrees C: a constant of 25 reads one
+  % degree high, the built-in sensor and a channel read the junction itself.
+  means = zeros(1, 3);
+  settings = {{'K', 'builtin'}, {'K', 'constant', 25}, {'K', 'channel', 'SimChassis2Mod1/ai3'}};
+  for k = 1:3
+    t = QatoDAQmx('create_task', sprintf('cj%d', k));
+    QatoDAQmx('create_thermocouple_channel', t, 'SimChassis2Mod1/ai1', [0 100], settings{k}{:});
+    means(k) = mean(read_timed(t, 10, 100));
+    QatoDAQmx('clear_task', t);
+  end
+  assert(abs(means(2) - means(1) - 1) < 1e-9);
+  assert(abs(means(3) - means(1)) < 1e-12);
+end
+
+function types_a_device_cannot_measure()
+  % The driver's error at creation: the type, the range, the excitation.
+  cases = {
+    'create_thermocouple_channel', 'Dev1/ai0', [0 100], {}, -200431;
+    'create_current_input_channel', 'SimChassis1Mod1/ai0', [-0.02 0.02], {}, -200431;
+    'create_accelerometer_channel', 'SimChassis2Mod5/ai0', [-5 5], {}, -200431;
+    'create_current_output_channel', 'Dev1/ao0', [0 0.02], {}, -200431;
+    'create_current_input_channel', 'SimChassis2Mod2/ai0', [0 0.03], {}, -200079;
+    'create_bridge_channel', 'SimChassis2Mod4/ai0', [-0.03 0.03], {}, -200079;
+    'create_rtd_channel', 'SimChassis2Mod5/ai0', [0 900], {}, -200079;
+    'create_accelerometer_channel', 'SimChassis2Mod3/ai0', [-5 5], {100, 'default', 0.01}, -200077;
+    'create_bridge_channel', 'SimChassis2Mod4/ai0', [-0.002 0.002], {'full', 4}, -200077;
+  };
+  for k = 1:rows(cases)
+    t = QatoDAQmx('create_task', sprintf('cannot%d', k));
+    try
+      QatoDAQmx(cases{k, 1}, t, cases{k, 2}, cases{k, 3}, cases{k, 4}{:});
+      error('test:noError', '%s on %s was taken', cases{k, 1}, cases{k, 2});
+    catch err
+      assert(err.identifier, 'QatoDAQmx:DAQerror');
+      assert(~isempty(strfind(err.message, sprintf('DAQmx: %d: ', cases{k, 5}))), err.message);
+    end
+    assert(QatoDAQmx('get_task_num_channels', t), int32(0));
+  end
+  % The thermocouple on Dev1/ai0, with the driver's text, then the details.
+  t = QatoDAQmx('create_task', 'tc_on_dev1');
+  text = ['Selected physical channel does not support the measurement type required by the virtual channel ' ...
+          'you are creating.'];
+  expect_error(@() QatoDAQmx('create_thermocouple_channel', t, 'Dev1/ai0', [0 100]), 'QatoDAQmx:DAQerror', ...
+               sprintf(['DAQmx: -200431: %s\n%s\nPhysical Channel Name: Dev1/ai0\nRequested ' ...
+                        'Measurement Type: 10303\nDevice: PCIe-6363\nThe device cannot make this measurement.\n' ...
+                        'Status Code: -200431\n'], text, text));
+end
+
+function scales_give_their_units()
+  QatoDAQmx('create_linear_scale', 'doubled', 2, 5, 'volts', 'units');
+  % Dev1/ai0 carries a 1 V sine: scaled, 5 +- 2.
+  t = QatoDAQmx('create_task', 'scaled');
+  simctl('clear_log');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0', [-15 25], false, 'default', 'doubled');
+  assert(simctl('log'), {['DAQmxCreateAIVoltageChan(' handle_text(t) ', "Dev1/ai0", NULL, -1, -15, 25, 10065, ' ...
+                          '"doubled")']});
+  data = read_timed(t, 1000, 1000);
+  assert(max(abs(data - 5 - 2 * sin(2 * pi * 10 * (0:999)' / 1000))) <= 2.001e-3);
+  % 4 to 20 mA as 0 to 100 %.
+  QatoDAQmx('create_linear_scale', 'percent', 6250, -25, 'amps', '%');
+  c = QatoDAQmx('create_task', 'percent');
+  QatoDAQmx('create_current_input_channel', c, 'SimChassis2Mod2/ai6', [0 100], 'default', 'default', 249, ...
+            'percent');
+  data = read_timed(c, 100, 100);
+  assert(min(data) >= 24.9 && max(data) <= 75.1 && abs(mean(data) - 50) < 0.1);
+  % A name used twice, and units that are not the channel's.
+  expect_error(@() QatoDAQmx('create_linear_scale', 'percent', 1, 0, 'amps', '%'), 'QatoDAQmx:DAQerror');
+  v = QatoDAQmx('create_task', 'wrong_units');
+  err = expect_error(@() QatoDAQmx('create_input_channel', v, 'Dev1/ai1', [0 100], false, 'default', 'percent'), ...
+                     'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, 'DAQmx: -200077: ')));
+end
+
+function rig_file_sets_a_sensor()
+  rig = fileread(fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'sim', 'rigs', 'builtin.json'));
+  rig = strrep(rig, '"signals": [', ['"sensors": [{"channel": "SimChassis2Mod1/ai2", "value": 80, ' ...
+                                      '"amplitude": 0, "noise": 0}, {"channel": "SimChassis2Mod3/ai2", ' ...
+                                      '"amplitude": 2, "frequency": 50, "noise": 0}],' "\n" '  "signals": [']);
+  file = [tempname() '.json'];
+  fid = fopen(file, 'w');
+  fputs(fid, rig);
+  fclose(fid);
+  cleanup = onCleanup(@() delete(file));
+  assert(simctl('rig', file), 0);
+  t = QatoDAQmx('create_task', 'hot');
+  QatoDAQmx('create_thermocouple_channel', t, 'SimChassis2Mod1/ai2', [0 200]);
+  assert(read_timed(t, 10, 5), 80 * ones(5, 1));
+  QatoDAQmx('clear_task', t);
+  a = QatoDAQmx('create_task', 'shaker');
+  QatoDAQmx('create_accelerometer_channel', a, 'SimChassis2Mod3/ai2', [-5 5]);
+  data = read_timed(a, 1000, 1000);
+  assert(max(abs(data - 2 * sin(2 * pi * 50 * (0:999)' / 1000))) < 1e-9);
+  % Saturated at the channel's range, as the converter is.
+  b = QatoDAQmx('create_task', 'clipped');
+  QatoDAQmx('create_thermocouple_channel', b, 'SimChassis2Mod1/ai2', [0 50]);
+  assert(read_timed(b, 10, 3), 50 * ones(3, 1));
+end
+
+function modules_list_their_measurement_types()
+  cases = {'SimChassis2Mod1', {'thermocouple', 'voltage'}; 'SimChassis2Mod2', {'current'};
+           'SimChassis2Mod3', {'accelerometer', 'voltage'}; 'SimChassis2Mod4', {'bridge', 'strain_gauge'};
+           'SimChassis2Mod5', {'rtd'}; 'SimChassis2Mod6', cell(1, 0); 'Dev1', {'voltage'}};
+  for k = 1:rows(cases)
+    caps = QatoDAQmx('get_device_capabilities', cases{k, 1});
+    assert(caps.AISupportedMeasTypes, cases{k, 2});
+  end
+end
+
+function named_values_refused()
+  t = QatoDAQmx('create_task', 'names');
+  simctl('clear_log');
+  expect_error(@() QatoDAQmx('create_thermocouple_channel', t, 'SimChassis2Mod1/ai0', [0 100], 'X'), ...
+               'QatoDAQmx:param', "Invalid thermocouple type: give 'J', 'K', 'N', 'R', 'S', 'T', 'B' or 'E'");
+  expect_error(@() QatoDAQmx('create_bridge_channel', t, 'SimChassis2Mod4/ai0', [-1 1] * 1e-3, 'eighth'), ...
+               'QatoDAQmx:param', "Invalid bridge configuration: give 'full', 'half' or 'quarter'");
+  expect_error(@() QatoDAQmx('create_rtd_channel', t, 'SimChassis2Mod5/ai0', [0 100], 'Pt3851', 4), ...
+               'QatoDAQmx:param', "Invalid wiring: give '2wire', '3wire' or '4wire'");
+  expect_error(@() QatoDAQmx('create_current_output_channel', t, 'SimChassis2Mod6/ao0', [0 0.02], 'x'), ...
+               'QatoDAQmx:param', 'Invalid number of rhs parameters: create_current_output_channel, 4, should be 3');
+  assert(simctl('log'), cell(0, 1));
+end
+
+function attributes_report_type_and_units()
+  % What the generic channel attributes give, as the vendor's package asks.
+  t = QatoDAQmx('create_task', 'state');
+  QatoDAQmx('create_thermocouple_channel', t, 'SimChassis2Mod1/ai0', [0 100], 'J', 'constant', 20);
+  s = simctl('channel', t, 'SimChassis2Mod1/ai0');
+  assert([s.measurement s.units s.sensor_type s.cold_junction], [10303 10143 10072 10116]);
+  a = QatoDAQmx('create_task', 'accel');
+  QatoDAQmx('create_accelerometer_channel', a, 'SimChassis2Mod3/ai0', [-5 5], 1000);
+  s = simctl('channel', a, 'SimChassis2Mod3/ai0');
+  assert([s.measurement s.units s.sensitivity s.excitation_kind s.excitation_source s.excitation_value], ...
+         [10356 10186 1000 10134 10200 0.004]);
+end
