@@ -137,7 +137,16 @@ function figures = expected_figures()
              'create_pulse_input_channel',10, 263, 18;
              'read_counter_pulse',       88, 195, 7;
              'configure_logging',        49, 512, 21;
-             'start_new_file',           14, 169, 11};
+             'start_new_file',           14, 169, 11;
+             'create_input_channel',     64, 495, 23;
+             'create_current_input_channel',45, 608, 26;
+             'create_thermocouple_channel',58, 506, 18;
+             'create_rtd_channel',       45, 678, 53;
+             'create_strain_gauge_channel',193, 693, 84;
+             'create_bridge_channel',    46, 484, 52;
+             'create_accelerometer_channel',22, 484, 76;
+             'create_current_output_channel',10, 263, 18;
+             'create_linear_scale',      102, 373, 10};
 end
 
 % command, outputs, the valid arguments on a fresh simulation
@@ -193,7 +202,24 @@ function commands = command_table()
               'read_counter_pulse', 2, @() {pulse_input_task(), 5, 1};
               'configure_logging', 0, @() {finite_task(), log_file(), 'log', 'create_or_replace', 'g', ...
                                            uint64(100)};
-              'start_new_file', 0, @() {logging_task(), log_file()}};
+              'start_new_file', 0, @() {logging_task(), log_file()};
+              'create_input_channel', 0, @() {QatoDAQmx('create_task', 'in'), 'Dev1/ai0', [-10 10], false, 'diff', ...
+                                             scale()};
+              'create_current_input_channel', 0, @() {QatoDAQmx('create_task', 'current'), 'SimChassis2Mod2/ai0', ...
+                                                     [-20 20], 'default', 'external', 249, scale('amps')};
+              'create_thermocouple_channel', 0, @() {QatoDAQmx('create_task', 'tc'), 'SimChassis2Mod1/ai0', ...
+                                                    [0 100], 'T', 'constant', 25};
+              'create_rtd_channel', 0, @() {QatoDAQmx('create_task', 'rtd'), 'SimChassis2Mod5/ai0', [0 100], ...
+                                           'Pt3851', '3wire', 'internal', 1e-3, 100};
+              'create_strain_gauge_channel', 0, @() {QatoDAQmx('create_task', 'strain'), 'SimChassis2Mod4/ai0', ...
+                                                    [-0.001 0.001], 'full_bridge_i', 2.5, 2, 0, 350, 0.3, 0};
+              'create_bridge_channel', 0, @() {QatoDAQmx('create_task', 'bridge'), 'SimChassis2Mod4/ai1', ...
+                                              [-0.002 0.002], 'quarter', 2.5, 350};
+              'create_accelerometer_channel', 0, @() {QatoDAQmx('create_task', 'accel'), 'SimChassis2Mod3/ai0', ...
+                                                     [-5 5], 100, 'pseudodiff', 0.004};
+              'create_current_output_channel', 0, @() {QatoDAQmx('create_task', 'ao'), 'SimChassis2Mod6/ao0', ...
+                                                      [0 0.02]};
+              'create_linear_scale', 0, @() {'psi', 2, 0, 'volts', 'psi'}};
 end
 
 function t = port_task(kind)
@@ -218,6 +244,15 @@ end
 function t = logging_task()
   t = finite_task();
   QatoDAQmx('configure_logging', t, log_file(), 'log_and_read');
+end
+
+% A linear scale of 1000 from the units given ('volts' when none): its name.
+function name = scale(units)
+  if nargin < 1
+    units = 'volts';
+  end
+  name = 'milli';
+  QatoDAQmx('create_linear_scale', name, 1000, 0, units, 'm');
 end
 
 function t = timed_task()
