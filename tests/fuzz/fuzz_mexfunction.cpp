@@ -58,10 +58,10 @@ int command_rows() {
 }
 
 // Bounds that keep one input small and quick: no output matrix beyond 1 MiB,
-// no argument beyond 16 by 16 elements, at most 8 calls and 8 arguments.
+// no argument beyond 16 by 16 elements, at most 8 calls and 10 arguments.
 const std::size_t DATA_LIMIT = 1u << 20;
 const int MAX_CALLS = 8;
-const int MAX_ARGUMENTS = 8;
+const int MAX_ARGUMENTS = 10;
 const std::size_t MAX_SIDE = 16;
 const std::size_t MAX_TEXT = 1100;  // past the 1024-byte text buffers
 

@@ -204,6 +204,35 @@ def seeds():
                                  text("create_or_replace"), text("g"), samples(50)) +
                    call("read", handles(0), count(100)) + call("start_new_file", handles(0), text("next.tdms")) +
                    call("configure_logging", handles(0), text("fuzz.tdms"), text("log")),
+        "sensors": call("create_linear_scale", text("percent"), doubles(1, 1, [6250.0]), doubles(1, 1, [-25.0]),
+                        text("amps"), text("%")) +
+                   call("create_task", text("current")) +
+                   call_optional("create_current_input_channel", handles(0), text("SimChassis2Mod2/ai0"),
+                                 doubles(1, 2, [0.0, 100.0]), text("default"), text("internal"),
+                                 doubles(1, 1, [249.0]), text("percent")) +
+                   call("create_task", text("tc")) +
+                   call_optional("create_thermocouple_channel", handles(1), text("SimChassis2Mod1/ai0"),
+                                 doubles(1, 2, [0.0, 100.0]), text("T"), text("constant"), doubles(1, 1, [25.0])) +
+                   call("create_task", text("rtd")) +
+                   call_optional("create_rtd_channel", handles(2), text("SimChassis2Mod5/ai0"),
+                                 doubles(1, 2, [0.0, 100.0]), text("Pt3851"), text("4wire"), text("internal"),
+                                 doubles(1, 1, [1e-3]), doubles(1, 1, [100.0])) +
+                   call("create_task", text("strain")) +
+                   call_optional("create_strain_gauge_channel", handles(3), text("SimChassis2Mod4/ai0"),
+                                 doubles(1, 2, [-0.001, 0.001]), text("quarter_bridge_i"), doubles(1, 1, [2.5]),
+                                 doubles(1, 1, [2.0]), doubles(1, 1, [0.0]), doubles(1, 1, [350.0]),
+                                 doubles(1, 1, [0.3]), doubles(1, 1, [0.0])) +
+                   call("create_task", text("bridge")) +
+                   call("create_bridge_channel", handles(4), text("SimChassis2Mod4/ai1"),
+                        doubles(1, 2, [-0.002, 0.002])) +
+                   call("create_task", text("accel")) +
+                   call_optional("create_accelerometer_channel", handles(5), text("SimChassis2Mod3/ai0"),
+                                 doubles(1, 2, [-5.0, 5.0]), doubles(1, 1, [100.0]), text("default"),
+                                 doubles(1, 1, [0.004])) +
+                   call("create_task", text("out")) +
+                   call("create_current_output_channel", handles(6), text("SimChassis2Mod6/ao0"),
+                        doubles(1, 2, [0.0, 0.02])) +
+                   call("read", handles(0), count(1)),
     }
     return SEEDS
 
