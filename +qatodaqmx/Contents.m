@@ -12,7 +12,9 @@
 %                               addDigitalInput, addDigitalOutput,
 %                               addCounterInput, addPulseOutput,
 %                               addPulseOutputTime, addPulseInput,
-%                               configureTiming, configureImplicitTiming,
+%                               addCurrentInput, addThermocouple, addRTD,
+%                               addStrainGauge, addBridge, addAccelerometer,
+%                               addCurrentOutput, configureTiming, configureImplicitTiming,
 %                               configureStartTrigger,
 %                               configureReferenceTrigger, configureLogging,
 %                               startNewFile, start, stop, read,
@@ -28,6 +30,8 @@
 %                               one sample clock for the tasks of a cell
 %     qatodaqmx.startPair(ai, ao)   start an input and an output task on one
 %                               sample (ao on ai's start trigger)
+%     qatodaqmx.linearScale(name, slope, intercept, 'From', from, 'Units', units)
+%                               a linear scale that channels name ('Scale')
 %     qatodaqmx.clearAll()      release every task a qatodaqmx.Task made that
 %                               still lives, even one whose object was lost
 %

@@ -51,6 +51,48 @@ classdef Task < handle
   %         create_pulse_output_channel_time: seconds high and low.
   %     t.addPulseInput(counter, range)          create_pulse_input_channel
   %         frequency (range [min max] in Hz) and duty cycle of pulses.
+  %     t.addVoltageInput(channel, range, 'Scale', name) reads through a
+  %         linear scale (qatodaqmx.linearScale): range in its units.
+  %
+  %   Sensor channels (range [min max] in the channel's units; each option
+  %   left out takes the command's default, shown in brackets)
+  %     t.addCurrentInput(channel, range, 'Terminal', t, 'Shunt', s,
+  %                       'ShuntOhms', r, 'Scale', name)
+  %         create_current_input_channel: amperes; 'Terminal' ['default'],
+  %         'rse', 'nrse', 'diff', 'pseudodiff'; 'Shunt' ['default'],
+  %         'internal', 'external'; 'ShuntOhms' [249]; 'Scale' [none].
+  %     t.addThermocouple(channel, range, 'Type', type, 'ColdJunction', cj,
+  %                       'ColdJunctionValue', v)
+  %         create_thermocouple_channel: degrees C; 'Type' ['K'], 'J', 'N',
+  %         'R', 'S', 'T', 'B', 'E'; 'ColdJunction' ['builtin'], 'constant'
+  %         (v in degrees C [25]) or 'channel' (v the channel that
+  %         measures it).
+  %     t.addRTD(channel, range, 'Type', type, 'Wiring', w,
+  %              'ExcitationSource', s, 'ExcitationCurrent', a, 'R0', r0)
+  %         create_rtd_channel: degrees C; 'Type' ['Pt3851'], 'Pt3750',
+  %         'Pt3911', 'Pt3916', 'Pt3920', 'Pt3928'; 'Wiring' '2wire',
+  %         '3wire', ['4wire']; 'ExcitationSource' ['internal'],
+  %         'external', 'none'; 'ExcitationCurrent' [1e-3] A; 'R0' [100].
+  %     t.addStrainGauge(channel, range, 'Bridge', b, 'Excitation', v,
+  %                      'GageFactor', f, 'InitialBridgeVoltage', v0,
+  %                      'GageResistance', r, 'PoissonRatio', p,
+  %                      'LeadWireResistance', rl)
+  %         create_strain_gauge_channel: strain; 'Bridge'
+  %         ['quarter_bridge_i'], 'quarter_bridge_ii', 'half_bridge_i',
+  %         'half_bridge_ii', 'full_bridge_i', 'full_bridge_ii',
+  %         'full_bridge_iii'; 'Excitation' [2.5] V; 'GageFactor' [2.0];
+  %         'InitialBridgeVoltage' [0]; 'GageResistance' [350];
+  %         'PoissonRatio' [0.3]; 'LeadWireResistance' [0].
+  %     t.addBridge(channel, range, 'Bridge', b, 'Excitation', v,
+  %                 'Resistance', r)
+  %         create_bridge_channel: V/V; 'Bridge' ['full'], 'half',
+  %         'quarter'; 'Excitation' [2.5] V; 'Resistance' [350].
+  %     t.addAccelerometer(channel, range, 'Sensitivity', s, 'Terminal', t,
+  %                        'ExcitationCurrent', a)
+  %         create_accelerometer_channel: g; 'Sensitivity' [100] mV/g;
+  %         'Terminal' as for a current input; 'ExcitationCurrent' [0.004] A.
+  %     t.addCurrentOutput(channel, range)      create_current_output_channel
+  %         amperes, such as [0 0.02].
   %
   %   Timing and triggers
   %     t.configureTiming(rate, 'Continuous', c, 'Samples', n)
@@ -136,8 +178,37 @@ classdef Task < handle
   %     g.start();
   %     g.waitUntilDone(5);
   %
+  %   Example: a thermocouple, an RTD and an accelerometer
+  %     s = qatodaqmx.Task('temperatures');
+  %     s.addThermocouple('SimChassis2Mod1/ai0', [0 100], 'Type', 'T', ...
+  %                       'ColdJunction', 'constant', 'ColdJunctionValue', 25);
+  %     s.addRTD('SimChassis2Mod5/ai0', [0 100], 'Wiring', '3wire');
+  %     s.configureTiming(10, 'Samples', 10);
+  %     s.start();
+  %     celsius = s.read(10);   % 10-by-2
+  %     clear s
+  %     a = qatodaqmx.Task('vibration');
+  %     a.addAccelerometer('SimChassis2Mod3/ai0', [-5 5], 'Sensitivity', 100);
+  %     a.configureTiming(25600, 'Samples', 2560);
+  %     a.start();
+  %     g = a.read(2560);       % 1 g at 159.2 Hz
+  %     clear a
+  %
+  %   Example: strain, a bridge, a current loop and a current output
+  %     b = qatodaqmx.Task('bridges');
+  %     b.addStrainGauge('SimChassis2Mod4/ai0', [-0.001 0.001], 'GageFactor', 2.1);
+  %     b.addBridge('SimChassis2Mod4/ai1', [-0.002 0.002], 'Bridge', 'half');
+  %     clear b
+  %     qatodaqmx.linearScale('percent', 6250, -25, 'From', 'amps', 'Units', '%');
+  %     c = qatodaqmx.Task('loop');
+  %     c.addCurrentInput('SimChassis2Mod2/ai0', [0 100], 'Shunt', 'internal', 'Scale', 'percent');
+  %     clear c
+  %     o = qatodaqmx.Task('drive');
+  %     o.addCurrentOutput('SimChassis2Mod6/ao0', [0 0.02]);
+  %     clear o
+  %
   %   See also qatodaqmx.startPair, qatodaqmx.configureTiming,
-  %   qatodaqmx.clearAll, qatodaqmx.devices, QatoDAQmx.
+  %   qatodaqmx.clearAll, qatodaqmx.devices, qatodaqmx.linearScale, QatoDAQmx.
 
   properties (SetAccess = private)
     Handle = zeros(1, 0, 'uint64');   % empty once the task is cleared
@@ -214,21 +285,23 @@ classdef Task < handle
 
     function addVoltageInput(obj, varargin)
       %ADDVOLTAGEINPUT Add a voltage input channel: create_input_channel.
-      %   t.addVoltageInput(channel, range, 'Setup', setup, 'Terminal', terminal)
+      %   t.addVoltageInput(channel, range, 'Setup', setup, 'Terminal', terminal, 'Scale', name)
       %   adds channel, such as 'Dev1/ai0', measuring range [min max] in
       %   volts (default [-10 10]); 'Setup', true also sets AC coupling with
       %   a 2 mA internal excitation (default false); 'Terminal' the input
       %   terminal configuration: 'default' (the default), 'rse', 'nrse',
-      %   'differential' or 'pseudodifferential'.
-      usage = 't.addVoltageInput(channel, range, ''Setup'', setup, ''Terminal'', terminal)';
+      %   'differential' or 'pseudodifferential'; 'Scale', name reads
+      %   through a linear scale (qatodaqmx.linearScale), range then in its
+      %   units.
+      usage = 't.addVoltageInput(channel, range, ''Setup'', setup, ''Terminal'', terminal, ''Scale'', name)';
       [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
                                                               {'text', 'numbers', 'options'}, 1);
       if isempty(range)
         range = [-10 10];
       end
-      options = qatodaqmx.internal.options(options, {'Setup', 'Terminal'}, {false, 'default'});
+      options = qatodaqmx.internal.options(options, {'Setup', 'Terminal', 'Scale'}, {false, 'default', []});
       QatoDAQmx('create_input_channel', h, channel, range, qatodaqmx.internal.as(options.Setup, 'logical'), ...
-                options.Terminal);
+                options.Terminal, options.Scale);
       obj.Columns = channels_of(h);
     end
 
@@ -322,6 +395,116 @@ classdef Task < handle
       usage = 't.addPulseInput(counter, range)';
       [h, counter, range] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'numbers'}, 2);
       QatoDAQmx('create_pulse_input_channel', h, counter, range);
+    % The sensor channels: each option left out is passed as [], which the
+    % command takes as its default.
+    function addCurrentInput(obj, varargin)
+      %ADDCURRENTINPUT Add a current input: create_current_input_channel.
+      %   t.addCurrentInput(channel, range, 'Terminal', t, 'Shunt', s,
+      %   'ShuntOhms', r, 'Scale', name): range [min max] in amperes (or the
+      %   scale's units); 'Terminal' 'default', 'rse', 'nrse', 'diff' or
+      %   'pseudodiff'; 'Shunt' 'default', 'internal' or 'external';
+      %   'ShuntOhms' the external shunt's resistance (249).
+      usage = 't.addCurrentInput(channel, range, ''Terminal'', t, ''Shunt'', s, ''ShuntOhms'', r, ''Scale'', name)';
+      [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
+                                                              {'text', 'numbers', 'options'}, 2);
+      o = qatodaqmx.internal.options(options, {'Terminal', 'Shunt', 'ShuntOhms', 'Scale'}, {[], [], [], []});
+      QatoDAQmx('create_current_input_channel', h, channel, range, o.Terminal, o.Shunt, o.ShuntOhms, o.Scale);
+      obj.Columns = channels_of(h);
+    end
+
+    function addThermocouple(obj, varargin)
+      %ADDTHERMOCOUPLE Add a thermocouple: create_thermocouple_channel.
+      %   t.addThermocouple(channel, range, 'Type', type, 'ColdJunction', cj,
+      %   'ColdJunctionValue', v): range in degrees C; 'Type' 'J', 'K' (the
+      %   default), 'N', 'R', 'S', 'T', 'B' or 'E'; 'ColdJunction'
+      %   'builtin' (the default), 'constant' (v in degrees C, 25) or
+      %   'channel' (v the channel that measures it).
+      usage = 't.addThermocouple(channel, range, ''Type'', type, ''ColdJunction'', cj, ''ColdJunctionValue'', v)';
+      [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
+                                                              {'text', 'numbers', 'options'}, 2);
+      o = qatodaqmx.internal.options(options, {'Type', 'ColdJunction', 'ColdJunctionValue'}, {[], [], []});
+      QatoDAQmx('create_thermocouple_channel', h, channel, range, o.Type, o.ColdJunction, o.ColdJunctionValue);
+      obj.Columns = channels_of(h);
+    end
+
+    function addRTD(obj, varargin)
+      %ADDRTD Add an RTD: create_rtd_channel.
+      %   t.addRTD(channel, range, 'Type', type, 'Wiring', w,
+      %   'ExcitationSource', s, 'ExcitationCurrent', a, 'R0', r0): range in
+      %   degrees C; 'Type' 'Pt3851' (the default), 'Pt3750', 'Pt3911',
+      %   'Pt3916', 'Pt3920' or 'Pt3928'; 'Wiring' '2wire', '3wire' or
+      %   '4wire' (the default); 'ExcitationSource' 'internal' (the
+      %   default), 'external' or 'none'; 'ExcitationCurrent' in amperes
+      %   (1e-3); 'R0' the ohms at 0 degrees C (100).
+      usage = ['t.addRTD(channel, range, ''Type'', type, ''Wiring'', w, ''ExcitationSource'', s, ' ...
+               '''ExcitationCurrent'', a, ''R0'', r0)'];
+      [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
+                                                              {'text', 'numbers', 'options'}, 2);
+      o = qatodaqmx.internal.options(options, {'Type', 'Wiring', 'ExcitationSource', 'ExcitationCurrent', 'R0'}, ...
+                                     {[], [], [], [], []});
+      QatoDAQmx('create_rtd_channel', h, channel, range, o.Type, o.Wiring, o.ExcitationSource, ...
+                o.ExcitationCurrent, o.R0);
+      obj.Columns = channels_of(h);
+    end
+
+    function addStrainGauge(obj, varargin)
+      %ADDSTRAINGAUGE Add a strain gauge: create_strain_gauge_channel.
+      %   t.addStrainGauge(channel, range, 'Bridge', b, 'Excitation', v,
+      %   'GageFactor', f, 'InitialBridgeVoltage', v0, 'GageResistance', r,
+      %   'PoissonRatio', p, 'LeadWireResistance', rl): range in strain;
+      %   'Bridge' 'quarter_bridge_i' (the default), 'quarter_bridge_ii',
+      %   'half_bridge_i', 'half_bridge_ii', 'full_bridge_i',
+      %   'full_bridge_ii' or 'full_bridge_iii'; 'Excitation' volts (2.5);
+      %   'GageFactor' (2.0); 'InitialBridgeVoltage' (0); 'GageResistance'
+      %   (350); 'PoissonRatio' (0.3); 'LeadWireResistance' (0).
+      usage = ['t.addStrainGauge(channel, range, ''Bridge'', b, ''Excitation'', v, ''GageFactor'', f, ' ...
+               '''InitialBridgeVoltage'', v0, ''GageResistance'', r, ''PoissonRatio'', p, ' ...
+               '''LeadWireResistance'', rl)'];
+      [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
+                                                              {'text', 'numbers', 'options'}, 2);
+      o = qatodaqmx.internal.options(options, {'Bridge', 'Excitation', 'GageFactor', 'InitialBridgeVoltage', ...
+                                               'GageResistance', 'PoissonRatio', 'LeadWireResistance'}, ...
+                                     {[], [], [], [], [], [], []});
+      QatoDAQmx('create_strain_gauge_channel', h, channel, range, o.Bridge, o.Excitation, o.GageFactor, ...
+                o.InitialBridgeVoltage, o.GageResistance, o.PoissonRatio, o.LeadWireResistance);
+      obj.Columns = channels_of(h);
+    end
+
+    function addBridge(obj, varargin)
+      %ADDBRIDGE Add a bridge sensor: create_bridge_channel.
+      %   t.addBridge(channel, range, 'Bridge', b, 'Excitation', v,
+      %   'Resistance', r): range in volts per volt; 'Bridge' 'full' (the
+      %   default), 'half' or 'quarter'; 'Excitation' volts (2.5);
+      %   'Resistance' the bridge's nominal ohms (350).
+      usage = 't.addBridge(channel, range, ''Bridge'', b, ''Excitation'', v, ''Resistance'', r)';
+      [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
+                                                              {'text', 'numbers', 'options'}, 2);
+      o = qatodaqmx.internal.options(options, {'Bridge', 'Excitation', 'Resistance'}, {[], [], []});
+      QatoDAQmx('create_bridge_channel', h, channel, range, o.Bridge, o.Excitation, o.Resistance);
+      obj.Columns = channels_of(h);
+    end
+
+    function addAccelerometer(obj, varargin)
+      %ADDACCELEROMETER Add an IEPE accelerometer: create_accelerometer_channel.
+      %   t.addAccelerometer(channel, range, 'Sensitivity', s, 'Terminal', t,
+      %   'ExcitationCurrent', a): range in g; 'Sensitivity' mV/g (100);
+      %   'Terminal' as for addCurrentInput; 'ExcitationCurrent' the
+      %   internal excitation in amperes (0.004).
+      usage = 't.addAccelerometer(channel, range, ''Sensitivity'', s, ''Terminal'', t, ''ExcitationCurrent'', a)';
+      [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
+                                                              {'text', 'numbers', 'options'}, 2);
+      o = qatodaqmx.internal.options(options, {'Sensitivity', 'Terminal', 'ExcitationCurrent'}, {[], [], []});
+      QatoDAQmx('create_accelerometer_channel', h, channel, range, o.Sensitivity, o.Terminal, o.ExcitationCurrent);
+      obj.Columns = channels_of(h);
+    end
+
+    function addCurrentOutput(obj, varargin)
+      %ADDCURRENTOUTPUT Add a current output: create_current_output_channel.
+      %   t.addCurrentOutput(channel, range) adds channel, such as
+      %   'SimChassis2Mod6/ao0', with range [min max] in amperes.
+      usage = 't.addCurrentOutput(channel, range)';
+      [h, channel, range] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'numbers'}, 2);
+      QatoDAQmx('create_current_output_channel', h, channel, range);
       obj.Columns = channels_of(h);
     end
 

@@ -144,11 +144,11 @@ function varargout = QatoDAQmx(varargin)
 %                  with an internal current excitation of 2 mA (0.002 A),
 %                  as an IEPE sensor needs.
 %         terminal char: the input terminal configuration, 'default' (the
-%                  driver's choice for the channel, also when left out),
+%                  driver's choice for the channel, also when left out or []),
 %                  'rse', 'nrse', 'differential' or 'pseudodifferential'.
 %                  One the device cannot give is the driver's -200077.
 %         scale    char: the name of a scale made by create_linear_scale;
-%                  '' (the default) for none.
+%                  '' or [] (the default) for none.
 %     QatoDAQmx('create_output_channel', task, channel, range)
 %         channel  char: physical channel, such as 'Dev1/ao0'.
 %         range    double [min max]: the output voltage range in volts.
@@ -307,7 +307,8 @@ function varargout = QatoDAQmx(varargin)
 %
 %   Sensors and scales (each takes the task, the physical channel and the
 %   range [min max] in the channel's units first; the arguments after them
-%   may be left out from the end, and take the defaults shown in brackets)
+%   may be left out from the end, or given as [], and take the defaults
+%   shown in brackets)
 %     QatoDAQmx('create_current_input_channel', task, channel, range, terminal, shunt, ohms, scale)
 %         range    amperes, such as [-0.02 0.02] (or the scale's units).
 %         terminal ['default'], 'rse', 'nrse', 'diff' or 'pseudodiff'.

@@ -36,10 +36,10 @@ void create_input_channel(mxArray *[], const mxArray *prhs[]) {
     int32 terminal = DAQmx_Val_Cfg_Default;
     char scale_text[TEXT_CAPACITY];
     const char *scale = nullptr;
-    if (prhs[4] != nullptr) {
+    if (is_given(prhs[4])) {
         terminal = read_terminal_configuration(prhs[4]);
     }
-    if (prhs[5] != nullptr) {
+    if (is_given(prhs[5])) {
         scale = read_scale_name(prhs[5], scale_text);
     }
 

@@ -109,17 +109,17 @@ void create_current_input_channel(mxArray *[], const mxArray *prhs[]) {
     float64 shunt_ohms = 249.0;
     char scale_text[TEXT_CAPACITY];
     const char *scale = nullptr;
-    if (prhs[3] != nullptr) {
+    if (is_given(prhs[3])) {
         terminal = read_terminal_configuration(prhs[3]);
     }
-    if (prhs[4] != nullptr) {
+    if (is_given(prhs[4])) {
         shunt = read_named_value(prhs[4], SHUNT_LOCATIONS,
                                  "Invalid shunt location: give 'default', 'internal' or 'external'");
     }
-    if (prhs[5] != nullptr) {
+    if (is_given(prhs[5])) {
         shunt_ohms = read_positive(prhs[5], "Invalid shunt resistance: give the external shunt's ohms, such as 249");
     }
-    if (prhs[6] != nullptr) {
+    if (is_given(prhs[6])) {
         scale = read_scale_name(prhs[6], scale_text);
     }
     report(DAQmxCreateAICurrentChan(channel.task, channel.physical, nullptr, terminal, channel.minimum, channel.maximum,
@@ -138,15 +138,15 @@ void create_thermocouple_channel(mxArray *[], const mxArray *prhs[]) {
     float64 cold_junction_value = 25.0;
     char cold_junction_text[TEXT_CAPACITY];
     const char *cold_junction_channel = nullptr;
-    if (prhs[3] != nullptr) {
+    if (is_given(prhs[3])) {
         type = read_named_value(prhs[3], THERMOCOUPLE_TYPES,
                                 "Invalid thermocouple type: give 'J', 'K', 'N', 'R', 'S', 'T', 'B' or 'E'");
     }
-    if (prhs[4] != nullptr) {
+    if (is_given(prhs[4])) {
         cold_junction =
             read_named_value(prhs[4], COLD_JUNCTIONS, "Invalid cold junction: give 'builtin', 'constant' or 'channel'");
     }
-    if (prhs[5] != nullptr) {
+    if (is_given(prhs[5])) {
         if (cold_junction == DAQmx_Val_Chan) {
             read_text_argument(prhs[5], cold_junction_text,
                                "Invalid cold-junction channel: give the channel that measures the cold junction, "
@@ -176,22 +176,22 @@ void create_rtd_channel(mxArray *[], const mxArray *prhs[]) {
     int32 excitation_source = DAQmx_Val_Internal;
     float64 excitation_current = 1.0e-3;
     float64 r0 = 100.0;
-    if (prhs[3] != nullptr) {
+    if (is_given(prhs[3])) {
         type = read_named_value(prhs[3], RTD_TYPES,
                                 "Invalid RTD type: give 'Pt3750', 'Pt3851', 'Pt3911', 'Pt3916', 'Pt3920' or 'Pt3928'");
     }
-    if (prhs[4] != nullptr) {
+    if (is_given(prhs[4])) {
         wiring = read_named_value(prhs[4], WIRINGS, "Invalid wiring: give '2wire', '3wire' or '4wire'");
     }
-    if (prhs[5] != nullptr) {
+    if (is_given(prhs[5])) {
         excitation_source = read_named_value(prhs[5], EXCITATION_SOURCES,
                                              "Invalid excitation source: give 'internal', 'external' or 'none'");
     }
-    if (prhs[6] != nullptr) {
+    if (is_given(prhs[6])) {
         excitation_current =
             read_positive(prhs[6], "Invalid excitation current: give the amperes above zero, such as 1e-3");
     }
-    if (prhs[7] != nullptr) {
+    if (is_given(prhs[7])) {
         r0 = read_positive(prhs[7], "Invalid R0: give the RTD's resistance at 0 degrees Celsius in ohms, such as 100");
     }
     report(DAQmxCreateAIRTDChan(channel.task, channel.physical, nullptr, channel.minimum, channel.maximum,
@@ -211,30 +211,30 @@ void create_strain_gauge_channel(mxArray *[], const mxArray *prhs[]) {
     float64 gage_resistance = 350.0;
     float64 poisson_ratio = 0.3;
     float64 lead_resistance = 0.0;
-    if (prhs[3] != nullptr) {
+    if (is_given(prhs[3])) {
         configuration = read_named_value(prhs[3], STRAIN_CONFIGURATIONS,
                                          "Invalid bridge configuration: give 'full_bridge_i', 'full_bridge_ii', "
                                          "'full_bridge_iii', 'half_bridge_i', 'half_bridge_ii', 'quarter_bridge_i' "
                                          "or 'quarter_bridge_ii'");
     }
-    if (prhs[4] != nullptr) {
+    if (is_given(prhs[4])) {
         excitation = read_positive(prhs[4], "Invalid excitation: give the volts above zero, such as 2.5");
     }
-    if (prhs[5] != nullptr) {
+    if (is_given(prhs[5])) {
         gage_factor = read_positive(prhs[5], "Invalid gage factor: give a number above zero, such as 2.0");
     }
-    if (prhs[6] != nullptr) {
+    if (is_given(prhs[6])) {
         initial_bridge_voltage =
             read_setting(prhs[6], "Invalid initial bridge voltage: give the volts of the unstrained bridge, such as 0");
     }
-    if (prhs[7] != nullptr) {
+    if (is_given(prhs[7])) {
         gage_resistance =
             read_positive(prhs[7], "Invalid gage resistance: give the gage's nominal ohms above zero, such as 350");
     }
-    if (prhs[8] != nullptr) {
+    if (is_given(prhs[8])) {
         poisson_ratio = read_setting(prhs[8], "Invalid Poisson ratio: give a finite real number, such as 0.3");
     }
-    if (prhs[9] != nullptr) {
+    if (is_given(prhs[9])) {
         lead_resistance =
             read_setting(prhs[9], "Invalid lead wire resistance: give the ohms of the lead wires, such as 0");
     }
@@ -253,14 +253,14 @@ void create_bridge_channel(mxArray *[], const mxArray *prhs[]) {
     int32 configuration = DAQmx_Val_FullBridge;
     float64 excitation = 2.5;
     float64 bridge_resistance = 350.0;
-    if (prhs[3] != nullptr) {
+    if (is_given(prhs[3])) {
         configuration = read_named_value(prhs[3], BRIDGE_CONFIGURATIONS,
                                          "Invalid bridge configuration: give 'full', 'half' or 'quarter'");
     }
-    if (prhs[4] != nullptr) {
+    if (is_given(prhs[4])) {
         excitation = read_positive(prhs[4], "Invalid excitation: give the volts above zero, such as 2.5");
     }
-    if (prhs[5] != nullptr) {
+    if (is_given(prhs[5])) {
         bridge_resistance =
             read_positive(prhs[5], "Invalid bridge resistance: give the bridge's nominal ohms above zero, such as 350");
     }
@@ -278,13 +278,13 @@ void create_accelerometer_channel(mxArray *[], const mxArray *prhs[]) {
     float64 sensitivity = 100.0;
     int32 terminal = DAQmx_Val_Cfg_Default;
     float64 excitation_current = 0.004;
-    if (prhs[3] != nullptr) {
+    if (is_given(prhs[3])) {
         sensitivity = read_positive(prhs[3], "Invalid sensitivity: give the millivolts per g above zero, such as 100");
     }
-    if (prhs[4] != nullptr) {
+    if (is_given(prhs[4])) {
         terminal = read_terminal_configuration(prhs[4]);
     }
-    if (prhs[5] != nullptr) {
+    if (is_given(prhs[5])) {
         excitation_current =
             read_positive(prhs[5], "Invalid excitation current: give the amperes above zero, such as 0.004");
     }

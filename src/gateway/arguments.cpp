@@ -282,6 +282,10 @@ int32 read_edge(const mxArray *argument, const char *refusal) {
     return read_named_value(argument, EDGE_NAMES, refusal);
 }
 
+bool is_given(const mxArray *argument) {
+    return argument != nullptr && !(mxIsDouble(argument) && mxGetM(argument) * mxGetN(argument) == 0);
+}
+
 int32 read_terminal_configuration(const mxArray *argument) {
     return read_named_value(argument, TERMINAL_CONFIGURATIONS,
                             "Invalid terminal configuration: give 'default', 'rse', 'nrse', 'differential' or "

@@ -90,6 +90,10 @@ int32 read_named_value(const mxArray *argument, const NamedValue names[], const 
 // refusal names the two.
 int32 read_edge(const mxArray *argument, const char *refusal);
 
+// Whether a call gives an optional argument: one left out (a null pointer)
+// or given as an empty double array ([]) takes its default.
+bool is_given(const mxArray *argument);
+
 // An analog input's terminal configuration: 'default', 'rse', 'nrse',
 // 'differential' or 'pseudodifferential', as the driver's value; the refusal
 // names the five.

@@ -138,13 +138,13 @@ function figures = expected_figures()
              'read_counter_pulse',       88, 195, 7;
              'configure_logging',        49, 512, 21;
              'start_new_file',           14, 169, 11;
-             'create_input_channel',     64, 495, 23;
-             'create_current_input_channel',45, 608, 26;
-             'create_thermocouple_channel',58, 506, 18;
-             'create_rtd_channel',       45, 678, 53;
-             'create_strain_gauge_channel',193, 693, 84;
-             'create_bridge_channel',    46, 484, 52;
-             'create_accelerometer_channel',22, 484, 76;
+             'create_input_channel',     78, 481, 23;
+             'create_current_input_channel',66, 580, 33;
+             'create_thermocouple_channel',72, 492, 18;
+             'create_rtd_channel',       80, 643, 53;
+             'create_strain_gauge_channel',242, 644, 84;
+             'create_bridge_channel',    67, 463, 52;
+             'create_accelerometer_channel',43, 463, 76;
              'create_current_output_channel',10, 263, 18;
              'create_linear_scale',      102, 373, 10};
 end

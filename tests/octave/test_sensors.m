@@ -2,7 +2,7 @@ function tests = test_sensors()
   tests = {@each_type_reads_in_its_units, @defaults_reach_the_driver, @current_output_drives_its_input, ...
            @cold_junction_is_applied, @types_a_device_cannot_measure, @scales_give_their_units, ...
            @rig_file_sets_a_sensor, @modules_list_their_measurement_types, @named_values_refused, ...
-           @attributes_report_type_and_units};
+           @attributes_report_type_and_units, @object_methods_pass_their_options, @object_options_refused};
 end
 
 function data = read_timed(t, rate, n)
@@ -227,4 +227,57 @@ function attributes_report_type_and_units()
   s = simctl('channel', a, 'SimChassis2Mod3/ai0');
   assert([s.measurement s.units s.sensitivity s.excitation_kind s.excitation_source s.excitation_value], ...
          [10356 10186 1000 10134 10200 0.004]);
+end
+
+function object_methods_pass_their_options()
+  % Each method's options reach the command in their places, [] (the
+  % command's default) for every one left out.
+  qatodaqmx.linearScale('percent', 6250, -25, 'From', 'amps', 'Units', '%');
+  qatodaqmx.linearScale('psi', 25, 0);
+  cases = {
+    @(t) t.addCurrentInput('SimChassis2Mod2/ai0', [0 100], 'Scale', 'percent', 'shunt', 'internal'), ...
+      'DAQmxCreateAICurrentChan(%s, "SimChassis2Mod2/ai0", NULL, -1, 0, 100, 10065, 10200, 249, "percent")';
+    @(t) t.addCurrentInput('SimChassis2Mod2/ai1', [-0.02 0.02], 'Terminal', 'diff', 'ShuntOhms', 100), ...
+      'DAQmxCreateAICurrentChan(%s, "SimChassis2Mod2/ai1", NULL, 10106, -0.02, 0.02, 10342, -1, 100, NULL)';
+    @(t) t.addThermocouple('SimChassis2Mod1/ai0', [0 100], 'Type', 'T', 'ColdJunction', 'constant', ...
+                           'ColdJunctionValue', 21), ...
+      'DAQmxCreateAIThrmcplChan(%s, "SimChassis2Mod1/ai0", NULL, 0, 100, 10143, 10086, 10116, 21, NULL)';
+    @(t) t.addThermocouple('SimChassis2Mod1/ai1', [0 100]), ...
+      'DAQmxCreateAIThrmcplChan(%s, "SimChassis2Mod1/ai1", NULL, 0, 100, 10143, 10073, 10200, 25, NULL)';
+    @(t) t.addRTD('SimChassis2Mod5/ai0', [0 100], 'R0', 1000, 'Wiring', '3wire'), ...
+      'DAQmxCreateAIRTDChan(%s, "SimChassis2Mod5/ai0", NULL, 0, 100, 10143, 10071, 3, 10200, 0.001, 1000)';
+    @(t) t.addStrainGauge('SimChassis2Mod4/ai0', [-0.001 0.001], 'GageFactor', 2.5, 'LeadWireResistance', 1), ...
+      ['DAQmxCreateAIStrainGageChan(%s, "SimChassis2Mod4/ai0", NULL, -0.001, 0.001, 10299, 10271, 10200, 2.5, ' ...
+       '2.5, 0, 350, 0.29999999999999999, 1, NULL)'];
+    @(t) t.addBridge('SimChassis2Mod4/ai1', [-0.002 0.002], 'Bridge', 'quarter', 'Excitation', 5), ...
+      'DAQmxCreateAIBridgeChan(%s, "SimChassis2Mod4/ai1", NULL, -0.002, 0.002, 15896, 10270, 10200, 5, 350, NULL)';
+    @(t) t.addAccelerometer('SimChassis2Mod3/ai0', [-5 5], 'Sensitivity', 1000), ...
+      ['DAQmxCreateAIAccelChan(%s, "SimChassis2Mod3/ai0", NULL, -1, -5, 5, 10186, 1000, 12509, 10200, ' ...
+       '0.0040000000000000001, NULL)'];
+    @(t) t.addCurrentOutput('SimChassis2Mod6/ao0', [0 0.02]), ...
+      'DAQmxCreateAOCurrentChan(%s, "SimChassis2Mod6/ao0", NULL, 0, 0.02, 10342, NULL)';
+    @(t) t.addVoltageInput('Dev1/ai0', [0 250], 'Scale', 'psi'), ...
+      'DAQmxCreateAIVoltageChan(%s, "Dev1/ai0", NULL, -1, 0, 250, 10065, "psi")';
+    @(t) t.addVoltageInput('Dev1/ai1', [-1 1]), ...
+      'DAQmxCreateAIVoltageChan(%s, "Dev1/ai1", NULL, -1, -1, 1, 10348, NULL)';
+  };
+  for k = 1:rows(cases)
+    t = qatodaqmx.Task(sprintf('object%d', k));
+    simctl('clear_log');
+    cases{k, 1}(t);
+    assert(simctl('log'), {sprintf(cases{k, 2}, handle_text(t.Handle))});
+    clear t
+  end
+  simctl('clear_log');
+  qatodaqmx.linearScale('ue', 1e6, 0, 'From', 'strain', 'Units', 'microstrain');
+  assert(simctl('log'), {'DAQmxCreateLinScale("ue", 1000000, 0, 10299, "microstrain")'});
+end
+
+function object_options_refused()
+  t = qatodaqmx.Task('options');
+  expect_error(@() t.addThermocouple('SimChassis2Mod1/ai0', [0 100], 'Kind', 'T'), 'qatodaqmx:Task:options');
+  expect_error(@() t.addBridge('SimChassis2Mod4/ai0', [-1 1] * 1e-3, 'Bridge'), 'qatodaqmx:Task:options');
+  expect_error(@() t.addRTD('SimChassis2Mod5/ai0', [0 100], 'Type', 'Pt1000'), 'QatoDAQmx:param', ...
+               "Invalid RTD type: give 'Pt3750', 'Pt3851', 'Pt3911', 'Pt3916', 'Pt3920' or 'Pt3928'");
+  assert(t.NumChannels, 0);
 end

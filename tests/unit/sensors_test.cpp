@@ -115,6 +115,16 @@ TEST_F(SensorsTest, EachArgumentReachesTheDriverWithItsConstantAndDefaultsFillTh
              return "DAQmxCreateAIRTDChan(" + h + ", \"SimChassis2Mod5/ai1\", NULL, -20, 60, 10143, 10069, 3, 10167, " +
                     g17(2.5e-3) + ", 1000)";
          }},
+        {"RTD, [] taking the defaults before the last", "create_rtd_channel",
+         [](SensorsTest &t) -> std::vector<const mxArray *> {
+             return {
+                 host_text("SimChassis2Mod5/ai2"), t.range(0, 100),        host_doubles(0, 0, {}), host_text("2wire"),
+                 host_doubles(0, 0, {}),           host_doubles(1, 0, {}), host_double(500)};
+         },
+         [](const std::string &h) {
+             return "DAQmxCreateAIRTDChan(" + h + ", \"SimChassis2Mod5/ai2\", NULL, 0, 100, 10143, 10071, 2, 10200, " +
+                    g17(1e-3) + ", 500)";
+         }},
         {"strain gauge, defaults", "create_strain_gauge_channel",
          [](SensorsTest &t) -> std::vector<const mxArray *> {
              return {host_text("SimChassis2Mod4/ai0"), t.range(-0.001, 0.001)};
