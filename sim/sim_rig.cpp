@@ -49,6 +49,15 @@
 // counter output joins the counter's pulse train to a terminal, where it
 // stands in for the terminal's signal while it runs.
 //
+// Sensors: a device's "measures" lists what its analog inputs measure
+// ("voltage", "current", "thermocouple", "rtd", "strain_gauge", "bridge",
+// "accelerometer"; voltage alone without it), its "ai_range" in the first
+// one's units; "excitations" the internal excitations it gives, in volts or
+// amperes; "current_output": true that its outputs give current. A list
+// "sensors": [{"channel": "Mod1/ai0", "value": 80, "amplitude": 0,
+// "frequency": 0, "noise": 0}] sets the sensor an input channel reads, each
+// number in the channel's units and each optional (sim_sensors.cpp).
+//
 // A rig file holds at most 1 MiB. It is loaded whole or not at all: at its
 // first problem the inventory is left empty and every driver call fails with
 // an error whose extended text names the file, the place (line and column,
