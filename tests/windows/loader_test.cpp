@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -312,7 +311,74 @@ TEST_F(LoaderTest, DeviceCapabilitiesCrossTheDll) {
         "DAQmxGetDevAOMaxRate(\"Dev1\", *)",
         "DAQmxGetDevIsSimulated(\"Dev1\", *)",
         "DAQmxGetDevProductCategory(\"Dev1\", *)",
+        "DAQmxGetDevAISupportedMeasTypes(\"Dev1\", NULL, 0)",
+        "DAQmxGetDevAISupportedMeasTypes(\"Dev1\", *, 1)",
     });
+    EXPECT_EQ(host_string(host_cell_at(host_field(out[0], 0, "AISupportedMeasTypes"), 0)), "voltage");
+}
+
+// Each sensor command's float64 arguments lie between int32 and pointer
+// ones: with a wrong byte count in a 32-bit declaration every argument
+// after it would arrive shifted, so each is given a value of its own.
+TEST_F(LoaderTest, SensorArgumentsCrossTheDllInTheirPlaces) {
+    struct Case {
+        const char *command;
+        std::vector<const mxArray *> arguments;  // after the task
+        std::string expected;                    // "%s" for the task
+    };
+    ASSERT_EQ(call("create_linear_scale",
+                   {host_text("lin"), host_double(1000), host_double(-0.25), host_text("amps"), host_text("u")})
+                  .identifier,
+              "");
+    expect_log({"DAQmxCreateLinScale(\"lin\", 1000, -0.25, 10342, \"u\")"});
+    const Case cases[] = {
+        {"create_current_input_channel",
+         {host_text("SimChassis2Mod2/ai0"), host_doubles(1, 2, {-1.5, 7.25}), host_text("nrse"), host_text("external"),
+          host_double(121.5), host_text("lin")},
+         "DAQmxCreateAICurrentChan(%s, \"SimChassis2Mod2/ai0\", NULL, 10078, -1.5, 7.25, 10065, 10167, 121.5, "
+         "\"lin\")"},
+        {"create_thermocouple_channel",
+         {host_text("SimChassis2Mod1/ai0"), host_doubles(1, 2, {-12.5, 87.25}), host_text("E"), host_text("constant"),
+          host_double(21.75)},
+         "DAQmxCreateAIThrmcplChan(%s, \"SimChassis2Mod1/ai0\", NULL, -12.5, 87.25, 10143, 10055, 10116, 21.75, NULL)"},
+        {"create_rtd_channel",
+         {host_text("SimChassis2Mod5/ai0"), host_doubles(1, 2, {-5.5, 95.5}), host_text("Pt3920"), host_text("2wire"),
+          host_text("external"), host_double(0.0025), host_double(1000.5)},
+         "DAQmxCreateAIRTDChan(%s, \"SimChassis2Mod5/ai0\", NULL, -5.5, 95.5, 10143, 10053, 2, 10167, " +
+             number(0.0025) + ", 1000.5)"},
+        {"create_strain_gauge_channel",
+         {host_text("SimChassis2Mod4/ai0"), host_doubles(1, 2, {-0.0015, 0.0025}), host_text("half_bridge_i"),
+          host_double(3.3), host_double(2.125), host_double(0.0625), host_double(120.5), host_double(0.28125),
+          host_double(1.5)},
+         "DAQmxCreateAIStrainGageChan(%s, \"SimChassis2Mod4/ai0\", NULL, " + number(-0.0015) + ", " + number(0.0025) +
+             ", 10299, 10188, 10200, " + number(3.3) + ", 2.125, 0.0625, 120.5, 0.28125, 1.5, NULL)"},
+        {"create_bridge_channel",
+         {host_text("SimChassis2Mod4/ai1"), host_doubles(1, 2, {-0.0125, 0.00625}), host_text("quarter"),
+          host_double(10), host_double(120.25)},
+         "DAQmxCreateAIBridgeChan(%s, \"SimChassis2Mod4/ai1\", NULL, " + number(-0.0125) + ", " + number(0.00625) +
+             ", 15896, 10270, 10200, 10, 120.25, NULL)"},
+        {"create_accelerometer_channel",
+         {host_text("SimChassis2Mod3/ai0"), host_doubles(1, 2, {-2.5, 3.75}), host_double(512.5), host_text("diff"),
+          host_double(0.002)},
+         "DAQmxCreateAIAccelChan(%s, \"SimChassis2Mod3/ai0\", NULL, 10106, -2.5, 3.75, 10186, 512.5, 12509, 10200, " +
+             number(0.002) + ", NULL)"},
+        {"create_current_output_channel",
+         {host_text("SimChassis2Mod6/ao0"), host_doubles(1, 2, {0.00125, 0.0175})},
+         "DAQmxCreateAOCurrentChan(%s, \"SimChassis2Mod6/ao0\", NULL, " + number(0.00125) + ", " + number(0.0175) +
+             ", 10342, NULL)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        mxArray *task = create(c.command);
+        simctl_log_clear();
+        std::vector<const mxArray *> arguments = c.arguments;
+        arguments.insert(arguments.begin(), task);
+        HostMessage error = call(c.command, arguments);
+        EXPECT_EQ(error.identifier, "") << error.text;
+        char expected[512];
+        std::snprintf(expected, sizeof expected, c.expected.c_str(), logged_handle(host_uint64_value(task)).c_str());
+        EXPECT_EQ(driver_log(), std::vector<std::string>({expected}));
+    }
 }
 
 TEST_F(LoaderTest, SamplesPerChannelKeepTheirHighWord) {
@@ -338,13 +404,12 @@ TEST_F(LoaderTest, NumbersReachTheDriverByTheirValue) {
     simctl_log_clear();
     // An int64 holds the same 8 bytes as the uint64 create_task returned.
     const mxArray *as_int64 = host_int64(static_cast<std::int64_t>(handle));
-    ASSERT_EQ(call("create_input_channel",
-                   {as_int64, host_text("Dev1/ai0"), host_doubles(1, 2, {-1, 1}), host_double(1.0)})
-                  .identifier,
-              "");
+    ASSERT_EQ(
+        call("create_input_channel", {as_int64, host_text("Dev1/ai0"), host_doubles(1, 2, {-1, 1}), host_double(1.0)})
+            .identifier,
+        "");
     ASSERT_EQ(call("configure_timing", {task, host_double(1000), host_double(0.0), host_double(1000)}).identifier, "");
-    ASSERT_EQ(call("configure_timing",
-                   {as_int64, host_double(1000), host_scalar(MX_CLASS_INT16, 256), host_int32(7)})
+    ASSERT_EQ(call("configure_timing", {as_int64, host_double(1000), host_scalar(MX_CLASS_INT16, 256), host_int32(7)})
                   .identifier,
               "");
     ASSERT_EQ(call("start_task", {as_int64}).identifier, "");
@@ -426,9 +491,10 @@ TEST_F(LoaderTest, ClearTaskReleasesEveryElementPastAnError) {
     simctl_log_clear();
     HostMessage error = call("clear_task", {host_uint64s(1, 3, {stale, handle, stale})});
     EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
-    EXPECT_EQ(error.text, "DAQmx: -200088: Task specified is invalid or does not exist.\n"
-                          "Task specified is invalid or does not exist.\nTask Handle: 0xbad0\n"
-                          "Status Code: -200088\n2 of 3 elements failed");
+    EXPECT_EQ(error.text,
+              "DAQmx: -200088: Task specified is invalid or does not exist.\n"
+              "Task specified is invalid or does not exist.\nTask Handle: 0xbad0\n"
+              "Status Code: -200088\n2 of 3 elements failed");
     expect_log({"DAQmxClearTask(0xbad0)", "DAQmxGetExtendedErrorInfo(*, 1024)", "DAQmxGetErrorString(-200088, *, 1024)",
                 "DAQmxClearTask(" + logged_handle(handle) + ")", "DAQmxClearTask(0xbad0)"});
 }
@@ -600,7 +666,7 @@ TEST_F(LoaderTest, DeviceCommandsAnswerThroughTheDll) {
     std::vector<std::string> log = driver_log();
     ASSERT_GT(log.size(), 8u);
     expect_entries({log.begin(), log.begin() + 6},
-                   {"DAQmxGetSysDevNames(NULL, 0)", "DAQmxGetSysDevNames(*, 95)", "DAQmxGetDevProductNum(\"Dev1\", *)",
+                   {"DAQmxGetSysDevNames(NULL, 0)", "DAQmxGetSysDevNames(*, 210)", "DAQmxGetDevProductNum(\"Dev1\", *)",
                     "DAQmxGetDevProductType(\"Dev1\", *, 1024)", "DAQmxGetDevProductCategory(\"Dev1\", *)",
                     "DAQmxGetDevSerialNum(\"Dev1\", *)"});
     expect_entries({log.end() - 2, log.end()},
@@ -651,13 +717,13 @@ TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
     call("write_digital", {lines_out, host_logical(true)}, 1, out);
     call("read_digital", {in, host_int32(-1)}, 2, out);
     call("read_digital", {in, host_int32(1)}, 2, out);
-    call("create_counter_input_channel", {counter, host_text("Dev1/ctr0"), host_text("frequency"),
-                                          host_doubles(1, 2, {10, 1e4})});
+    call("create_counter_input_channel",
+         {counter, host_text("Dev1/ctr0"), host_text("frequency"), host_doubles(1, 2, {10, 1e4})});
     call("create_counter_input_channel", {edges, host_text("Dev1/ctr2"), host_text("edges"), host_text("rising")});
-    call("create_counter_input_channel", {period, host_text("Dev1/ctr3"), host_text("period"),
-                                          host_doubles(1, 2, {1e-6, 1})});
-    call("create_counter_input_channel", {width, host_text("Dev1/ctr0"), host_text("pulse_width"),
-                                          host_doubles(1, 2, {1e-6, 1})});
+    call("create_counter_input_channel",
+         {period, host_text("Dev1/ctr3"), host_text("period"), host_doubles(1, 2, {1e-6, 1})});
+    call("create_counter_input_channel",
+         {width, host_text("Dev1/ctr0"), host_text("pulse_width"), host_doubles(1, 2, {1e-6, 1})});
     call("create_pulse_output_channel", {train, host_text("Dev1/ctr1"), host_double(100), host_double(0.5)});
     call("configure_implicit_timing", {train, host_logical(true), host_uint64(10)});
     call("read_counter", {counter, host_int32(1)}, 2, out);
@@ -685,13 +751,13 @@ TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
     call("read_counter_pulse", {pulses, host_int32(1)}, 2, out);
     mxArray *trig = create("triggered");
     call("configure_start_trigger", {trig, host_text("digital"), host_text("/Dev1/PFI0"), host_text("rising")});
-    call("configure_start_trigger", {trig, host_text("analog"), host_text("Dev1/ai0"), host_text("rising"),
-                                     host_double(0)});
+    call("configure_start_trigger",
+         {trig, host_text("analog"), host_text("Dev1/ai0"), host_text("rising"), host_double(0)});
     call("configure_start_trigger", {trig, host_text("none")});
-    call("configure_reference_trigger", {trig, host_text("digital"), host_text("/Dev1/PFI0"), host_text("rising"),
-                                         host_uint64(1)});
-    call("configure_reference_trigger", {trig, host_text("analog"), host_text("Dev1/ai0"), host_text("rising"),
-                                         host_double(0), host_uint64(1)});
+    call("configure_reference_trigger",
+         {trig, host_text("digital"), host_text("/Dev1/PFI0"), host_text("rising"), host_uint64(1)});
+    call("configure_reference_trigger",
+         {trig, host_text("analog"), host_text("Dev1/ai0"), host_text("rising"), host_double(0), host_uint64(1)});
     call("configure_reference_trigger", {trig, host_text("none")});
     // Logging, off: no file is written; start_new_file is then the driver's error.
     mxArray *logged = create("logged");
@@ -701,6 +767,20 @@ TEST_F(LoaderTest, EveryImportedDriverFunctionIsReached) {
                   .identifier,
               "");
     EXPECT_EQ(call("start_new_file", {logged, host_text("next.tdms")}).identifier, "QatoDAQmx:DAQerror");
+    // The sensor channels and the scale.
+    call("create_linear_scale", {host_text("s"), host_double(2), host_double(0), host_text("volts"), host_text("u")});
+    call("create_current_input_channel",
+         {create("current"), host_text("SimChassis2Mod2/ai0"), host_doubles(1, 2, {-0.02, 0.02})});
+    call("create_thermocouple_channel", {create("tc"), host_text("SimChassis2Mod1/ai0"), host_doubles(1, 2, {0, 100})});
+    call("create_rtd_channel", {create("rtd"), host_text("SimChassis2Mod5/ai0"), host_doubles(1, 2, {0, 100})});
+    call("create_strain_gauge_channel",
+         {create("strain"), host_text("SimChassis2Mod4/ai0"), host_doubles(1, 2, {-0.001, 0.001})});
+    call("create_bridge_channel",
+         {create("bridge"), host_text("SimChassis2Mod4/ai1"), host_doubles(1, 2, {-0.002, 0.002})});
+    call("create_accelerometer_channel",
+         {create("accel"), host_text("SimChassis2Mod3/ai0"), host_doubles(1, 2, {-5, 5})});
+    call("create_current_output_channel",
+         {create("ao_current"), host_text("SimChassis2Mod6/ao0"), host_doubles(1, 2, {0, 0.02})});
     EXPECT_NE(call("get_task_name", {host_uint64(0xBAD0)}, 1, out).identifier, "");  // the error texts
 
     std::set<std::string> called;
