@@ -395,18 +395,21 @@ classdef Task < handle
       usage = 't.addPulseInput(counter, range)';
       [h, counter, range] = qatodaqmx.internal.given(obj, varargin, usage, {'text', 'numbers'}, 2);
       QatoDAQmx('create_pulse_input_channel', h, counter, range);
-    % The sensor channels: each option left out is passed as [], which the
-    % command takes as its default.
+      obj.Columns = channels_of(h);
+    end
+
     function addCurrentInput(obj, varargin)
       %ADDCURRENTINPUT Add a current input: create_current_input_channel.
-      %   t.addCurrentInput(channel, range, 'Terminal', t, 'Shunt', s,
-      %   'ShuntOhms', r, 'Scale', name): range [min max] in amperes (or the
-      %   scale's units); 'Terminal' 'default', 'rse', 'nrse', 'diff' or
-      %   'pseudodiff'; 'Shunt' 'default', 'internal' or 'external';
-      %   'ShuntOhms' the external shunt's resistance (249).
+      %   t.addCurrentInput(channel, range, 'Terminal', t, 'Shunt', s, 'ShuntOhms', r, 'Scale', name)
+      %   Range [min max] in amperes (or the scale's units); 'Terminal'
+      %   'default', 'rse', 'nrse', 'diff' or 'pseudodiff'; 'Shunt' 'default',
+      %   'internal' or 'external'; 'ShuntOhms' the external shunt's resistance
+      %   (249).
       usage = 't.addCurrentInput(channel, range, ''Terminal'', t, ''Shunt'', s, ''ShuntOhms'', r, ''Scale'', name)';
       [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
                                                               {'text', 'numbers', 'options'}, 2);
+      % Each option left out is passed as [], which the command takes as
+      % its default, so that the defaults live in the command alone.
       o = qatodaqmx.internal.options(options, {'Terminal', 'Shunt', 'ShuntOhms', 'Scale'}, {[], [], [], []});
       QatoDAQmx('create_current_input_channel', h, channel, range, o.Terminal, o.Shunt, o.ShuntOhms, o.Scale);
       obj.Columns = channels_of(h);
@@ -414,11 +417,10 @@ classdef Task < handle
 
     function addThermocouple(obj, varargin)
       %ADDTHERMOCOUPLE Add a thermocouple: create_thermocouple_channel.
-      %   t.addThermocouple(channel, range, 'Type', type, 'ColdJunction', cj,
-      %   'ColdJunctionValue', v): range in degrees C; 'Type' 'J', 'K' (the
-      %   default), 'N', 'R', 'S', 'T', 'B' or 'E'; 'ColdJunction'
-      %   'builtin' (the default), 'constant' (v in degrees C, 25) or
-      %   'channel' (v the channel that measures it).
+      %   t.addThermocouple(channel, range, 'Type', type, 'ColdJunction', cj, 'ColdJunctionValue', v)
+      %   Range in degrees C; 'Type' 'J', 'K' (the default), 'N', 'R', 'S', 'T',
+      %   'B' or 'E'; 'ColdJunction' 'builtin' (the default), 'constant' (v in
+      %   degrees C, 25) or 'channel' (v the channel that measures it).
       usage = 't.addThermocouple(channel, range, ''Type'', type, ''ColdJunction'', cj, ''ColdJunctionValue'', v)';
       [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
                                                               {'text', 'numbers', 'options'}, 2);
@@ -429,13 +431,12 @@ classdef Task < handle
 
     function addRTD(obj, varargin)
       %ADDRTD Add an RTD: create_rtd_channel.
-      %   t.addRTD(channel, range, 'Type', type, 'Wiring', w,
-      %   'ExcitationSource', s, 'ExcitationCurrent', a, 'R0', r0): range in
-      %   degrees C; 'Type' 'Pt3851' (the default), 'Pt3750', 'Pt3911',
-      %   'Pt3916', 'Pt3920' or 'Pt3928'; 'Wiring' '2wire', '3wire' or
-      %   '4wire' (the default); 'ExcitationSource' 'internal' (the
-      %   default), 'external' or 'none'; 'ExcitationCurrent' in amperes
-      %   (1e-3); 'R0' the ohms at 0 degrees C (100).
+      %   t.addRTD(channel, range, 'Type', type, 'Wiring', w, 'ExcitationSource', s, 'ExcitationCurrent', a, 'R0', r0)
+      %   Range in degrees C; 'Type' 'Pt3851' (the default), 'Pt3750', 'Pt3911',
+      %   'Pt3916', 'Pt3920' or 'Pt3928'; 'Wiring' '2wire', '3wire' or '4wire'
+      %   (the default); 'ExcitationSource' 'internal' (the default), 'external'
+      %   or 'none'; 'ExcitationCurrent' in amperes (1e-3); 'R0' the ohms at 0
+      %   degrees C (100).
       usage = ['t.addRTD(channel, range, ''Type'', type, ''Wiring'', w, ''ExcitationSource'', s, ' ...
                '''ExcitationCurrent'', a, ''R0'', r0)'];
       [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
@@ -449,14 +450,13 @@ classdef Task < handle
 
     function addStrainGauge(obj, varargin)
       %ADDSTRAINGAUGE Add a strain gauge: create_strain_gauge_channel.
-      %   t.addStrainGauge(channel, range, 'Bridge', b, 'Excitation', v,
-      %   'GageFactor', f, 'InitialBridgeVoltage', v0, 'GageResistance', r,
-      %   'PoissonRatio', p, 'LeadWireResistance', rl): range in strain;
-      %   'Bridge' 'quarter_bridge_i' (the default), 'quarter_bridge_ii',
-      %   'half_bridge_i', 'half_bridge_ii', 'full_bridge_i',
-      %   'full_bridge_ii' or 'full_bridge_iii'; 'Excitation' volts (2.5);
-      %   'GageFactor' (2.0); 'InitialBridgeVoltage' (0); 'GageResistance'
-      %   (350); 'PoissonRatio' (0.3); 'LeadWireResistance' (0).
+      %   t.addStrainGauge(channel, range, 'Bridge', b, 'Excitation', v, 'GageFactor', f, 'InitialBridgeVoltage', v0, 'GageResistance', r, 'PoissonRatio', p, 'LeadWireResistance', rl)
+      %   Range in strain; 'Bridge' 'quarter_bridge_i' (the default),
+      %   'quarter_bridge_ii', 'half_bridge_i', 'half_bridge_ii',
+      %   'full_bridge_i', 'full_bridge_ii' or 'full_bridge_iii'; 'Excitation'
+      %   volts (2.5); 'GageFactor' (2.0); 'InitialBridgeVoltage' (0);
+      %   'GageResistance' (350); 'PoissonRatio' (0.3); 'LeadWireResistance'
+      %   (0).
       usage = ['t.addStrainGauge(channel, range, ''Bridge'', b, ''Excitation'', v, ''GageFactor'', f, ' ...
                '''InitialBridgeVoltage'', v0, ''GageResistance'', r, ''PoissonRatio'', p, ' ...
                '''LeadWireResistance'', rl)'];
@@ -472,10 +472,10 @@ classdef Task < handle
 
     function addBridge(obj, varargin)
       %ADDBRIDGE Add a bridge sensor: create_bridge_channel.
-      %   t.addBridge(channel, range, 'Bridge', b, 'Excitation', v,
-      %   'Resistance', r): range in volts per volt; 'Bridge' 'full' (the
-      %   default), 'half' or 'quarter'; 'Excitation' volts (2.5);
-      %   'Resistance' the bridge's nominal ohms (350).
+      %   t.addBridge(channel, range, 'Bridge', b, 'Excitation', v, 'Resistance', r)
+      %   Range in volts per volt; 'Bridge' 'full' (the default), 'half' or
+      %   'quarter'; 'Excitation' volts (2.5); 'Resistance' the bridge's nominal
+      %   ohms (350).
       usage = 't.addBridge(channel, range, ''Bridge'', b, ''Excitation'', v, ''Resistance'', r)';
       [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
                                                               {'text', 'numbers', 'options'}, 2);
@@ -486,10 +486,10 @@ classdef Task < handle
 
     function addAccelerometer(obj, varargin)
       %ADDACCELEROMETER Add an IEPE accelerometer: create_accelerometer_channel.
-      %   t.addAccelerometer(channel, range, 'Sensitivity', s, 'Terminal', t,
-      %   'ExcitationCurrent', a): range in g; 'Sensitivity' mV/g (100);
-      %   'Terminal' as for addCurrentInput; 'ExcitationCurrent' the
-      %   internal excitation in amperes (0.004).
+      %   t.addAccelerometer(channel, range, 'Sensitivity', s, 'Terminal', t, 'ExcitationCurrent', a)
+      %   Range in g; 'Sensitivity' mV/g (100); 'Terminal' as for
+      %   addCurrentInput; 'ExcitationCurrent' the internal excitation in
+      %   amperes (0.004).
       usage = 't.addAccelerometer(channel, range, ''Sensitivity'', s, ''Terminal'', t, ''ExcitationCurrent'', a)';
       [h, channel, range, options] = qatodaqmx.internal.given(obj, varargin, usage, ...
                                                               {'text', 'numbers', 'options'}, 2);

@@ -265,7 +265,8 @@ function object_methods_pass_their_options()
     t = qatodaqmx.Task(sprintf('object%d', k));
     simctl('clear_log');
     cases{k, 1}(t);
-    assert(simctl('log'), {sprintf(cases{k, 2}, handle_text(t.Handle))});
+    log = simctl('log');
+    assert(log{1}, sprintf(cases{k, 2}, handle_text(t.Handle)));
     clear t
   end
   simctl('clear_log');
