@@ -25,7 +25,7 @@ GETTER = re.compile(r"\.get_(\w+?)_attribute_(\w+)\((?:[^()]|\([^()]*\))*?(0x[0-
 SCOPES = {"System": "system_info", "Device": "device", "Task": "task", "Channel": "chan", "Read": "read",
           "Timing": "timing", "Trigger": "trig", "Write": "write", "Buffer": "buffer"}
 TYPES = {"Int32": "int32", "UInt32": "uint32", "UInt64": "uint64", "Float64": "double", "Bool32": "bool",
-         "Text": "string", "Float64Array": "double_array"}
+         "Text": "string", "Float64Array": "double_array", "Int32Array": "int32_array"}
 
 
 def table_rows():
