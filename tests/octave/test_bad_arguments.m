@@ -89,7 +89,7 @@ function every_value_in_every_position()
 end
 
 % command, then its calls of the matrix that return, that are refused as
-% "QatoDAQmx:param", and that end in a driver error; 10664 calls in all
+% "QatoDAQmx:param", and that end in a driver error; 16193 calls in all
 function figures = expected_figures()
   figures = {'create_task',              8, 186, 0;
              'get_device_names',         0, 0, 0;
