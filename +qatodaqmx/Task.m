@@ -59,7 +59,7 @@ classdef Task < handle
   %     t.addCurrentInput(channel, range, 'Terminal', t, 'Shunt', s,
   %                       'ShuntOhms', r, 'Scale', name)
   %         create_current_input_channel: amperes; 'Terminal' ['default'],
-  %         'rse', 'nrse', 'diff', 'pseudodiff'; 'Shunt' ['default'],
+  %         'rse', 'nrse', 'differential', 'pseudodifferential'; 'Shunt' ['default'],
   %         'internal', 'external'; 'ShuntOhms' [249]; 'Scale' [none].
   %     t.addThermocouple(channel, range, 'Type', type, 'ColdJunction', cj,
   %                       'ColdJunctionValue', v)
@@ -402,7 +402,7 @@ classdef Task < handle
       %ADDCURRENTINPUT Add a current input: create_current_input_channel.
       %   t.addCurrentInput(channel, range, 'Terminal', t, 'Shunt', s, 'ShuntOhms', r, 'Scale', name)
       %   Range [min max] in amperes (or the scale's units); 'Terminal'
-      %   'default', 'rse', 'nrse', 'diff' or 'pseudodiff'; 'Shunt' 'default',
+      %   'default', 'rse', 'nrse', 'differential' or 'pseudodifferential'; 'Shunt' 'default',
       %   'internal' or 'external'; 'ShuntOhms' the external shunt's resistance
       %   (249).
       usage = 't.addCurrentInput(channel, range, ''Terminal'', t, ''Shunt'', s, ''ShuntOhms'', r, ''Scale'', name)';

@@ -311,7 +311,8 @@ function varargout = QatoDAQmx(varargin)
 %   shown in brackets)
 %     QatoDAQmx('create_current_input_channel', task, channel, range, terminal, shunt, ohms, scale)
 %         range    amperes, such as [-0.02 0.02] (or the scale's units).
-%         terminal ['default'], 'rse', 'nrse', 'diff' or 'pseudodiff'.
+%         terminal ['default'], 'rse', 'nrse', 'differential' or
+%                  'pseudodifferential'.
 %         shunt    ['default'], 'internal' or 'external'.
 %         ohms     double: the external shunt's resistance [249].
 %         scale    char: a scale made by create_linear_scale [''].

@@ -133,7 +133,7 @@ int32 add_analog_channels(TaskHandle taskHandle, const char *physical, const cha
                         channel.name.c_str(), request.min, request.max, lowest, highest);
         }
         if (!output) {
-            status = check_terminal_config(*device, channel.name, terminal);
+            status = check_terminal_config(*device, channel.name, request.analog.terminal_config);
             if (status != 0) {
                 return status;
             }

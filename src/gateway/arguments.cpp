@@ -98,8 +98,12 @@ const NamedValue EDGE_NAMES[] = {
 
 // The terminal configurations of an analog input.
 const NamedValue TERMINAL_CONFIGURATIONS[] = {
-    {"default", DAQmx_Val_Cfg_Default},   {"rse", DAQmx_Val_RSE}, {"nrse", DAQmx_Val_NRSE}, {"diff", DAQmx_Val_Diff},
-    {"pseudodiff", DAQmx_Val_PseudoDiff}, {nullptr, 0},
+    {"default", DAQmx_Val_Cfg_Default},
+    {"rse", DAQmx_Val_RSE},
+    {"nrse", DAQmx_Val_NRSE},
+    {"differential", DAQmx_Val_Diff},
+    {"pseudodifferential", DAQmx_Val_PseudoDiff},
+    {nullptr, 0},
 };
 
 // True when number is exactly -1.

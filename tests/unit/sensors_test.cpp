@@ -57,8 +57,8 @@ TEST_F(SensorsTest, EachArgumentReachesTheDriverWithItsConstantAndDefaultsFillTh
          }},
         {"current, every argument", "create_current_input_channel",
          [](SensorsTest &t) -> std::vector<const mxArray *> {
-             return {host_text("SimChassis2Mod2/ai1"), t.range(0.004, 0.02), host_text("diff"), host_text("external"),
-                     host_double(100.5)};
+             return {host_text("SimChassis2Mod2/ai1"), t.range(0.004, 0.02), host_text("differential"),
+                     host_text("external"), host_double(100.5)};
          },
          [](const std::string &h) {
              return "DAQmxCreateAICurrentChan(" + h + ", \"SimChassis2Mod2/ai1\", NULL, 10106, " + g17(0.004) + ", " +
@@ -179,8 +179,8 @@ TEST_F(SensorsTest, EachArgumentReachesTheDriverWithItsConstantAndDefaultsFillTh
          }},
         {"accelerometer, every argument", "create_accelerometer_channel",
          [](SensorsTest &t) -> std::vector<const mxArray *> {
-             return {host_text("SimChassis2Mod3/ai1"), t.range(-2, 2), host_double(1000), host_text("pseudodiff"),
-                     host_double(0.002)};
+             return {host_text("SimChassis2Mod3/ai1"), t.range(-2, 2), host_double(1000),
+                     host_text("pseudodifferential"), host_double(0.002)};
          },
          [](const std::string &h) {
              return "DAQmxCreateAIAccelChan(" + h +
@@ -284,7 +284,7 @@ TEST_F(SensorsTest, UnknownNamesAndBadNumbersAreRefusedBeforeAnyDriverCall) {
     const RefusalCase cases[] = {
         {"create_current_input_channel",
          {"#", "floating"},
-         "Invalid terminal configuration: give 'default', 'rse', 'nrse', 'diff' or 'pseudodiff'"},
+         "Invalid terminal configuration: give 'default', 'rse', 'nrse', 'differential' or 'pseudodifferential'"},
         {"create_current_input_channel",
          {"#", "default", "outside"},
          "Invalid shunt location: give 'default', 'internal' or 'external'"},

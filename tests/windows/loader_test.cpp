@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -359,9 +359,9 @@ TEST_F(LoaderTest, SensorArgumentsCrossTheDllInTheirPlaces) {
          "DAQmxCreateAIBridgeChan(%s, \"SimChassis2Mod4/ai1\", NULL, " + number(-0.0125) + ", " + number(0.00625) +
              ", 15896, 10270, 10200, 10, 120.25, NULL)"},
         {"create_accelerometer_channel",
-         {host_text("SimChassis2Mod3/ai0"), host_doubles(1, 2, {-2.5, 3.75}), host_double(512.5), host_text("diff"),
-          host_double(0.002)},
-         "DAQmxCreateAIAccelChan(%s, \"SimChassis2Mod3/ai0\", NULL, 10106, -2.5, 3.75, 10186, 512.5, 12509, 10200, " +
+         {host_text("SimChassis2Mod3/ai0"), host_doubles(1, 2, {-2.5, 3.75}), host_double(512.5),
+          host_text("differential"), host_double(0.002)},
+         "DAQmxCreateAIAccelChan(%s, \"SimChassis2Mod3/ai0\", NULL, 12529, -2.5, 3.75, 10186, 512.5, 12509, 10200, " +
              number(0.002) + ", NULL)"},
         {"create_current_output_channel",
          {host_text("SimChassis2Mod6/ao0"), host_doubles(1, 2, {0.00125, 0.0175})},
