@@ -144,7 +144,7 @@ function varargout = QatoDAQmx(varargin)
 %                  with an internal current excitation of 2 mA (0.002 A),
 %                  as an IEPE sensor needs.
 %         terminal char: the input terminal configuration, 'default' (the
-%                  driver's choice for the channel, also when left out or []),
+%                  driver's choice for the channel, also when left out),
 %                  'rse', 'nrse', 'differential' or 'pseudodifferential'.
 %                  One the device cannot give is the driver's -200077.
 %         scale    char: the name of a scale made by create_linear_scale;

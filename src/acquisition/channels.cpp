@@ -36,7 +36,9 @@ void create_input_channel(mxArray *[], const mxArray *prhs[]) {
     int32 terminal = DAQmx_Val_Cfg_Default;
     char scale_text[TEXT_CAPACITY];
     const char *scale = nullptr;
-    if (is_given(prhs[4])) {
+    // A terminal configuration is text whenever it is given ([] too is
+    // refused); the scale may be [] for none.
+    if (prhs[4] != nullptr) {
         terminal = read_terminal_configuration(prhs[4]);
     }
     if (is_given(prhs[5])) {

@@ -138,7 +138,7 @@ function figures = expected_figures()
              'read_counter_pulse',       88, 195, 7;
              'configure_logging',        49, 512, 21;
              'start_new_file',           14, 169, 11;
-             'create_input_channel',     78, 481, 23;
+             'create_input_channel',     71, 488, 23;
              'create_current_input_channel',66, 580, 33;
              'create_thermocouple_channel',72, 492, 18;
              'create_rtd_channel',       80, 643, 53;

@@ -360,7 +360,7 @@ TEST_F(LoaderTest, SensorArgumentsCrossTheDllInTheirPlaces) {
              ", 15896, 10270, 10200, 10, 120.25, NULL)"},
         {"create_accelerometer_channel",
          {host_text("SimChassis2Mod3/ai0"), host_doubles(1, 2, {-2.5, 3.75}), host_double(512.5),
-          host_text("differential"), host_double(0.002)},
+          host_text("pseudodifferential"), host_double(0.002)},
          "DAQmxCreateAIAccelChan(%s, \"SimChassis2Mod3/ai0\", NULL, 12529, -2.5, 3.75, 10186, 512.5, 12509, 10200, " +
              number(0.002) + ", NULL)"},
         {"create_current_output_channel",
