@@ -571,16 +571,9 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPe
     Gate gate = enter("DAQmxReadCounterF64", "%s, %d, %.17g, %s, %u, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, timeout, pointer(readArray).c_str(), arraySizeInSamps,
                       pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead));
+    return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
+        return read_counter(id, task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxReadCounterF64Ex(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
@@ -589,38 +582,24 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterF64Ex(TaskHandle taskHandle, int32 numSamps
     Gate gate = enter("DAQmxReadCounterF64Ex", "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
                       pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
-    if (status == 0 && fillMode != val::GroupByChannel && fillMode != val::GroupByScanNumber) {
-        status = fail(ERR_VALUE_INVALID, "Property: fillMode\nRequested Value: %u", fillMode);
-    }
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead));
+    return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
+        if (fillMode != val::GroupByChannel && fillMode != val::GroupByScanNumber) {
+            return fail(ERR_VALUE_INVALID, "Property: fillMode\nRequested Value: %u", fillMode);
+        }
+        return read_counter(id, task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxReadCounterScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
                                                bool32 *reserved) {
     Gate gate = enter("DAQmxReadCounterScalarF64", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
                       pointer(value).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, nullptr, &task, &id);
-    if (status == 0 && value == nullptr) {
-        status = fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task->name.c_str());
-    }
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, read_counter(id, *task, 1, timeout, value, 1, nullptr));
+    return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
+        if (value == nullptr) {
+            return fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task.name.c_str());
+        }
+        return read_counter(id, task, 1, timeout, value, 1, nullptr);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 interleaved,
@@ -630,21 +609,14 @@ int32 DAQMX_SIM_CALL DAQmxReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerCh
         enter("DAQmxReadCtrFreq", "%s, %d, %.17g, %u, %s, %s, %u, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
               timeout, interleaved, pointer(readArrayFrequency).c_str(), pointer(readArrayDutyCycle).c_str(),
               arraySizeInSamps, pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
-    if (status == 0 && interleaved != val::GroupByChannel && interleaved != val::GroupByScanNumber) {
-        status = fail(ERR_VALUE_INVALID, "Property: interleaved\nRequested Value: %u", interleaved);
-    }
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    // One channel: either layout gives the same two arrays.
-    return leave(gate, read_counter(id, *task, numSampsPerChan, timeout, readArrayFrequency, arraySizeInSamps,
-                                    sampsPerChanRead, true, readArrayDutyCycle));
+    return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
+        if (interleaved != val::GroupByChannel && interleaved != val::GroupByScanNumber) {
+            return fail(ERR_VALUE_INVALID, "Property: interleaved\nRequested Value: %u", interleaved);
+        }
+        // One channel: either layout gives the same two arrays.
+        return read_counter(id, task, numSampsPerChan, timeout, readArrayFrequency, arraySizeInSamps, sampsPerChanRead,
+                            true, readArrayDutyCycle);
+    });
 }
 
 }  // extern "C"

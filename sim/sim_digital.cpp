@@ -839,19 +839,10 @@ int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSamps
     Gate gate = enter("DAQmxReadDigitalLines", "%s, %d, %.17g, %u, %s, %u, %s, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInBytes,
                       pointer(sampsPerChanRead).c_str(), pointer(numBytesPerSamp).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = find_task(taskHandle, &id);
-    if (task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    if (sampsPerChanRead != nullptr) {
-        *sampsPerChanRead = 0;
-    }
-    return leave(gate, read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInBytes, false,
-                                    sampsPerChanRead, numBytesPerSamp));
+    return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
+        return read_samples(id, task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInBytes, false,
+                            sampsPerChanRead, numBytesPerSamp);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
@@ -860,19 +851,10 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSamp
     Gate gate = enter("DAQmxWriteDigitalLines", "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, autoStart, timeout, dataLayout, pointer(writeArray).c_str(),
                       pointer(sampsPerChanWritten).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = find_task(taskHandle, &id);
-    if (task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    if (sampsPerChanWritten != nullptr) {
-        *sampsPerChanWritten = 0;
-    }
-    return leave(gate, write_samples(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, line_sample,
-                                     sampsPerChanWritten));
+    return transfer(gate, taskHandle, sampsPerChanWritten, [&](std::uint64_t id, Task &task) {
+        return write_samples(id, task, numSampsPerChan, autoStart, dataLayout, writeArray, line_sample,
+                             sampsPerChanWritten);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxReadDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
@@ -881,17 +863,10 @@ int32 DAQMX_SIM_CALL DAQmxReadDigitalU32(TaskHandle taskHandle, int32 numSampsPe
     Gate gate = enter("DAQmxReadDigitalU32", "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
                       pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps, true,
-                                    sampsPerChanRead, nullptr));
+    return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
+        return read_samples(id, task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps, true,
+                            sampsPerChanRead, nullptr);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
@@ -900,60 +875,39 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsP
     Gate gate = enter("DAQmxWriteDigitalU32", "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, autoStart, timeout, dataLayout, pointer(writeArray).c_str(),
                       pointer(sampsPerChanWritten).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanWritten, &task, &id);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, write_samples(id, *task, numSampsPerChan, autoStart, dataLayout, writeArray, port_sample,
-                                     sampsPerChanWritten));
+    return transfer(gate, taskHandle, sampsPerChanWritten, [&](std::uint64_t id, Task &task) {
+        return write_samples(id, task, numSampsPerChan, autoStart, dataLayout, writeArray, port_sample,
+                             sampsPerChanWritten);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxReadDigitalScalarU32(TaskHandle taskHandle, float64 timeout, uInt32 *value,
                                                bool32 *reserved) {
     Gate gate = enter("DAQmxReadDigitalScalarU32", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
                       pointer(value).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, nullptr, &task, &id);
-    if (status == 0 && value == nullptr) {
-        status = fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task->name.c_str());
-    }
-    if (status == 0 && task->channels.size() > 1) {
-        status = fail(ERR_VALUE_INVALID, "A scalar read takes one channel.\nChannels: %zu\nTask Name: %s",
-                      task->channels.size(), task->name.c_str());
-    }
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, read_samples(id, *task, 1, timeout, val::GroupByChannel, value, 1, true, nullptr, nullptr));
+    return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
+        if (value == nullptr) {
+            return fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task.name.c_str());
+        }
+        if (task.channels.size() > 1) {
+            return fail(ERR_VALUE_INVALID, "A scalar read takes one channel.\nChannels: %zu\nTask Name: %s",
+                        task.channels.size(), task.name.c_str());
+        }
+        return read_samples(id, task, 1, timeout, val::GroupByChannel, value, 1, true, nullptr, nullptr);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart, float64 timeout, uInt32 value,
                                                 bool32 *reserved) {
     Gate gate = enter("DAQmxWriteDigitalScalarU32", "%s, %u, %.17g, %u, %s", pointer(taskHandle).c_str(), autoStart,
                       timeout, value, pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, nullptr, &task, &id);
-    if (status == 0 && task->channels.size() > 1) {
-        status = fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",
-                      task->channels.size(), task->name.c_str());
-    }
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, write_samples(id, *task, 1, autoStart, val::GroupByChannel, &value, port_sample, nullptr));
+    return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
+        if (task.channels.size() > 1) {
+            return fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",
+                        task.channels.size(), task.name.c_str());
+        }
+        return write_samples(id, task, 1, autoStart, val::GroupByChannel, &value, port_sample, nullptr);
+    });
 }
 
 }  // extern "C"

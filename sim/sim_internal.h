@@ -594,6 +594,24 @@ void end_read(Task &task, int32 count);
 // handle that names no live task.
 int32 transfer_task(TaskHandle handle, int32 *done, Task **task, std::uint64_t *id);
 
+// The part of a read or write entry point after its call is logged: a
+// skipped call returns at once; otherwise body(id, task) does the work on the
+// live task handle names (done, when given, set to 0 first) and its status is
+// the call's. A handle that names no live task fails before the body runs.
+template <typename Body>
+int32 transfer(const Gate &gate, TaskHandle handle, int32 *done, Body body) {
+    if (skip(gate)) {
+        return leave(gate, 0);
+    }
+    std::uint64_t id = 0;
+    Task *task = nullptr;
+    int32 status = transfer_task(handle, done, &task, &id);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    return leave(gate, body(id, *task));
+}
+
 // The pacing clock's time of sample `sample` (counted from the first one a
 // read returns) of a running task: on demand, now.
 std::int64_t sample_time(const Task &task, std::uint64_t sample);

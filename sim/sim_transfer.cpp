@@ -410,17 +410,10 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPer
     Gate gate = enter("DAQmxReadAnalogF64", "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
                       pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, read_samples(id, *task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
-                                    sampsPerChanRead));
+    return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
+        return read_samples(id, task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
+                            sampsPerChanRead);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
@@ -429,63 +422,44 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPe
     Gate gate = enter("DAQmxWriteAnalogF64", "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(),
                       numSampsPerChan, autoStart, timeout, dataLayout, pointer(writeArray).c_str(),
                       pointer(sampsPerChanWritten).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanWritten, &task, &id);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate,
-                 write_samples(id, *task, numSampsPerChan, autoStart, timeout, dataLayout, writeArray, sampsPerChanWritten));
+    return transfer(gate, taskHandle, sampsPerChanWritten, [&](std::uint64_t id, Task &task) {
+        return write_samples(id, task, numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
+                             sampsPerChanWritten);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
                                               bool32 *reserved) {
     Gate gate = enter("DAQmxReadAnalogScalarF64", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
                       pointer(value).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = find_task(taskHandle, &id);
-    if (task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    std::vector<Channel *> selected;
-    int32 status = channels_to_read(*task, &selected);
-    if (status == 0 && selected.size() > 1) {
-        status = fail(ERR_VALUE_INVALID, "A scalar read takes one channel.\nChannels to Read: %zu\nTask Name: %s",
-                      selected.size(), task->name.c_str());
-    }
-    if (status == 0 && value == nullptr) {
-        status = fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task->name.c_str());
-    }
-    if (status == 0) {
-        status = read_samples(id, *task, 1, timeout, val::GroupByChannel, value, 1, nullptr);
-    }
-    return leave(gate, status);
+    return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
+        std::vector<Channel *> selected;
+        int32 status = channels_to_read(task, &selected);
+        if (status == 0 && selected.size() > 1) {
+            status = fail(ERR_VALUE_INVALID, "A scalar read takes one channel.\nChannels to Read: %zu\nTask Name: %s",
+                          selected.size(), task.name.c_str());
+        }
+        if (status == 0 && value == nullptr) {
+            status = fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task.name.c_str());
+        }
+        if (status == 0) {
+            status = read_samples(id, task, 1, timeout, val::GroupByChannel, value, 1, nullptr);
+        }
+        return status;
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoStart, float64 timeout, float64 value,
                                                bool32 *reserved) {
     Gate gate = enter("DAQmxWriteAnalogScalarF64", "%s, %u, %.17g, %.17g, %s", pointer(taskHandle).c_str(), autoStart,
                       timeout, value, pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = find_task(taskHandle, &id);
-    if (task == nullptr) {
-        return leave(gate, invalid_task(taskHandle));
-    }
-    if (task->channels.size() > 1) {
-        return leave(gate, fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",
-                                task->channels.size(), task->name.c_str()));
-    }
-    return leave(gate, write_samples(id, *task, 1, autoStart, timeout, val::GroupByChannel, &value, nullptr));
+    return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
+        if (task.channels.size() > 1) {
+            return fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",
+                        task.channels.size(), task.name.c_str());
+        }
+        return write_samples(id, task, 1, autoStart, timeout, val::GroupByChannel, &value, nullptr);
+    });
 }
 
 }  // extern "C"

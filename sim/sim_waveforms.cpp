@@ -133,17 +133,10 @@ int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformEx(TaskHandle taskHandle, in
               pointer(dtArray).c_str(), timingArraySize, pointer(reinterpret_cast<const void *>(callback)).c_str(),
               pointer(callbackData).c_str(), pointer(readArray).c_str(), arraySizeInSamps,
               pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, read_waveform(id, *task, numSampsPerChan, timeout, fillMode, t0Array, dtArray, timingArraySize,
-                                     callback, callbackData, readArray, arraySizeInSamps, sampsPerChanRead));
+    return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
+        return read_waveform(id, task, numSampsPerChan, timeout, fillMode, t0Array, dtArray, timingArraySize, callback,
+                             callbackData, readArray, arraySizeInSamps, sampsPerChanRead);
+    });
 }
 
 int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformPerChan(TaskHandle taskHandle, int32 numSampsPerChan,
@@ -158,17 +151,10 @@ int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformPerChan(TaskHandle taskHandl
               timingArraySize, pointer(reinterpret_cast<const void *>(callback)).c_str(), pointer(callbackData).c_str(),
               pointer(readArrays).c_str(), readArrayCount, arraySizeInSamps, pointer(sampsPerChanRead).c_str(),
               pointer(reserved).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
-    std::uint64_t id = 0;
-    Task *task = nullptr;
-    int32 status = transfer_task(taskHandle, sampsPerChanRead, &task, &id);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    return leave(gate, read_waveforms(id, *task, numSampsPerChan, timeout, t0Array, dtArray, timingArraySize, callback,
-                                      callbackData, readArrays, readArrayCount, arraySizeInSamps, sampsPerChanRead));
+    return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
+        return read_waveforms(id, task, numSampsPerChan, timeout, t0Array, dtArray, timingArraySize, callback,
+                              callbackData, readArrays, readArrayCount, arraySizeInSamps, sampsPerChanRead);
+    });
 }
 
 }  // extern "C"
