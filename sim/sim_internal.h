@@ -397,6 +397,9 @@ void reset_tasks();
 void clear_tasks_on(int device);
 // The live task behind a handle, or nullptr; id receives its number.
 Task *find_task(TaskHandle handle, std::uint64_t *id = nullptr);
+// The same, for an entry point: 0 and the live task, or the invalid-task
+// error when the handle names none.
+int32 lookup(TaskHandle handle, Task **task, std::uint64_t *id = nullptr);
 Task *task_by_id(std::uint64_t id);
 int32 invalid_task(TaskHandle handle);  // the error for a handle that names no live task
 void set_handle_base(std::uint64_t base);

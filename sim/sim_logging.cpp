@@ -268,11 +268,6 @@ void log_fresh(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t 
     }
 }
 
-int32 lookup(TaskHandle handle, Task **task, std::uint64_t *id) {
-    *task = find_task(handle, id);
-    return *task == nullptr ? invalid_task(handle) : 0;
-}
-
 }  // namespace
 
 int32 check_logging_read(const Task &task) {

@@ -68,12 +68,6 @@ bool name_taken(const std::string &name) {
     return false;
 }
 
-// The task behind a handle, or the invalid-task error.
-int32 lookup(TaskHandle handle, Task **task, std::uint64_t *id = nullptr) {
-    *task = find_task(handle, id);
-    return *task == nullptr ? invalid_task(handle) : 0;
-}
-
 void run(std::uint64_t id, Task &task, std::uint64_t started_by) {
     task.state = TaskState::Running;
     task.started_by = started_by;
@@ -199,6 +193,11 @@ Task *find_task(TaskHandle handle, std::uint64_t *id) {
         }
     }
     return nullptr;
+}
+
+int32 lookup(TaskHandle handle, Task **task, std::uint64_t *id) {
+    *task = find_task(handle, id);
+    return *task == nullptr ? invalid_task(handle) : 0;
 }
 
 Task *task_by_id(std::uint64_t id) {

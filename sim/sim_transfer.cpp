@@ -388,14 +388,11 @@ void on_task_running(std::uint64_t id, Task &task) {
 }
 
 int32 transfer_task(TaskHandle handle, int32 *done, Task **task, std::uint64_t *id) {
-    *task = find_task(handle, id);
-    if (*task == nullptr) {
-        return invalid_task(handle);
-    }
-    if (done != nullptr) {
+    int32 status = lookup(handle, task, id);
+    if (status == 0 && done != nullptr) {
         *done = 0;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace sim

@@ -26,11 +26,6 @@ namespace {
 const std::uint64_t SEARCH_LIMIT = 2000000;
 const std::size_t SEARCH_BLOCK = 4096;
 
-int32 lookup(TaskHandle handle, Task **task) {
-    *task = find_task(handle);
-    return *task == nullptr ? invalid_task(handle) : 0;
-}
-
 int32 check_idle(const Task &task) {
     if (is_running(task)) {
         return fail(ERR_VALUE_INVALID, "Triggers cannot change while the task runs.\nTask Name: %s",

@@ -58,22 +58,15 @@ int32 wait_until_done(Task &task, double timeout) {
     return fail(ERR_WAIT_NOT_DONE, "Time Waited: %.17g s\nTask Name: %s", timeout, task.name.c_str());
 }
 
-// The task behind a handle, or the invalid-task error.
-int32 lookup(TaskHandle handle, Task **task) {
-    *task = find_task(handle);
-    return *task == nullptr ? invalid_task(handle) : 0;
-}
-
 // The same, for a call that asks about the samples a task has made: a task
 // that logs without reads writes them first.
 int32 lookup_logging(TaskHandle handle, Task **task) {
     std::uint64_t id = 0;
-    *task = find_task(handle, &id);
-    if (*task == nullptr) {
-        return invalid_task(handle);
+    int32 status = lookup(handle, task, &id);
+    if (status == 0) {
+        log_made(id, **task);
     }
-    log_made(id, **task);
-    return 0;
+    return status;
 }
 
 }  // namespace
