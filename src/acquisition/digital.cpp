@@ -37,6 +37,27 @@ void create_lines(const mxArray *prhs[], CreateLines create) {
     report(create(task, lines, nullptr, grouping));
 }
 
+// The samples per channel a read of the command's count (prhs[1]) asks the
+// driver for, with the timeout (prhs[2]), the task's channels and the array
+// size the samples of all of them take; refusal refuses a size past the
+// driver's 32-bit array size.
+int32 read_request(TaskHandle task, const mxArray *prhs[], const char *refusal, float64 *timeout, uInt32 *channels,
+                   uInt32 *array_size) {
+    int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
+    *timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
+    int32 count = samples_to_read(task, asked);
+    // Zero unless the driver stores a count, so that a warning without one
+    // reads no channel at all.
+    *channels = 0;
+    report(DAQmxGetTaskNumChans(task, channels));
+    uInt64 size = static_cast<uInt64>(count) * *channels;
+    if (size > MAX_ARRAY_SIZE) {
+        refuse_argument(refusal);
+    }
+    *array_size = static_cast<uInt32>(size);
+    return count;
+}
+
 // A channel count no task has: what is left when the driver stores none.
 const uInt32 NO_CHANNEL_COUNT = 0xFFFFFFFFu;
 
@@ -79,24 +100,19 @@ void create_digital_output_channel(mxArray *[], const mxArray *prhs[]) { create_
 
 void read_digital(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
-    int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
-    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
-    int32 count = samples_to_read(task, asked);
-    // Zero unless the driver stores a count, so that a warning without one
-    // reads no line at all.
+    float64 timeout = 0;
     uInt32 lines = 0;
-    report(DAQmxGetTaskNumChans(task, &lines));
-    uInt64 array_size = static_cast<uInt64>(count) * lines;
-    if (array_size > MAX_ARRAY_SIZE) {
-        refuse_argument("Invalid sample count: the samples of all lines exceed the driver's 32-bit array size");
-    }
+    uInt32 array_size = 0;
+    int32 count =
+        read_request(task, prhs, "Invalid sample count: the samples of all lines exceed the driver's 32-bit array size",
+                     &timeout, &lines, &array_size);
 
     plhs[0] = mxCreateLogicalMatrix_700(count, static_cast<int>(lines));
     int32 *samples_read = count_output(&plhs[1]);
     int32 bytes_per_sample = 0;
     report(DAQmxReadDigitalLines(task, count, timeout, DAQmx_Val_GroupByChannel,
-                                 static_cast<uInt8 *>(mxGetData(plhs[0])), static_cast<uInt32>(array_size),
-                                 samples_read, &bytes_per_sample, nullptr));
+                                 static_cast<uInt8 *>(mxGetData(plhs[0])), array_size, samples_read, &bytes_per_sample,
+                                 nullptr));
     // One channel per line holds one byte a sample; any other layout is not
     // the matrix the caller gets.
     if (bytes_per_sample != 1) {
@@ -139,23 +155,17 @@ void write_digital(mxArray *plhs[], const mxArray *prhs[]) {
 
 void read_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
-    int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
-    float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
-    int32 count = samples_to_read(task, asked);
-    // Zero unless the driver stores a count, so that a warning without one
-    // reads no port at all.
+    float64 timeout = 0;
     uInt32 channels = 0;
-    report(DAQmxGetTaskNumChans(task, &channels));
-    uInt64 array_size = static_cast<uInt64>(count) * channels;
-    if (array_size > MAX_ARRAY_SIZE) {
-        refuse_argument("Invalid sample count: the samples of all channels exceed the driver's 32-bit array size");
-    }
+    uInt32 array_size = 0;
+    int32 count = read_request(
+        task, prhs, "Invalid sample count: the samples of all channels exceed the driver's 32-bit array size", &timeout,
+        &channels, &array_size);
 
     plhs[0] = mxCreateNumericMatrix_700(count, static_cast<int>(channels), MX_CLASS_UINT32, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);
     report(DAQmxReadDigitalU32(task, count, timeout, DAQmx_Val_GroupByChannel,
-                               static_cast<uInt32 *>(mxGetData(plhs[0])), static_cast<uInt32>(array_size), samples_read,
-                               nullptr));
+                               static_cast<uInt32 *>(mxGetData(plhs[0])), array_size, samples_read, nullptr));
 }
 
 void write_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
