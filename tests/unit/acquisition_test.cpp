@@ -13,13 +13,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-class AcquisitionTest : public HostTest {
+class AcquisitionTest : public CommandTest {
 protected:
     // A task holding the channels, made through the extension.
     std::uint64_t task(const char *name, const char *channels, bool output) {
-        mxArray *plhs[1] = {};
-        EXPECT_EQ(host_call("create_task", {host_text(name)}, 1, plhs).identifier, "");
-        std::uint64_t handle = host_uint64_value(plhs[0]);
+        std::uint64_t handle = CommandTest::task(name);
         EXPECT_EQ(simctl_add_channel(handle, channels, output ? 1 : 0), 0);
         return handle;
     }

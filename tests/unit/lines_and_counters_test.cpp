@@ -13,19 +13,8 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::StartsWith;
 
-class LinesAndCountersTest : public HostTest {
+class LinesAndCountersTest : public CommandTest {
 protected:
-    std::uint64_t task(const char *name) {
-        mxArray *plhs[1] = {};
-        EXPECT_EQ(host_call("create_task", {host_text(name)}, 1, plhs).identifier, "");
-        return host_uint64_value(plhs[0]);
-    }
-
-    HostMessage call(const char *option, std::vector<const mxArray *> arguments, int nlhs = 0,
-                     mxArray **plhs = nullptr) {
-        return host_call(option, arguments, nlhs, plhs);
-    }
-
     mxArray *bytes(int class_id, std::size_t rows, std::size_t columns, const std::vector<std::uint8_t> &values) {
         mxArray *array = host_numeric(class_id, rows, columns);
         std::memcpy(mxGetData(array), values.data(), values.size());

@@ -15,27 +15,20 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class LoggingTest : public HostTest {
+class LoggingTest : public CommandTest {
 protected:
     std::uint64_t input_task(const char *name, const char *channels, double samples) {
-        mxArray *plhs[1] = {};
-        EXPECT_EQ(host_call("create_task", {host_text(name)}, 1, plhs).identifier, "");
-        std::uint64_t task = host_uint64_value(plhs[0]);
+        std::uint64_t handle = task(name);
         simctl_set_realtime(0);
         mxArray *range = host_doubles(1, 2, {-10.0, 10.0});
         EXPECT_EQ(
-            call("create_input_channel", {host_uint64(task), host_text(channels), range, host_logical(false)}).text,
+            call("create_input_channel", {host_uint64(handle), host_text(channels), range, host_logical(false)}).text,
             "");
-        EXPECT_EQ(call("configure_timing", {host_uint64(task), host_double(1000.0), host_logical(false),
+        EXPECT_EQ(call("configure_timing", {host_uint64(handle), host_double(1000.0), host_logical(false),
                                             host_uint64(static_cast<std::uint64_t>(samples))})
                       .text,
                   "");
-        return task;
-    }
-
-    HostMessage call(const char *option, std::vector<const mxArray *> arguments, int nlhs = 0,
-                     mxArray **plhs = nullptr) {
-        return host_call(option, arguments, nlhs, plhs);
+        return handle;
     }
 
     std::string scratch(const char *name) {

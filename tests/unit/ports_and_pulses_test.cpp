@@ -14,19 +14,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-class PortsAndPulsesTest : public HostTest {
+class PortsAndPulsesTest : public CommandTest {
 protected:
-    std::uint64_t task(const char *name) {
-        mxArray *plhs[1] = {};
-        EXPECT_EQ(host_call("create_task", {host_text(name)}, 1, plhs).identifier, "");
-        return host_uint64_value(plhs[0]);
-    }
-
-    HostMessage call(const char *option, std::vector<const mxArray *> arguments, int nlhs = 0,
-                     mxArray **plhs = nullptr) {
-        return host_call(option, arguments, nlhs, plhs);
-    }
-
     template <typename T>
     mxArray *words(int class_id, std::size_t rows, std::size_t columns, const std::vector<T> &values) {
         mxArray *array = host_numeric(class_id, rows, columns);

@@ -60,4 +60,20 @@ protected:
     void TearDown() override { host_reset(); }
 };
 
+// The same, for tests that drive commands: a task made through the extension
+// and a command call with its outputs.
+class CommandTest : public HostTest {
+protected:
+    std::uint64_t task(const char *name) {
+        mxArray *plhs[1] = {};
+        EXPECT_EQ(host_call("create_task", {host_text(name)}, 1, plhs).identifier, "");
+        return host_uint64_value(plhs[0]);
+    }
+
+    HostMessage call(const char *option, std::vector<const mxArray *> arguments, int nlhs = 0,
+                     mxArray **plhs = nullptr) {
+        return host_call(option, arguments, nlhs, plhs);
+    }
+};
+
 #endif
