@@ -11,14 +11,6 @@ end
 
 % ---- Helpers ------------------------------------------------------------------
 
-function use_objects()
-  % The package folder is the project's root; the registry starts empty, as
-  % in a new session (the rig's reset between cases drops every task).
-  here = fileparts(mfilename('fullpath'));
-  addpath(fullfile(here, '..', '..'));
-  qatodaqmx.Task.registry('take');
-end
-
 function t = input_task(name, varargin)
   t = qatodaqmx.Task(name);
   t.addVoltageInput('Dev1/ai0', [-10 10]);

@@ -14,12 +14,6 @@ end
 
 % ---- Helpers ------------------------------------------------------------------
 
-function use_objects()
-  here = fileparts(mfilename('fullpath'));
-  addpath(fullfile(here, '..', '..'));
-  qatodaqmx.Task.registry('take');
-end
-
 function t = input_task(name, samples)
   if nargin < 2
     samples = 100;

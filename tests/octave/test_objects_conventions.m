@@ -3,7 +3,7 @@ function tests = test_objects_conventions()
   % simulated rig: double counts, a row of samples, default timeouts,
   % checked method arguments, a task name still held, and help for every
   % method. (Objects after a device reset: test_objects_commands.)
-  use_objects();
+  use_objects_unpaced();
   tests = {@counts_are_doubles, @rows_are_samples_and_columns_channels, @timeouts_have_a_limit_by_default, ...
            @waits_count_from_the_start, @method_arguments_are_checked, @a_name_still_held_says_how_to_free_it, ...
            @help_shows_each_methods_usage};
@@ -11,10 +11,8 @@ end
 
 % ---- Helpers ------------------------------------------------------------------
 
-function use_objects()
-  here = fileparts(mfilename('fullpath'));
-  addpath(fullfile(here, '..', '..'));
-  qatodaqmx.Task.registry('take');
+function use_objects_unpaced()
+  use_objects();
   simctl('realtime', false);
 end
 
@@ -72,7 +70,7 @@ end
 % ---- Counts, shapes and timeouts ------------------------------------------------
 
 function counts_are_doubles()
-  use_objects();
+  use_objects_unpaced();
   % A mean over a count: with an int32 count, 7 / 2 would give 4.
   g = analog_output(2);
   n = g.write([3; 4]);
@@ -101,7 +99,7 @@ function counts_are_doubles()
 end
 
 function rows_are_samples_and_columns_channels()
-  use_objects();
+  use_objects_unpaced();
   % A row is the samples of one channel: sample for sample on the loopback.
   ai = qatodaqmx.Task('in');
   ai.addVoltageInput('Dev1/ai0', [-10 10]);
@@ -140,7 +138,7 @@ function rows_are_samples_and_columns_channels()
 end
 
 function timeouts_have_a_limit_by_default()
-  use_objects();
+  use_objects_unpaced();
   % task, call, driver function, position of its timeout, the timeout
   % (within the little time that a started task has run).
   cases = {@() analog_input(20000), @(t) t.read(20000), 'DAQmxReadAnalogF64', 3, 30; ...
@@ -181,7 +179,7 @@ function timeouts_have_a_limit_by_default()
 end
 
 function waits_count_from_the_start()
-  use_objects();
+  use_objects_unpaced();
   % A wait: 10 s past what the task still has to run at its rate.
   t = analog_input(2000);
   t.waitUntilDone();   % not started: the whole 2 s
@@ -222,7 +220,7 @@ end
 % ---- Arguments ----------------------------------------------------------------
 
 function method_arguments_are_checked()
-  use_objects();
+  use_objects_unpaced();
   t = qatodaqmx.Task('checked');
   % method (or package function), and a call with a missing, extra or
   % wrong-class argument.
@@ -317,7 +315,7 @@ end
 % ---- Names and help ------------------------------------------------------
 
 function a_name_still_held_says_how_to_free_it()
-  use_objects();
+  use_objects_unpaced();
   t = qatodaqmx.Task('acquire');
   h = t.Handle;
   % A script run again: its variable still holds the task of the last run.
@@ -341,7 +339,7 @@ function a_name_still_held_says_how_to_free_it()
 end
 
 function help_shows_each_methods_usage()
-  use_objects();
+  use_objects_unpaced();
   % method, and its usage as its help shows it.
   usage = {'Task', 't = qatodaqmx.Task(name)'; 'clear', 't.clear()'; ...
            'addVoltageInput', 't.addVoltageInput(channel, range, ''Setup'', setup, ''Terminal'', terminal, ''Scale'', name)'; ...
