@@ -33,6 +33,7 @@ ensure_tools() {
     command -v gs >/dev/null || missing="$missing ghostscript"
     [ -f /usr/include/nlohmann/json.hpp ] || missing="$missing nlohmann-json3-dev"
     command -v clang++-14 >/dev/null || missing="$missing clang-14"
+    command -v clang-format-14 >/dev/null || missing="$missing clang-format-14"
     [ -n "$(ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] ||
         missing="$missing libclang-rt-14-dev"
     command -v valgrind >/dev/null || missing="$missing valgrind"

@@ -26,7 +26,9 @@ run_suite() {
     fi
     # Passing cases are left out; failures show their output, then the summary.
     (cd "$dir" && ctest --output-on-failure -j "$JOBS") | grep -v -E "^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)" || failed=1
-    grep -h -E "octave tests:|^figures: " "$dir/Testing/Temporary/LastTest.log" 2>/dev/null || true
+    # The runner's own tests run it on cases made to fail: their summaries are not the suite's.
+    awk '/^[0-9]+\/[0-9]+ Test: /{skip = ($3 ~ /^octave_runner_/)} !skip && /octave tests:|^figures: /' \
+        "$dir/Testing/Temporary/LastTest.log" 2>/dev/null || true
 }
 
 run_suite "tests" "$ROOT/build"
