@@ -81,9 +81,8 @@ int32 check_range(double min, double max) {
     return 0;
 }
 
-int32 create_measurement(TaskHandle handle, const char *counter, const char *name, double min, double max,
-                         int32 units, int32 wanted_units, int32 edge, int32 method, const char *scale,
-                         int32 measurement) {
+int32 create_measurement(TaskHandle handle, const char *counter, const char *name, double min, double max, int32 units,
+                         int32 wanted_units, int32 edge, int32 method, const char *scale, int32 measurement) {
     if (scale != nullptr && scale[0] != '\0') {
         return fail(ERR_NOT_SUPPORTED, "Custom scales are not simulated.\nScale: %s", scale);
     }
@@ -130,8 +129,9 @@ int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, fl
         return fail(ERR_NO_CHANNELS, "Task Name: %s", task.name.c_str());
     }
     if (!task_type_is(task, val::CI)) {
-        return fail(ERR_VALUE_INVALID, "Counter samples cannot be read from a task without counter inputs.\n"
-                                       "Task Name: %s",
+        return fail(ERR_VALUE_INVALID,
+                    "Counter samples cannot be read from a task without counter inputs.\n"
+                    "Task Name: %s",
                     task.name.c_str());
     }
     if (task.channels.size() != 1) {
@@ -150,8 +150,9 @@ int32 read_counter(std::uint64_t id, Task &task, int32 count, double timeout, fl
         return fail(ERR_VALUE_INVALID, "Property: numSampsPerChan\nRequested Value: %d", count);
     }
     if (static_cast<std::uint64_t>(count) > array_size) {
-        return fail(ERR_VALUE_INVALID, "The read array is too small for the samples requested.\n"
-                                       "Array Size in Samples: %u\nSamples Requested: %d\nTask Name: %s",
+        return fail(ERR_VALUE_INVALID,
+                    "The read array is too small for the samples requested.\n"
+                    "Array Size in Samples: %u\nSamples Requested: %d\nTask Name: %s",
                     array_size, count, task.name.c_str());
     }
     if (count > 0 && (array == nullptr || (pulse && duty == nullptr))) {
@@ -334,7 +335,7 @@ bool pulse_train(const Task &task, Wave *wave, int *device, int *counter) {
     double period = 1.0e9 / channel.counter.frequency;
     // Untimed, one pulse; finite, its samples per channel of pulses; then the
     // stop ends it.
-    double pulses = !task.timed ? 1.0
+    double pulses = !task.timed                            ? 1.0
                     : task.sample_mode == val::FiniteSamps ? static_cast<double>(task.samples_per_channel)
                                                            : -1.0;
     wave->end = INT64_MAX;
@@ -375,18 +376,18 @@ extern "C" {
 int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const char counter[],
                                                  const char nameToAssignToChannel[], int32 edge, uInt32 initialCount,
                                                  int32 countDirection) {
-    Gate gate = enter("DAQmxCreateCICountEdgesChan", "%s, %s, %s, %d, %u, %d", pointer(taskHandle).c_str(),
-                      quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(), edge, initialCount,
-                      countDirection);
+    Gate gate =
+        enter("DAQmxCreateCICountEdgesChan", "%s, %s, %s, %d, %u, %d", pointer(taskHandle).c_str(),
+              quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(), edge, initialCount, countDirection);
     if (skip(gate)) {
         return leave(gate, 0);
     }
     int32 status = check_edge(edge, "DAQmx_CI_CountEdges_ActiveEdge");
     if (status == 0 && countDirection != val::CountUp) {
-        status = countDirection == val::CountDown
-                     ? fail(ERR_NOT_SUPPORTED, "Counting down is not simulated.\nRequested Value: %d", countDirection)
-                     : fail(ERR_VALUE_INVALID, "Property: DAQmx_CI_CountEdges_Dir\nRequested Value: %d",
-                            countDirection);
+        status =
+            countDirection == val::CountDown
+                ? fail(ERR_NOT_SUPPORTED, "Counting down is not simulated.\nRequested Value: %d", countDirection)
+                : fail(ERR_VALUE_INVALID, "Property: DAQmx_CI_CountEdges_Dir\nRequested Value: %d", countDirection);
     }
     if (status == 0 && initialCount != 0) {
         status = fail(ERR_NOT_SUPPORTED, "Initial counts other than 0 are not simulated.\nRequested Value: %u",
@@ -403,8 +404,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const ch
 
 int32 DAQMX_SIM_CALL DAQmxCreateCIFreqChan(TaskHandle taskHandle, const char counter[],
                                            const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
-                                           int32 units, int32 edge, int32 measMethod, float64 measTime,
-                                           uInt32 divisor, const char customScaleName[]) {
+                                           int32 units, int32 edge, int32 measMethod, float64 measTime, uInt32 divisor,
+                                           const char customScaleName[]) {
     Gate gate = enter("DAQmxCreateCIFreqChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %u, %s",
                       pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
                       minVal, maxVal, units, edge, measMethod, measTime, divisor, quoted(customScaleName).c_str());
@@ -439,14 +440,14 @@ int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const ch
         return leave(gate, 0);
     }
     if (startingEdge != val::Rising) {
-        return leave(gate, startingEdge == val::Falling
-                               ? fail(ERR_NOT_SUPPORTED, "Low pulses are not simulated.\nRequested Value: %d",
-                                      startingEdge)
-                               : check_edge(startingEdge, "DAQmx_CI_PulseWidth_StartingEdge"));
+        return leave(gate,
+                     startingEdge == val::Falling
+                         ? fail(ERR_NOT_SUPPORTED, "Low pulses are not simulated.\nRequested Value: %d", startingEdge)
+                         : check_edge(startingEdge, "DAQmx_CI_PulseWidth_StartingEdge"));
     }
-    return leave(gate, create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units,
-                                          val::Seconds, startingEdge, val::LowFreq1Ctr, customScaleName,
-                                          CI_PULSE_WIDTH));
+    return leave(gate,
+                 create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units, val::Seconds,
+                                    startingEdge, val::LowFreq1Ctr, customScaleName, CI_PULSE_WIDTH));
 }
 
 int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const char counter[],
@@ -547,12 +548,12 @@ int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleM
         return leave(gate, fail(ERR_NO_CHANNELS, "Task Name: %s", task->name.c_str()));
     }
     if (!task_type_is(*task, val::CI) && !task_type_is(*task, val::CO)) {
-        return leave(gate, fail(ERR_VALUE_INVALID, "Implicit timing is for counter tasks.\nTask Name: %s",
-                                task->name.c_str()));
+        return leave(
+            gate, fail(ERR_VALUE_INVALID, "Implicit timing is for counter tasks.\nTask Name: %s", task->name.c_str()));
     }
     if (sampleMode != val::FiniteSamps && sampleMode != val::ContSamps) {
-        return leave(gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_SampQuant_SampMode\nRequested Value: %d",
-                                sampleMode));
+        return leave(gate,
+                     fail(ERR_VALUE_INVALID, "Property: DAQmx_SampQuant_SampMode\nRequested Value: %d", sampleMode));
     }
     if (sampleMode == val::FiniteSamps && sampsPerChan == 0) {
         return leave(gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_SampQuant_SampPerChan\nRequested Value: 0"));

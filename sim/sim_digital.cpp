@@ -47,16 +47,16 @@ struct ResolvedSignal {
     double duty_cycle;
 };
 
-std::vector<Level> levels;          // output lines written so far
-std::vector<Edge> edges;            // edges on lines and terminals, oldest first
-std::vector<ResolvedLoop> loops;    // the rig's digital loopbacks
+std::vector<Level> levels;            // output lines written so far
+std::vector<Edge> edges;              // edges on lines and terminals, oldest first
+std::vector<ResolvedLoop> loops;      // the rig's digital loopbacks
 std::vector<ResolvedSignal> signals;  // the rig's signals
 struct ResolvedJoin {
     int device;
     int counter;
     Node terminal;
 };
-std::vector<ResolvedJoin> joins;    // counter outputs joined to terminals
+std::vector<ResolvedJoin> joins;  // counter outputs joined to terminals
 
 // Edges kept for counting; older ones go.
 const std::size_t EDGE_LIMIT = 100000;
@@ -457,10 +457,9 @@ int32 write_samples(std::uint64_t id, Task &task, int32 count, bool32 auto_start
         std::uint64_t held = task.written.front().size();
         std::uint64_t capacity = line_capacity(task);
         if (held + n > capacity) {
-            return fail(ERR_WRITE_TOO_LONG,
-                        "Samples to Write: %d\nSamples Held: %llu\nBuffer Size: %llu\nTask Name: %s", count,
-                        static_cast<unsigned long long>(held), static_cast<unsigned long long>(capacity),
-                        task.name.c_str());
+            return fail(
+                ERR_WRITE_TOO_LONG, "Samples to Write: %d\nSamples Held: %llu\nBuffer Size: %llu\nTask Name: %s", count,
+                static_cast<unsigned long long>(held), static_cast<unsigned long long>(capacity), task.name.c_str());
         }
         for (std::size_t c = 0; c < channels; ++c) {
             for (std::size_t s = 0; s < n; ++s) {
@@ -667,7 +666,8 @@ std::int64_t trains_end(int device, int node) {
         int counter = -1;
         Wave train;
         if (task != nullptr && pulse_train(*task, &train, &out_device, &counter) && out_device == device &&
-            train.end != INT64_MAX && train.end > latest && drives(device, counter, task->channels.front().node, node)) {
+            train.end != INT64_MAX && train.end > latest &&
+            drives(device, counter, task->channels.front().node, node)) {
             latest = train.end;
         }
     }
@@ -766,7 +766,8 @@ int32 install_digital(const DigitalWiring &wiring, std::string *problem) {
     for (const CounterJoin &join : wiring.joins) {
         ResolvedJoin resolved;
         std::size_t slash = join.counter.find('/');
-        const Device *device = slash == std::string::npos ? nullptr : find_device(join.counter.substr(0, slash).c_str());
+        const Device *device =
+            slash == std::string::npos ? nullptr : find_device(join.counter.substr(0, slash).c_str());
         resolved.counter = device == nullptr || !lower_equal(join.counter, slash + 1, "ctr")
                                ? -1
                                : number_at(join.counter, slash + 4, join.counter.size());

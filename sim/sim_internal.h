@@ -319,8 +319,8 @@ struct Trigger {
 struct Logging {
     int32 mode = val::Off;
     int32 operation = val::OpenOrCreate;
-    std::string path;   // the file asked for, or the one start_new_file gave
-    std::string group;  // the group asked for: the task's name when none was
+    std::string path;             // the file asked for, or the one start_new_file gave
+    std::string group;            // the group asked for: the task's name when none was
     uInt64 samples_per_file = 0;  // 0: one file
     // The file being written: its path (empty until the next write opens
     // one), the group in it, its number when split, its samples per channel.

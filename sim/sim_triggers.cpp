@@ -28,8 +28,7 @@ const std::size_t SEARCH_BLOCK = 4096;
 
 int32 check_idle(const Task &task) {
     if (is_running(task)) {
-        return fail(ERR_VALUE_INVALID, "Triggers cannot change while the task runs.\nTask Name: %s",
-                    task.name.c_str());
+        return fail(ERR_VALUE_INVALID, "Triggers cannot change while the task runs.\nTask Name: %s", task.name.c_str());
     }
     return 0;
 }
@@ -186,8 +185,7 @@ void take_reference(Task &task, std::uint64_t start, std::uint64_t event) {
 int32 check_triggers(const Task &task) {
     bool triggered = task.start_trigger.kind != TriggerKind::None || task.reference_trigger.kind != TriggerKind::None;
     if (triggered && !task.timed) {
-        return fail(ERR_VALUE_INVALID, "A triggered task needs sample clock timing.\nTask Name: %s",
-                    task.name.c_str());
+        return fail(ERR_VALUE_INVALID, "A triggered task needs sample clock timing.\nTask Name: %s", task.name.c_str());
     }
     if (task.reference_trigger.kind == TriggerKind::None) {
         return 0;
@@ -245,8 +243,8 @@ void settle_triggers(std::uint64_t id, Task &task) {
     } else if (reference.kind == TriggerKind::Digital) {
         task.reference_pending = true;
         Wave wave;
-        std::int64_t after = task.clock_start + static_cast<std::int64_t>(std::llround(
-                                                    (first + reference.pretrigger) * 1.0e9 / task.rate));
+        std::int64_t after = task.clock_start + static_cast<std::int64_t>(
+                                                    std::llround((first + reference.pretrigger) * 1.0e9 / task.rate));
         if (wave_at(reference.device, reference.node, after, &wave)) {
             take_reference(task, first, samples_until(task, first_edge(wave, reference.edge, after)));
         }
@@ -332,8 +330,8 @@ int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char t
     Trigger trigger;
     int32 status = lookup(taskHandle, &task);
     if (status == 0) {
-        status = analog_trigger(*task, triggerSource, triggerSlope, triggerLevel, "DAQmx_AnlgEdge_RefTrig_Slope",
-                                &trigger);
+        status =
+            analog_trigger(*task, triggerSource, triggerSlope, triggerLevel, "DAQmx_AnlgEdge_RefTrig_Slope", &trigger);
     }
     trigger.pretrigger = pretriggerSamples;
     return leave(gate, put_trigger(task, status, &Task::reference_trigger, trigger));

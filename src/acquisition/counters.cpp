@@ -13,11 +13,7 @@ namespace {
 enum Measurement { COUNT_EDGES, FREQUENCY, PERIOD, PULSE_WIDTH };
 
 const NamedValue MEASUREMENTS[] = {
-    {"edges", COUNT_EDGES},
-    {"frequency", FREQUENCY},
-    {"period", PERIOD},
-    {"pulse_width", PULSE_WIDTH},
-    {nullptr, 0},
+    {"edges", COUNT_EDGES}, {"frequency", FREQUENCY}, {"period", PERIOD}, {"pulse_width", PULSE_WIDTH}, {nullptr, 0},
 };
 
 const char COUNTER[] = "Invalid counter: give a counter name such as 'Dev1/ctr0'";
@@ -152,8 +148,8 @@ void read_counter(mxArray *plhs[], const mxArray *prhs[]) {
 
     plhs[0] = mxCreateNumericMatrix_700(count, 1, MX_CLASS_DOUBLE, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);
-    report(DAQmxReadCounterF64(task, count, timeout, mxGetPr(plhs[0]), static_cast<uInt32>(count), samples_read,
-                               nullptr));
+    report(
+        DAQmxReadCounterF64(task, count, timeout, mxGetPr(plhs[0]), static_cast<uInt32>(count), samples_read, nullptr));
 }
 
 void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]) {

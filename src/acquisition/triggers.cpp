@@ -33,7 +33,8 @@ struct Trigger {
 // an edge for a digital trigger, a source, a slope and a level for an
 // analog one, and the pretrigger samples last for a reference trigger.
 void read_trigger(const mxArray *prhs[], bool reference, Trigger *trigger) {
-    trigger->kind = read_named_value(prhs[1], TRIGGER_KINDS, "Invalid trigger kind: give 'digital', 'analog' or 'none'");
+    trigger->kind =
+        read_named_value(prhs[1], TRIGGER_KINDS, "Invalid trigger kind: give 'digital', 'analog' or 'none'");
     trigger->source[0] = '\0';
     trigger->edge = DAQmx_Val_Rising;
     trigger->level = 0.0;
@@ -73,10 +74,12 @@ void read_trigger(const mxArray *prhs[], bool reference, Trigger *trigger) {
         return;
     }
     if (trigger->kind == TRIGGER_DIGITAL) {
-        read_text_argument(prhs[2], trigger->source, "Invalid trigger source: give a terminal name such as '/Dev1/PFI0'");
+        read_text_argument(prhs[2], trigger->source,
+                           "Invalid trigger source: give a terminal name such as '/Dev1/PFI0'");
         trigger->edge = read_edge(prhs[3], "Invalid edge: give 'rising' or 'falling'");
     } else {
-        read_text_argument(prhs[2], trigger->source, "Invalid trigger source: give an analog channel such as 'Dev1/ai0'");
+        read_text_argument(prhs[2], trigger->source,
+                           "Invalid trigger source: give an analog channel such as 'Dev1/ai0'");
         trigger->edge = read_edge(prhs[3], "Invalid slope: give 'rising' or 'falling'");
         trigger->level = read_real(prhs[4], "Invalid trigger level: give a finite real number of volts");
     }

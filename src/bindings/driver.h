@@ -140,9 +140,8 @@ int32 DAQMX_CALL DAQmxReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, 
                                   float64 readArrayFrequency[], float64 readArrayDutyCycle[], uInt32 arraySizeInSamps,
                                   int32 *sampsPerChanRead, bool32 *reserved);
 int32 DAQMX_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan);
-int32 DAQMX_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
-                                     float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
-                                     bool32 *reserved);
+int32 DAQMX_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, float64 readArray[],
+                                     uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *reserved);
 int32 DAQMX_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char filePath[], int32 loggingMode,
                                        const char groupName[], int32 operation);
 int32 DAQMX_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 data);

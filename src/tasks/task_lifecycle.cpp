@@ -41,8 +41,9 @@ void for_each_task(const mxArray *handles, TaskOperation operation) {
 
 void start_pair(TaskHandle leading, TaskHandle following) {
     char source[TEXT_CAPACITY];
-    leading_device_terminal(leading, START_TRIGGER, source,
-                            "Unable to start the pair: the leading task's device name is too long for its start trigger");
+    leading_device_terminal(
+        leading, START_TRIGGER, source,
+        "Unable to start the pair: the leading task's device name is too long for its start trigger");
     report(DAQmxCfgDigEdgeStartTrig(following, source, DAQmx_Val_Rising));
     report(DAQmxStartTask(following));
     report(DAQmxStartTask(leading));

@@ -93,16 +93,19 @@ TEST_F(AcquisitionTest, WriteRefusesWhenTheChannelCountQueryGivesNoCount) {
     simctl_log_clear();
     simctl_inject("DAQmxGetTaskNumChans", 1, 200010, SIM_FAULT_INSTEAD);
     mxArray *plhs[1] = {};
-    HostMessage error = host_call("write", {host_uint64(handle), host_doubles(10, 1, std::vector<double>(10))}, 1, plhs);
+    HostMessage error =
+        host_call("write", {host_uint64(handle), host_doubles(10, 1, std::vector<double>(10))}, 1, plhs);
     EXPECT_EQ(error.identifier, "QatoDAQmx:param");
     EXPECT_EQ(error.text, "Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
     ASSERT_EQ(host_warnings().size(), 1u);
     EXPECT_EQ(host_warnings()[0].identifier, "QatoDAQmx:DAQwarning");
-    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetTaskNumChans", "DAQmxGetExtendedErrorInfo", "DAQmxGetErrorString"));
+    EXPECT_THAT(driver_calls(),
+                ElementsAre("DAQmxGetTaskNumChans", "DAQmxGetExtendedErrorInfo", "DAQmxGetErrorString"));
     // A warning that comes with the count goes on to the write.
     simctl_inject("DAQmxGetTaskNumChans", 1, 200010, SIM_FAULT_AFTER);
-    EXPECT_EQ(host_call("write", {host_uint64(handle), host_doubles(10, 2, std::vector<double>(20))}, 1, plhs).identifier,
-              "");
+    EXPECT_EQ(
+        host_call("write", {host_uint64(handle), host_doubles(10, 2, std::vector<double>(20))}, 1, plhs).identifier,
+        "");
     EXPECT_EQ(driver_calls().back(), "DAQmxWriteAnalogF64");
 }
 
@@ -228,7 +231,8 @@ const char EMPTY_HANDLES[] = "Invalid task handle: the task handle array is empt
 const char NARROW_HANDLES[] = "Invalid task handle: give the uint64 handle array that create_task returned";
 const char RANGE[] = "Invalid voltage range: give the minimum and maximum as a real double array of two elements";
 const char COUNT[] =
-    "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, such as 1000";
+    "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, such as "
+    "1000";
 const char SET_UP[] = "Invalid set-up flag: give true or false";
 const char MODE[] = "Invalid sample mode flag: give true for a continuous task or false for a finite one";
 const char PER_CHANNEL[] =
@@ -388,17 +392,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    NARROW_HANDLES,
                                    {}},
-            AcquisitionRefusalCase{
-                "timingHugeHandleArray",
-                "configure_timing",
-                0,
-                [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
-                    mxArray *handles = host_uint64(in);
-                    host_claim_size(handles, 0x10000, 0x8000);  // 2^31 elements
-                    return {handles, host_double(10), host_logical(true), host_uint64(1)};
-                },
-                "Invalid task handle: the task handle array has 2^31 or more elements",
-                {}},
+            AcquisitionRefusalCase{"timingHugeHandleArray",
+                                   "configure_timing",
+                                   0,
+                                   [](std::uint64_t in, std::uint64_t) -> std::vector<const mxArray *> {
+                                       mxArray *handles = host_uint64(in);
+                                       host_claim_size(handles, 0x10000, 0x8000);  // 2^31 elements
+                                       return {handles, host_double(10), host_logical(true), host_uint64(1)};
+                                   },
+                                   "Invalid task handle: the task handle array has 2^31 or more elements",
+                                   {}},
             AcquisitionRefusalCase{"readCountEmpty",
                                    "read",
                                    2,
@@ -521,13 +524,13 @@ class SamplesPerChannelTest : public AcquisitionTest, public ::testing::WithPara
 TEST_P(SamplesPerChannelTest, ReachDaqmxCfgSampClkTimingByValue) {
     std::uint64_t handle = task("in", "Dev1/ai0", false);
     simctl_log_clear();
-    ASSERT_EQ(host_call("configure_timing",
-                        {host_uint64(handle), host_double(1000), host_logical(false), GetParam().argument()}, 0,
-                        nullptr)
-                  .identifier,
-              "");
-    EXPECT_THAT(driver_log(), ElementsAre("DAQmxCfgSampClkTiming(0x10010, NULL, 1000, 10280, 10178, " +
-                                          GetParam().reaches + ")"));
+    ASSERT_EQ(
+        host_call("configure_timing",
+                  {host_uint64(handle), host_double(1000), host_logical(false), GetParam().argument()}, 0, nullptr)
+            .identifier,
+        "");
+    EXPECT_THAT(driver_log(),
+                ElementsAre("DAQmxCfgSampClkTiming(0x10010, NULL, 1000, 10280, 10178, " + GetParam().reaches + ")"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -561,18 +564,18 @@ TEST_P(ReadCountTest, ReachesDaqmxReadAnalogF64ByValue) {
     EXPECT_EQ(std::to_string(*static_cast<std::int32_t *>(mxGetData(plhs[1]))), count);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Acquisition, ReadCountTest,
-    ::testing::Values(ValueCase{"double1000", [] { return host_double(1000); }, "1000"},
-                      ValueCase{"doublePairFirst", [] { return pair_of(MX_CLASS_DOUBLE, 7); }, "7"},
-                      ValueCase{"doubleNegativeZero", [] { return host_double(-0.0); }, "0"},
-                      ValueCase{"single", [] { return host_scalar(MX_CLASS_SINGLE, 12); }, "12"},
-                      ValueCase{"int16", [] { return pair_of(MX_CLASS_INT16, 300); }, "300"},
-                      ValueCase{"int32", [] { return host_int32(1000); }, "1000"},
-                      ValueCase{"uint64", [] { return uint64_pair(5); }, "5"},
-                      ValueCase{"int64", [] { return host_int64(64); }, "64"},
-                      ValueCase{"logical", [] { return host_logical(true); }, "1"}),
-    [](const ::testing::TestParamInfo<ValueCase> &param) { return param.param.label; });
+INSTANTIATE_TEST_SUITE_P(Acquisition, ReadCountTest,
+                         ::testing::Values(ValueCase{"double1000", [] { return host_double(1000); }, "1000"},
+                                           ValueCase{"doublePairFirst", [] { return pair_of(MX_CLASS_DOUBLE, 7); },
+                                                     "7"},
+                                           ValueCase{"doubleNegativeZero", [] { return host_double(-0.0); }, "0"},
+                                           ValueCase{"single", [] { return host_scalar(MX_CLASS_SINGLE, 12); }, "12"},
+                                           ValueCase{"int16", [] { return pair_of(MX_CLASS_INT16, 300); }, "300"},
+                                           ValueCase{"int32", [] { return host_int32(1000); }, "1000"},
+                                           ValueCase{"uint64", [] { return uint64_pair(5); }, "5"},
+                                           ValueCase{"int64", [] { return host_int64(64); }, "64"},
+                                           ValueCase{"logical", [] { return host_logical(true); }, "1"}),
+                         [](const ::testing::TestParamInfo<ValueCase> &param) { return param.param.label; });
 
 class SetUpFlagTest : public AcquisitionTest, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -585,9 +588,9 @@ TEST_P(SetUpFlagTest, MakesTheCouplingAndExcitationCallsWhenNonZero) {
                   .identifier,
               "");
     if (GetParam().reaches == "set up") {
-        EXPECT_THAT(driver_calls(), ElementsAre("DAQmxCreateAIVoltageChan", "DAQmxSetAICoupling",
-                                                "DAQmxSetAIExcitVoltageOrCurrent", "DAQmxSetAIExcitSrc",
-                                                "DAQmxSetAIExcitVal"));
+        EXPECT_THAT(driver_calls(),
+                    ElementsAre("DAQmxCreateAIVoltageChan", "DAQmxSetAICoupling", "DAQmxSetAIExcitVoltageOrCurrent",
+                                "DAQmxSetAIExcitSrc", "DAQmxSetAIExcitVal"));
     } else {
         EXPECT_THAT(driver_calls(), ElementsAre("DAQmxCreateAIVoltageChan"));
     }
@@ -663,18 +666,20 @@ TEST_F(AcquisitionTest, TheTerminalConfigurationReachesTheDriverByName) {
 TEST_F(AcquisitionTest, TheModeFlagIsContinuousWhenNonZero) {
     std::uint64_t handle = task("in", "Dev1/ai0", false);
     const std::pair<std::function<mxArray *()>, const char *> cases[] = {
-        {[] { return host_double(1); }, "10123"},          {[] { return host_double(0); }, "10178"},
-        {[] { return host_scalar(MX_CLASS_INT16, 256); }, "10123"}, {[] { return pair_of(MX_CLASS_SINGLE, 0); }, "10178"},
+        {[] { return host_double(1); }, "10123"},
+        {[] { return host_double(0); }, "10178"},
+        {[] { return host_scalar(MX_CLASS_INT16, 256); }, "10123"},
+        {[] { return pair_of(MX_CLASS_SINGLE, 0); }, "10178"},
         {[] { return host_logical(true); }, "10123"},
     };
     for (const auto &c : cases) {
         simctl_log_clear();
-        ASSERT_EQ(host_call("configure_timing", {host_uint64(handle), host_double(10), c.first(), host_uint64(5)}, 0,
-                            nullptr)
-                      .identifier,
-                  "");
-        EXPECT_THAT(driver_log(), ElementsAre(std::string("DAQmxCfgSampClkTiming(0x10010, NULL, 10, 10280, ") +
-                                              c.second + ", 5)"));
+        ASSERT_EQ(
+            host_call("configure_timing", {host_uint64(handle), host_double(10), c.first(), host_uint64(5)}, 0, nullptr)
+                .identifier,
+            "");
+        EXPECT_THAT(driver_log(),
+                    ElementsAre(std::string("DAQmxCfgSampClkTiming(0x10010, NULL, 10, 10280, ") + c.second + ", 5)"));
     }
 }
 
@@ -731,8 +736,8 @@ TEST_F(AcquisitionTest, ValuesTheReadersDoNotTakeAreRefusedBeforeAnyDriverCall) 
         error = host_call("configure_timing", {host_uint64(input), host_double(10), bad.make(), host_uint64(1)}, 0,
                           nullptr);
         EXPECT_EQ(error.text, bad.flag_takes_it ? "" : MODE);
-        error = host_call("create_input_channel", {host_uint64(input), host_text("Dev1/ai1"), range(), bad.make()},
-                          0, nullptr);
+        error = host_call("create_input_channel", {host_uint64(input), host_text("Dev1/ai1"), range(), bad.make()}, 0,
+                          nullptr);
         EXPECT_EQ(error.text, bad.flag_takes_it ? "" : SET_UP);
         if (!bad.flag_takes_it) {
             EXPECT_EQ(simctl_log_count(), 0);
@@ -743,9 +748,9 @@ TEST_F(AcquisitionTest, ValuesTheReadersDoNotTakeAreRefusedBeforeAnyDriverCall) 
         }
     }
     // Out of range for the count, not for the samples per channel.
-    const std::function<mxArray *()> past_count[] = {
-        [] { return host_double(2147483648.0); }, [] { return host_uint64((1ull << 32) + 10); },
-        [] { return host_scalar(MX_CLASS_UINT32, 4294967295.0); }};
+    const std::function<mxArray *()> past_count[] = {[] { return host_double(2147483648.0); },
+                                                     [] { return host_uint64((1ull << 32) + 10); },
+                                                     [] { return host_scalar(MX_CLASS_UINT32, 4294967295.0); }};
     for (const auto &make : past_count) {
         simctl_log_clear();
         mxArray *plhs[2] = {};

@@ -233,15 +233,16 @@ TEST_F(DevicesTest, GarbledModuleListIsReadInsideItsBuffer) {
     // A list without its NUL: the walk stops at the last byte of the buffer
     // of the size the list asked for, and the one entry of all but that byte
     // is what the driver is asked about.
-    const std::size_t size = std::string("SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4").size() + 1;
+    const std::size_t size =
+        std::string("SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4").size() + 1;
     simctl_inject("DAQmxGetDevChassisModuleDevNames", 2, 0, SIM_FAULT_GARBLE);
     mxArray *plhs[1] = {};
     HostMessage error = host_call("get_chassis_properties", {host_text("SimChassis1")}, 1, plhs);
     EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
     std::vector<std::string> log = driver_log();
     ASSERT_EQ(log.size(), 4u + 2 + 1 + 2);
-    EXPECT_EQ(log[6], "DAQmxGetDevProductNum(\"" + std::string(size - 1, '#') + "\", " +
-                          log[6].substr(log[6].rfind(' ') + 1));
+    EXPECT_EQ(log[6],
+              "DAQmxGetDevProductNum(\"" + std::string(size - 1, '#') + "\", " + log[6].substr(log[6].rfind(' ') + 1));
     EXPECT_EQ(plhs[0], nullptr);
 
     // After a warning the list is not cut at all.

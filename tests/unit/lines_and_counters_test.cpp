@@ -106,9 +106,10 @@ TEST_F(LinesAndCountersTest, CounterChannelsPassTheirMethodsAndUnits) {
     std::uint64_t out = task("out");
     simctl_log_clear();
     const mxArray *t = host_uint64(in);
-    ASSERT_EQ(call("create_counter_input_channel", {t, host_text("Dev1/ctr0"), host_text("edges"), host_text("falling")})
-                  .identifier,
-              "");
+    ASSERT_EQ(
+        call("create_counter_input_channel", {t, host_text("Dev1/ctr0"), host_text("edges"), host_text("falling")})
+            .identifier,
+        "");
     ASSERT_EQ(call("create_counter_input_channel",
                    {t, host_text("Dev1/ctr1"), host_text("frequency"), host_doubles(1, 2, {10, 1e4})})
                   .identifier,
@@ -121,8 +122,8 @@ TEST_F(LinesAndCountersTest, CounterChannelsPassTheirMethodsAndUnits) {
                    {t, host_text("Dev1/ctr3"), host_text("pulse_width"), host_doubles(2, 1, {1e-6, 0.5})})
                   .identifier,
               "");
-    ASSERT_EQ(call("create_pulse_output_channel", {host_uint64(out), host_text("Dev1/ctr1"), host_double(1234.5),
-                                                   host_double(0.25)})
+    ASSERT_EQ(call("create_pulse_output_channel",
+                   {host_uint64(out), host_text("Dev1/ctr1"), host_double(1234.5), host_double(0.25)})
                   .identifier,
               "");
     ASSERT_EQ(call("configure_implicit_timing",
@@ -234,27 +235,30 @@ TEST_P(LineRefusalTest, RefusedBeforeAnyDriverCall) {
 const char EDGE[] = "Invalid edge: give 'rising' or 'falling'";
 const char KIND[] = "Invalid trigger kind: give 'digital', 'analog' or 'none'";
 const char COUNT[] =
-    "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, such as 1000";
+    "Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available now, such as "
+    "1000";
 const char TIMEOUT[] =
     "Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit, such as 10";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineRefusalTest,
     ::testing::Values(
-        LineRefusalCase{"edgeUp", "configure_start_trigger", 0,
-                        [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("digital"), host_text("/Dev1/PFI0"), host_text("up")};
-                        },
-                        EDGE},
-        LineRefusalCase{"edgeCapitalised", "create_counter_input_channel", 0,
-                        [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("Dev1/ctr0"), host_text("edges"), host_text("Rising")};
-                        },
-                        EDGE},
+        LineRefusalCase{
+            "edgeUp", "configure_start_trigger", 0,
+            [](std::uint64_t task_value) -> std::vector<const mxArray *> {
+                return {host_uint64(task_value), host_text("digital"), host_text("/Dev1/PFI0"), host_text("up")};
+            },
+            EDGE},
+        LineRefusalCase{
+            "edgeCapitalised", "create_counter_input_channel", 0,
+            [](std::uint64_t task_value) -> std::vector<const mxArray *> {
+                return {host_uint64(task_value), host_text("Dev1/ctr0"), host_text("edges"), host_text("Rising")};
+            },
+            EDGE},
         LineRefusalCase{"slopeNumber", "configure_reference_trigger", 0,
                         [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("analog"), host_text("Dev1/ai0"), host_int32(10280),
-                                    host_double(1), host_uint64(10)};
+                            return {host_uint64(task_value), host_text("analog"), host_text("Dev1/ai0"),
+                                    host_int32(10280),       host_double(1),      host_uint64(10)};
                         },
                         "Invalid slope: give 'rising' or 'falling'"},
         LineRefusalCase{"kindUnknown", "configure_start_trigger", 0,
@@ -268,19 +272,20 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "Invalid arguments: a start trigger of 'none' takes no more arguments: "
                         "QatoDAQmx('configure_start_trigger', t, 'none')"},
-        LineRefusalCase{"analogWithoutLevel", "configure_start_trigger", 0,
-                        [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("analog"), host_text("Dev1/ai0"), host_text("rising")};
-                        },
-                        "Invalid arguments: an analog start trigger takes a source, a slope and a level: "
-                        "QatoDAQmx('configure_start_trigger', t, 'analog', source, slope, level)"},
-        LineRefusalCase{"digitalReferenceWithoutPretrigger", "configure_reference_trigger", 0,
-                        [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("digital"), host_text("/Dev1/PFI0"),
-                                    host_text("rising")};
-                        },
-                        "Invalid arguments: a digital reference trigger takes a source, an edge and the pretrigger "
-                        "samples: QatoDAQmx('configure_reference_trigger', t, 'digital', source, edge, pretrigger)"},
+        LineRefusalCase{
+            "analogWithoutLevel", "configure_start_trigger", 0,
+            [](std::uint64_t task_value) -> std::vector<const mxArray *> {
+                return {host_uint64(task_value), host_text("analog"), host_text("Dev1/ai0"), host_text("rising")};
+            },
+            "Invalid arguments: an analog start trigger takes a source, a slope and a level: "
+            "QatoDAQmx('configure_start_trigger', t, 'analog', source, slope, level)"},
+        LineRefusalCase{
+            "digitalReferenceWithoutPretrigger", "configure_reference_trigger", 0,
+            [](std::uint64_t task_value) -> std::vector<const mxArray *> {
+                return {host_uint64(task_value), host_text("digital"), host_text("/Dev1/PFI0"), host_text("rising")};
+            },
+            "Invalid arguments: a digital reference trigger takes a source, an edge and the pretrigger "
+            "samples: QatoDAQmx('configure_reference_trigger', t, 'digital', source, edge, pretrigger)"},
         LineRefusalCase{"pretriggerFraction", "configure_reference_trigger", 0,
                         [](std::uint64_t task_value) -> std::vector<const mxArray *> {
                             return {host_uint64(task_value), host_text("digital"), host_text("/Dev1/PFI0"),
@@ -289,14 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "Invalid pretrigger samples: give a whole number from 0 to 4294967295, such as 100"},
         LineRefusalCase{"pretriggerPast32Bits", "configure_reference_trigger", 0,
                         [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("analog"), host_text("Dev1/ai0"), host_text("rising"),
-                                    host_double(0), host_uint64(4294967296ull)};
+                            return {host_uint64(task_value), host_text("analog"), host_text("Dev1/ai0"),
+                                    host_text("rising"),     host_double(0),      host_uint64(4294967296ull)};
                         },
                         "Invalid pretrigger samples: give a whole number from 0 to 4294967295, such as 100"},
         LineRefusalCase{"levelInfinite", "configure_start_trigger", 0,
                         [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("analog"), host_text("Dev1/ai0"), host_text("rising"),
-                                    host_double(1.0 / 0.0)};
+                            return {host_uint64(task_value), host_text("analog"), host_text("Dev1/ai0"),
+                                    host_text("rising"), host_double(1.0 / 0.0)};
                         },
                         "Invalid trigger level: give a finite real number of volts"},
         LineRefusalCase{"linesNumber", "create_digital_input_channel", 0,
@@ -330,17 +335,19 @@ INSTANTIATE_TEST_SUITE_P(
                                     host_doubles(1, 2, {0, 1})};
                         },
                         "Invalid measurement: give 'edges', 'frequency', 'period' or 'pulse_width'"},
-        LineRefusalCase{"frequencyRangeOfOne", "create_counter_input_channel", 0,
-                        [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("Dev1/ctr0"), host_text("frequency"), host_double(10)};
-                        },
-                        "Invalid range: give the lowest and highest frequency in Hz as a real double array of two "
-                        "elements, such as [10 10000]"},
-        LineRefusalCase{"dutyCycleText", "create_pulse_output_channel", 0,
-                        [](std::uint64_t task_value) -> std::vector<const mxArray *> {
-                            return {host_uint64(task_value), host_text("Dev1/ctr0"), host_double(100), host_text("half")};
-                        },
-                        "Invalid duty cycle: give the fraction of each period the output is high, such as 0.5"},
+        LineRefusalCase{
+            "frequencyRangeOfOne", "create_counter_input_channel", 0,
+            [](std::uint64_t task_value) -> std::vector<const mxArray *> {
+                return {host_uint64(task_value), host_text("Dev1/ctr0"), host_text("frequency"), host_double(10)};
+            },
+            "Invalid range: give the lowest and highest frequency in Hz as a real double array of two "
+            "elements, such as [10 10000]"},
+        LineRefusalCase{
+            "dutyCycleText", "create_pulse_output_channel", 0,
+            [](std::uint64_t task_value) -> std::vector<const mxArray *> {
+                return {host_uint64(task_value), host_text("Dev1/ctr0"), host_double(100), host_text("half")};
+            },
+            "Invalid duty cycle: give the fraction of each period the output is high, such as 0.5"},
         LineRefusalCase{"implicitSamplesNegative", "configure_implicit_timing", 0,
                         [](std::uint64_t task_value) -> std::vector<const mxArray *> {
                             return {host_uint64(task_value), host_logical(false), host_int32(-1)};

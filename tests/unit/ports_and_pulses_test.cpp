@@ -243,8 +243,8 @@ TEST_F(PortsAndPulsesTest, APulseReadFillsFrequenciesThenDutyCycles) {
 
 TEST_F(PortsAndPulsesTest, ReadsOfWhatIsAvailableGetNoRowsWhenNothingIs) {
     std::uint64_t in = task("in");
-    ASSERT_EQ(call("create_digital_input_channel", {host_uint64(in), host_text("Dev1/port1, Dev1/port2/line1:3"),
-                                                    host_text("port")})
+    ASSERT_EQ(call("create_digital_input_channel",
+                   {host_uint64(in), host_text("Dev1/port1, Dev1/port2/line1:3"), host_text("port")})
                   .text,
               "");
     std::uint64_t pulses = task("pulses");
@@ -259,10 +259,9 @@ TEST_F(PortsAndPulsesTest, ReadsOfWhatIsAvailableGetNoRowsWhenNothingIs) {
     EXPECT_EQ(mxGetN(plhs[0]), 2u);
     // Untimed, -1 is what is there now; the read of none still goes to the
     // driver, which starts a task that is not running.
-    EXPECT_THAT(driver_calls(),
-                ElementsAre("DAQmxGetSampTimingType", "DAQmxGetReadAvailSampPerChan", "DAQmxGetTaskNumChans",
-                            "DAQmxReadDigitalU32", "DAQmxGetSampTimingType", "DAQmxGetReadAvailSampPerChan",
-                            "DAQmxReadCtrFreq"));
+    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetSampTimingType", "DAQmxGetReadAvailSampPerChan",
+                                            "DAQmxGetTaskNumChans", "DAQmxReadDigitalU32", "DAQmxGetSampTimingType",
+                                            "DAQmxGetReadAvailSampPerChan", "DAQmxReadCtrFreq"));
 }
 
 // ---- Refusals, each before any driver call.

@@ -197,7 +197,10 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
             if (call.first != "fail") {
                 continue;
             }
-            std::string status = call.second.substr(0, call.second.find_first_of(",)"));
+            // The status may stand on the next line, as the layout breaks a long call.
+            std::size_t first = call.second.find_first_not_of(" \t\r\n");
+            std::string status = first == std::string::npos ? "" : call.second.substr(first);
+            status = status.substr(0, status.find_first_of(",)"));
             // The definition's own parameter is no status returned.
             if (status != "int32 status") {
                 EXPECT_TRUE(named.count(status) == 1) << file.path() << ": fail(" << status << ", ...)";

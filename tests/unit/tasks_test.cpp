@@ -120,11 +120,11 @@ TEST_P(TopBitHandleTest, ComesBackFromCreateTaskAndReachesTheDriverUnchanged) {
     for (const std::string &entry : driver_log()) {
         seen.push_back(call_and_handle(entry));
     }
-    EXPECT_THAT(seen, ElementsAre("DAQmxGetTaskName(" + a, "DAQmxGetTaskChannels(" + a, "DAQmxGetTaskChannels(" + a,
-                                  "DAQmxGetTaskNumChans(" + a,
-                                  "DAQmxGetNthTaskDevice(" + a, "DAQmxCfgDigEdgeStartTrig(" + b, "DAQmxStartTask(" + b,
-                                  "DAQmxStartTask(" + a, "DAQmxStopTask(" + a, "DAQmxStopTask(" + b,
-                                  "DAQmxStartTask(" + b, "DAQmxClearTask(" + a, "DAQmxClearTask(" + b));
+    EXPECT_THAT(seen,
+                ElementsAre("DAQmxGetTaskName(" + a, "DAQmxGetTaskChannels(" + a, "DAQmxGetTaskChannels(" + a,
+                            "DAQmxGetTaskNumChans(" + a, "DAQmxGetNthTaskDevice(" + a, "DAQmxCfgDigEdgeStartTrig(" + b,
+                            "DAQmxStartTask(" + b, "DAQmxStartTask(" + a, "DAQmxStopTask(" + a, "DAQmxStopTask(" + b,
+                            "DAQmxStartTask(" + b, "DAQmxClearTask(" + a, "DAQmxClearTask(" + b));
     EXPECT_EQ(driver_log()[5], "DAQmxCfgDigEdgeStartTrig(" + b + ", \"/Dev1/ai/StartTrigger\", 10280)");
 }
 
@@ -305,9 +305,7 @@ TEST_F(HostTest, Int64HandlesHoldTheSameEightBytesAsUint64Ones) {
 class WalkTest : public HostTest, public ::testing::WithParamInterface<const char *> {
 protected:
     const char *command() const { return GetParam(); }
-    std::string function() const {
-        return std::string(GetParam()) == "stop_task" ? "DAQmxStopTask" : "DAQmxClearTask";
-    }
+    std::string function() const { return std::string(GetParam()) == "stop_task" ? "DAQmxStopTask" : "DAQmxClearTask"; }
     // Four tasks, 0x10010 to 0x10040, each with an input channel of its own.
     mxArray *four_tasks() {
         std::vector<std::uint64_t> handles;
@@ -359,7 +357,8 @@ TEST_P(WalkTest, AStaleHandleFirstLeavesNoLiveTaskBehind) {
     HostMessage error = host_call(command(), {host_uint64s(1, 2, {stale, live})}, 0, nullptr);
     EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
     EXPECT_THAT(error.text, ::testing::StartsWith("DAQmx: -200088: "));
-    EXPECT_THAT(error.text, ::testing::EndsWith("\nTask Handle: 0x10010\nStatus Code: -200088\n1 of 2 elements failed"));
+    EXPECT_THAT(error.text,
+                ::testing::EndsWith("\nTask Handle: 0x10010\nStatus Code: -200088\n1 of 2 elements failed"));
     // The live task no longer holds Dev1's input engine.
     TaskHandle next = nullptr;
     ASSERT_EQ(DAQmxCreateTask("next", &next), 0);
