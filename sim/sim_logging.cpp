@@ -165,18 +165,19 @@ std::vector<TdmsChannel> tdms_channels(const Task &task) {
     return channels;
 }
 
-// The codes of values of every channel, count samples per channel, into
-// rows of one code per channel.
-void to_codes(const std::vector<TdmsChannel> &channels, const double *values, std::uint64_t count, bool by_channel,
-              std::vector<std::int16_t> *codes) {
+// The codes of samples first to first + take - 1 of every channel's values
+// (count samples per channel, by channel or interleaved), into rows of one
+// code per channel.
+void to_codes(const std::vector<TdmsChannel> &channels, const double *values, std::uint64_t count, std::uint64_t first,
+              std::uint64_t take, bool by_channel, std::vector<std::int16_t> *codes) {
     std::size_t n = channels.size();
-    codes->resize(static_cast<std::size_t>(count) * n);
+    codes->resize(static_cast<std::size_t>(take) * n);
     for (std::size_t c = 0; c < n; ++c) {
         double per_code = 1.0 / channels[c].slope;
-        const double *from = by_channel ? values + c * count : values + c;
+        const double *from = by_channel ? values + c * count + first : values + first * n + c;
         std::size_t step = by_channel ? 1 : n;
         std::int16_t *to = codes->data() + c;
-        for (std::uint64_t s = 0; s < count; ++s) {
+        for (std::uint64_t s = 0; s < take; ++s) {
             // Rounded half away from zero, within the codes' range.
             double code = from[s * step] * per_code;
             code = code > 32767.0 ? 32767.0 : code < -32768.0 ? -32768.0 : code;
@@ -234,14 +235,22 @@ void put_codes(Segment &segment, const std::int16_t *codes, std::uint64_t rows, 
     }
 }
 
-// Writes rows of codes to the task's files: a segment per file they reach.
-void write_codes(Task &task, const std::vector<TdmsChannel> &channels, const std::int16_t *codes, std::uint64_t count) {
-    while (count > 0) {
-        Segment segment = begin_segment(task, channels, count);
-        put_codes(segment, codes, segment.samples, channels.size());
+// Writes count samples per channel of values to the task's files, coded a
+// block of rows at a time, so that the codes stay in the cache: a segment
+// per file they reach.
+void write_values(Task &task, const std::vector<TdmsChannel> &channels, const double *values, std::uint64_t count,
+                  bool by_channel) {
+    std::vector<std::int16_t> codes;
+    for (std::uint64_t done = 0; done < count;) {
+        Segment segment = begin_segment(task, channels, count - done);
+        for (std::uint64_t put = 0; put < segment.samples;) {
+            std::uint64_t take = segment.samples - put < BLOCK ? segment.samples - put : BLOCK;
+            to_codes(channels, values, count, done + put, take, by_channel, &codes);
+            put_codes(segment, codes.data(), take, channels.size());
+            put += take;
+        }
         end_segment(task, segment);
-        codes += segment.samples * channels.size();
-        count -= segment.samples;
+        done += segment.samples;
     }
 }
 
@@ -259,7 +268,7 @@ void log_fresh(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t 
             for (std::size_t c = 0; c < task.channels.size(); ++c) {
                 fill_input(id, task, task.channels[c], first + done + made, take, values.data() + c * take, 1);
             }
-            to_codes(channels, values.data(), take, true, &codes);
+            to_codes(channels, values.data(), take, 0, take, true, &codes);
             put_codes(segment, codes.data(), take, channels.size());
             made += take;
         }
@@ -289,10 +298,7 @@ void log_read(std::uint64_t id, Task &task, std::uint64_t first, const double *v
         log_fresh(id, task, first, count);
         return;
     }
-    std::vector<TdmsChannel> channels = tdms_channels(task);
-    std::vector<std::int16_t> codes;
-    to_codes(channels, values, count, by_channel, &codes);
-    write_codes(task, channels, codes.data(), count);
+    write_values(task, tdms_channels(task), values, count, by_channel);
 }
 
 void log_made(std::uint64_t id, Task &task) {
