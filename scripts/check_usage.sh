@@ -31,7 +31,7 @@ check() {
 
 # The extension and its help as the user's session sees them.
 LISTS_DEVICES="names = QatoDAQmx('get_device_names'); disp(names);
-    assert(strcmp(names, 'Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4, SimNet1'));
+    assert(strcmp(names, 'Dev1, SimChassis1, SimChassis1Mod1, SimChassis1Mod2, SimChassis1Mod3, SimChassis1Mod4, SimChassis2, SimChassis2Mod1, SimChassis2Mod2, SimChassis2Mod3, SimChassis2Mod4, SimChassis2Mod5, SimChassis2Mod6, SimNet1'));
     assert(~isempty(strfind(evalc('help QatoDAQmx'), 'get_chassis_properties')));
     assert(~isempty(strfind(evalc('help simctl'), 'inject')));
     simctl('reset');"
@@ -54,7 +54,7 @@ installed_package() {
     # system's list.
     octave_eval "$use pkg('install', '-local', '$tarball');" &&
         octave_eval "$use pkg('load', 'qatodaqmx'); assert(strncmp(which('QatoDAQmx'), '$work/pkg', numel('$work/pkg')));
-            assert(strncmp(which('qatodaqmx.Task'), '$work/pkg', numel('$work/pkg'))); assert(numel(qatodaqmx.devices()) == 7);
+            assert(strncmp(which('qatodaqmx.Task'), '$work/pkg', numel('$work/pkg'))); assert(numel(qatodaqmx.devices()) == 14);
             $CALLS_NATIVE $LISTS_DEVICES"
 }
 
