@@ -30,11 +30,28 @@ for example in "$ROOT"/examples/*.m; do
     name="$(basename "$example" .m)"
     case " $first loopback_demo " in *" $name "*) ;; *) others="$others $name" ;; esac
 done
+# The simulated clock paces them as a device would, so most of their time is
+# waiting: they run side by side, each in an Octave and a simulated rig of
+# its own, and what each printed is shown in order once all have ended.
+out="$ROOT/build/demo-output"
+rm -rf "$out" && mkdir -p "$out"
+declare -A running
 for name in $first $others; do
     [ -f "$ROOT/examples/$name.m" ] || continue
-    echo "== examples/$name.m"
-    octave "$name;"
+    octave "$name;" >"$out/$name.txt" 2>&1 &
+    running[$name]=$!
 done
+failed=""
+for name in $first $others; do
+    [ -n "${running[$name]:-}" ] || continue
+    echo "== examples/$name.m"
+    wait "${running[$name]}" || failed="$failed $name"
+    cat "$out/$name.txt"
+done
+if [ -n "$failed" ]; then
+    echo "demo: these examples failed:$failed" >&2
+    exit 1
+fi
 echo "== examples/loopback_demo.m"
 octave "[t, written, measured] = loopback_demo();
         fid = fopen('$traces', 'w'); fprintf(fid, '%.9g %.9g %.9g\n', [t, written, measured]'); fclose(fid);"
