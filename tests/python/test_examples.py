@@ -45,8 +45,12 @@ class Examples(SimTestCase):
         self.assertEqual(lines[1], "Acquired data: [" + ", ".join(["1000.000000"] * 10) + "]")
 
     def test_cnt_dig_events_on_terminal(self):
-        self.assertEqual(self.run_example("cnt_dig_events_on_terminal.py"),
-                         ["Counting RISING edges at /Dev1/PFI8", "Acquired count: 0"])
+        # The count is of the edges of PFI8's 1 kHz between the start and the
+        # read, as on a device: how many depends on the time between them.
+        lines = self.run_example("cnt_dig_events_on_terminal.py")
+        self.assertEqual(len(lines), 2, lines)
+        self.assertEqual(lines[0], "Counting RISING edges at /Dev1/PFI8")
+        self.assertRegex(lines[1], r"^Acquired count: [0-9]+$")
 
     def test_co_pulse_train_properties(self):
         self.assertEqual(self.run_example("co_pulse_train_properties.py"),
