@@ -7,8 +7,23 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_tools
 build_in "$ROOT/build" || { echo "valgrind: build failed"; exit 1; }
+# Both bindings at once where there are two jobs to run them, as ctest runs
+# their suites side by side; each prints when both have ended, in order.
 failed=0
+declare -A running
 for binding in mex oct; do
-    bash "$ROOT/scripts/valgrind_octave.sh" "$ROOT/build" "$binding" "${1:-}" "${@:2}" || failed=1
+    if [ "$JOBS" -gt 1 ]; then
+        bash "$ROOT/scripts/valgrind_octave.sh" "$ROOT/build" "$binding" "${1:-}" "${@:2}" \
+            >"$ROOT/build/valgrind-$binding.out" 2>&1 &
+        running[$binding]=$!
+    else
+        bash "$ROOT/scripts/valgrind_octave.sh" "$ROOT/build" "$binding" "${1:-}" "${@:2}" || failed=1
+    fi
+done
+for binding in "${!running[@]}"; do
+    wait "${running[$binding]}" || failed=1
+done
+for binding in mex oct; do
+    [ -n "${running[$binding]:-}" ] && cat "$ROOT/build/valgrind-$binding.out"
 done
 exit "$failed"
