@@ -15,10 +15,12 @@ if(QATODAQMX_SANITIZE AND QATODAQMX_OCTAVE)
       "LD_PRELOAD=${QATODAQMX_ASAN_RUNTIME} ${QATODAQMX_UBSAN_RUNTIME}"
       "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1"
       "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
-  # Every test that runs Octave: the end-to-end tests, the runner's own and the examples.
+  # Every test that runs Octave: the end-to-end tests, the runner's own, the examples and the
+  # logging benchmark's run.
   get_property(QATODAQMX_TESTS DIRECTORY PROPERTY TESTS)
   foreach(test IN LISTS QATODAQMX_TESTS)
-    if(test MATCHES "^octave(_native)?$" OR test MATCHES "^octave_runner_" OR test MATCHES "^example_")
+    if(test MATCHES "^octave(_native)?$" OR test MATCHES "^octave_runner_" OR test MATCHES "^example_" OR
+       test STREQUAL "logging_bench_runs")
       set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "${QATODAQMX_OCTAVE_SANITIZER_ENVIRONMENT}")
     endif()
   endforeach()
