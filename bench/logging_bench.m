@@ -10,7 +10,8 @@ function logging_bench(build_dir, samples)
   %   - a read in 'log_and_read' mode, 1e6 samples per channel of 8, against
   %     a plain read of the same plus fwrite of its bytes.
   % Goals: logging at most 1.2 x its floor, readTDMS 1.5 x, the log and
-  % read 1.2 x. Times are the best of three rounds.
+  % read 1.2 x. Times are the best of three rounds (five for the log and
+  % read, which is short).
   if nargin < 2
     samples = 1e7;
   end
@@ -25,6 +26,35 @@ function logging_bench(build_dir, samples)
   file = fullfile(folder, 'bench.tdms');
   raw = fullfile(folder, 'raw.bin');
   codes = int16(mod(reshape(1:channels * 1e6, channels, []), 65536) - 32768);
+
+  % The read in log_and_read mode first, on files of its own, before the
+  % long runs below leave the file system writing back their hundreds of
+  % megabytes behind it.
+  both_file = fullfile(folder, 'both.tdms');
+  both_raw = fullfile(folder, 'both.bin');
+  block_rounds = 5;
+  block = 1e6;
+  plain_time = inf;
+  both_time = inf;
+  block_write = inf;
+  for r = 1:block_rounds
+    t = task(block);
+    tic;
+    [~, ~] = QatoDAQmx('read', t, int32(block));
+    plain_time = min(plain_time, toc);
+    QatoDAQmx('clear_task', t);
+    tic;
+    fid = fopen(both_raw, 'w');
+    fwrite(fid, codes(:, 1:block), 'int16');
+    fclose(fid);
+    block_write = min(block_write, toc);
+    t = task(block);
+    QatoDAQmx('configure_logging', t, both_file, 'log_and_read', 'create_or_replace');
+    tic;
+    [~, ~] = QatoDAQmx('read', t, int32(block));
+    both_time = min(both_time, toc);
+    QatoDAQmx('clear_task', t);
+  end
 
   rounds = 3;
   log_time = inf;
@@ -66,29 +96,6 @@ function logging_bench(build_dir, samples)
   end
   assert(numel(s.Groups(1).Channels) == channels && numel(s.Groups(1).Channels(1).Data) == samples);
   clear s x;
-
-  block = 1e6;
-  plain_time = inf;
-  both_time = inf;
-  block_write = inf;
-  for r = 1:rounds
-    t = task(block);
-    tic;
-    [~, ~] = QatoDAQmx('read', t, int32(block));
-    plain_time = min(plain_time, toc);
-    QatoDAQmx('clear_task', t);
-    tic;
-    fid = fopen(raw, 'w');
-    fwrite(fid, codes(:, 1:block), 'int16');
-    fclose(fid);
-    block_write = min(block_write, toc);
-    t = task(block);
-    QatoDAQmx('configure_logging', t, file, 'log_and_read', 'create_or_replace');
-    tic;
-    [~, ~] = QatoDAQmx('read', t, int32(block));
-    both_time = min(both_time, toc);
-    QatoDAQmx('clear_task', t);
-  end
 
   fprintf('Logging to TDMS, %d channels, best of %d rounds (file %.0f MB)\n', channels, rounds, bytes / 1e6);
   fprintf('  %-58s %9s %9s %7s %5s\n', 'measure', 'time (s)', 'floor (s)', 'ratio', 'goal');

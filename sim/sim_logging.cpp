@@ -17,8 +17,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "sim_internal.h"
 #include "sim_tdms.h"
@@ -27,7 +32,7 @@ namespace sim {
 namespace {
 
 // Samples per channel made, converted and written at a time.
-const std::uint64_t BLOCK = 16384;
+const std::uint64_t BLOCK = 4096;
 
 bool exists(const std::string &path, bool *directory) {
     struct stat info;
@@ -165,26 +170,80 @@ std::vector<TdmsChannel> tdms_channels(const Task &task) {
     return channels;
 }
 
+// A value's code: rounded half away from zero, within the codes' range.
+inline std::int16_t code_of(double value, double per_code) {
+    double code = value * per_code;
+    code = code < 32767.0 ? code : 32767.0;
+    code = code > -32768.0 ? code : -32768.0;
+    return static_cast<std::int16_t>(static_cast<int>(code + std::copysign(0.5, code)));
+}
+
+// The codes of a run of values, as code_of gives them. The compilers'
+// own vector code for that loop is slower than the plain loop, and coding
+// is most of what logging as it reads costs: four at a time where SSE2 is.
+void code_run(const double *from, std::size_t rows, double per_code, std::int16_t *into) {
+    std::size_t s = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128d scale = _mm_set1_pd(per_code);
+    const __m128d high = _mm_set1_pd(32767.0);
+    const __m128d low = _mm_set1_pd(-32768.0);
+    const __m128d sign = _mm_set1_pd(-0.0);
+    const __m128d half = _mm_set1_pd(0.5);
+    for (; s + 4 <= rows; s += 4) {
+        __m128d a = _mm_max_pd(_mm_min_pd(_mm_mul_pd(_mm_loadu_pd(from + s), scale), high), low);
+        __m128d b = _mm_max_pd(_mm_min_pd(_mm_mul_pd(_mm_loadu_pd(from + s + 2), scale), high), low);
+        a = _mm_add_pd(a, _mm_or_pd(_mm_and_pd(a, sign), half));
+        b = _mm_add_pd(b, _mm_or_pd(_mm_and_pd(b, sign), half));
+        __m128i codes = _mm_unpacklo_epi64(_mm_cvttpd_epi32(a), _mm_cvttpd_epi32(b));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(into + s), _mm_packs_epi32(codes, codes));
+    }
+#endif
+    for (; s < rows; ++s) {
+        into[s] = code_of(from[s], per_code);
+    }
+}
+
 // The codes of samples first to first + take - 1 of every channel's values
 // (count samples per channel, by channel or interleaved), into rows of one
-// code per channel.
+// code per channel. By channel, each channel's run is coded whole into
+// scratch and then interleaved: two tight loops cost less than one with
+// strided stores.
 void to_codes(const std::vector<TdmsChannel> &channels, const double *values, std::uint64_t count, std::uint64_t first,
-              std::uint64_t take, bool by_channel, std::vector<std::int16_t> *codes) {
+              std::uint64_t take, bool by_channel, std::vector<std::int16_t> *codes,
+              std::vector<std::int16_t> *scratch) {
     std::size_t n = channels.size();
-    codes->resize(static_cast<std::size_t>(take) * n);
+    std::size_t rows = static_cast<std::size_t>(take);
+    codes->resize(rows * n);
+    std::int16_t *to = codes->data();
+    if (!by_channel) {
+        const double *from = values + first * n;
+        for (std::size_t s = 0; s < rows; ++s) {
+            for (std::size_t c = 0; c < n; ++c) {
+                to[s * n + c] = code_of(from[s * n + c], 1.0 / channels[c].slope);
+            }
+        }
+        return;
+    }
+    scratch->resize(rows * n);
+    std::int16_t *run = scratch->data();
     for (std::size_t c = 0; c < n; ++c) {
-        double per_code = 1.0 / channels[c].slope;
-        const double *from = by_channel ? values + c * count + first : values + first * n + c;
-        std::size_t step = by_channel ? 1 : n;
-        std::int16_t *to = codes->data() + c;
-        for (std::uint64_t s = 0; s < take; ++s) {
-            // Rounded half away from zero, within the codes' range.
-            double code = from[s * step] * per_code;
-            code = code > 32767.0 ? 32767.0 : code < -32768.0 ? -32768.0 : code;
-            to[s * n] = static_cast<std::int16_t>(code + (code >= 0.0 ? 0.5 : -0.5));
+        code_run(values + c * count + first, rows, 1.0 / channels[c].slope, run + c * rows);
+    }
+    for (std::size_t s = 0; s < rows; ++s) {
+        for (std::size_t c = 0; c < n; ++c) {
+            to[s * n + c] = run[c * rows + s];
         }
     }
 }
+
+// Where a block of rows is: in values, which holds count samples per
+// channel, by channel or by scan, from row first.
+struct Values {
+    const double *values;
+    std::uint64_t count;
+    std::uint64_t first;
+    bool by_channel;
+};
 
 // One segment being written: its file, open, and its samples per channel.
 struct Segment {
@@ -235,17 +294,19 @@ void put_codes(Segment &segment, const std::int16_t *codes, std::uint64_t rows, 
     }
 }
 
-// Writes count samples per channel of values to the task's files, coded a
-// block of rows at a time, so that the codes stay in the cache: a segment
-// per file they reach.
-void write_values(Task &task, const std::vector<TdmsChannel> &channels, const double *values, std::uint64_t count,
-                  bool by_channel) {
+// Writes count samples per channel to the task's files, a block of rows at
+// a time, each made by make(row, rows) just before it is coded, so that
+// values and codes stay in the cache: a segment per file they reach.
+void write_made(Task &task, std::uint64_t count, const std::function<Values(std::uint64_t, std::uint64_t)> &make) {
+    std::vector<TdmsChannel> channels = tdms_channels(task);
     std::vector<std::int16_t> codes;
+    std::vector<std::int16_t> scratch;
     for (std::uint64_t done = 0; done < count;) {
         Segment segment = begin_segment(task, channels, count - done);
         for (std::uint64_t put = 0; put < segment.samples;) {
             std::uint64_t take = segment.samples - put < BLOCK ? segment.samples - put : BLOCK;
-            to_codes(channels, values, count, done + put, take, by_channel, &codes);
+            Values block = make(done + put, take);
+            to_codes(channels, block.values, block.count, block.first, take, block.by_channel, &codes, &scratch);
             put_codes(segment, codes.data(), take, channels.size());
             put += take;
         }
@@ -254,27 +315,17 @@ void write_values(Task &task, const std::vector<TdmsChannel> &channels, const do
     }
 }
 
-// Logs samples first to first + count - 1 of every channel, made afresh a
-// block at a time: one segment per file they reach.
+// Logs samples first to first + count - 1 of every channel, made afresh
+// a block at a time.
 void log_fresh(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count) {
-    std::vector<TdmsChannel> channels = tdms_channels(task);
     std::vector<double> values;
-    std::vector<std::int16_t> codes;
-    for (std::uint64_t done = 0; done < count;) {
-        Segment segment = begin_segment(task, channels, count - done);
-        for (std::uint64_t made = 0; made < segment.samples;) {
-            std::uint64_t take = segment.samples - made < BLOCK ? segment.samples - made : BLOCK;
-            values.resize(static_cast<std::size_t>(take) * channels.size());
-            for (std::size_t c = 0; c < task.channels.size(); ++c) {
-                fill_input(id, task, task.channels[c], first + done + made, take, values.data() + c * take, 1);
-            }
-            to_codes(channels, values.data(), take, 0, take, true, &codes);
-            put_codes(segment, codes.data(), take, channels.size());
-            made += take;
+    write_made(task, count, [&](std::uint64_t row, std::uint64_t rows) {
+        values.resize(static_cast<std::size_t>(rows) * task.channels.size());
+        for (std::size_t c = 0; c < task.channels.size(); ++c) {
+            fill_input(id, task, task.channels[c], first + row, rows, values.data() + c * rows, 1);
         }
-        end_segment(task, segment);
-        done += segment.samples;
-    }
+        return Values{values.data(), rows, 0, true};
+    });
 }
 
 }  // namespace
@@ -289,16 +340,21 @@ int32 check_logging_read(const Task &task) {
                 task.name.c_str());
 }
 
-void log_read(std::uint64_t id, Task &task, std::uint64_t first, const double *values, std::uint64_t count,
-              bool by_channel, bool all) {
+void make_read(std::uint64_t id, Task &task, std::uint64_t first, const double *values, std::uint64_t count,
+               bool by_channel, bool all, const std::function<void(std::uint64_t, std::uint64_t)> &make) {
     if (task.logging.mode != val::LogAndRead || count == 0) {
+        make(0, count);
         return;
     }
     if (!all) {
+        make(0, count);
         log_fresh(id, task, first, count);
         return;
     }
-    write_values(task, tdms_channels(task), values, count, by_channel);
+    write_made(task, count, [&](std::uint64_t row, std::uint64_t rows) {
+        make(row, rows);
+        return Values{values, count, row, by_channel};
+    });
 }
 
 void log_made(std::uint64_t id, Task &task) {

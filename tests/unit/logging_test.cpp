@@ -165,16 +165,17 @@ TEST_F(LoggingTest, RefusedArgumentsReachNoDriverCall) {
 
 // The simulated driver's file for two reads of a 2-channel task: a first
 // segment with the whole object list, a second with the raw data indexes
-// alone, each followed by rows of int16 codes, one per channel.
+// alone, each followed by rows of int16 codes, one per channel. The second
+// read is long enough to be coded four samples at a time and then one.
 TEST_F(LoggingTest, SimulatedDriverWritesTheDaqmxRawLayout) {
     std::string file = scratch("layout.tdms");
-    std::uint64_t task = input_task("layout", "Dev1/ai0:1", 10);
+    std::uint64_t task = input_task("layout", "Dev1/ai0:1", 20);
     ASSERT_EQ(call("configure_logging", {host_uint64(task), host_text(file), host_text("log_and_read")}).text, "");
     mxArray *plhs[2] = {};
     ASSERT_EQ(call("read", {host_uint64(task), host_int32(3)}, 2, plhs).text, "");
     std::vector<double> first(mxGetPr(plhs[0]), mxGetPr(plhs[0]) + 6);
-    ASSERT_EQ(call("read", {host_uint64(task), host_int32(2)}, 2, plhs).text, "");
-    std::vector<double> second(mxGetPr(plhs[0]), mxGetPr(plhs[0]) + 4);
+    ASSERT_EQ(call("read", {host_uint64(task), host_int32(9)}, 2, plhs).text, "");
+    std::vector<double> second(mxGetPr(plhs[0]), mxGetPr(plhs[0]) + 18);
     std::vector<unsigned char> bytes = file_bytes(file);
     ASSERT_GT(bytes.size(), 56u);
 
@@ -225,7 +226,7 @@ TEST_F(LoggingTest, SimulatedDriverWritesTheDaqmxRawLayout) {
     EXPECT_EQ(little(bytes, second_at + 4, 4), 0xAAu);
     EXPECT_EQ(little(bytes, second_at + 28, 4), 2u);
     std::uint64_t second_raw = little(bytes, second_at + 20, 8);
-    codes_at(second_at + 28 + second_raw, second, 2);
+    codes_at(second_at + 28 + second_raw, second, 9);
     EXPECT_EQ(second_at + 28 + little(bytes, second_at + 12, 8), bytes.size());
 }
 
