@@ -10,7 +10,21 @@
 # memcheck; last, two minutes of fuzzing mexFunction.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# Each stage's heading, and the time the one before it took.
+started=$(date +%s)
+stage_started=$started
+stage=""
+heading() {
+    local now
+    now=$(date +%s)
+    [ -n "$stage" ] && echo "($stage: $((now - stage_started)) s)"
+    stage="$1"
+    stage_started=$now
+    [ -n "$stage" ] && echo "== $stage"
+    return 0
+}
 # The run goes on past a failed suite, not past a failed install.
+heading "what the tests need: found, or installed"
 ensure_tools || exit 1
 mkdir -p "$ROOT/build" "$ROOT/build-sanitize" "$ROOT/build-win64" "$ROOT/build-win32" "$ROOT/build-matlab"
 
@@ -18,7 +32,7 @@ failed=0
 run_suite() {
     local label="$1" dir="$2"
     shift 2
-    echo "== $label"
+    heading "$label"
     if ! build_in "$dir" "$@"; then
         echo "$label: build failed"
         failed=1
@@ -34,7 +48,7 @@ run_suite() {
 run_suite "tests" "$ROOT/build"
 # The benchmarks are run by scripts/bench.sh, not here; they are built, so
 # that a change that breaks them fails now rather than at the next bench run.
-echo "== the benchmarks build"
+heading "the benchmarks build"
 if build_in "$ROOT/build-bench-octave" -DCMAKE_BUILD_TYPE=Release -DQATODAQMX_BENCHMARKS=ON; then
     echo "benchmarks build: passed"
 else
@@ -48,7 +62,7 @@ for bits in 64 32; do
     # The build's own wine server, started by its tests.
     WINEPREFIX="$ROOT/build-win$bits/wineprefix" wineserver -k 2>/dev/null || true
 done
-echo "== the Windows download: made, listed, unpacked, loaded under wine"
+heading "the Windows download: made, listed, unpacked, loaded under wine"
 bash "$ROOT/scripts/check_windows_zip.sh" || failed=1
 # The stand-in root's libmx.so and libmex.so must exist before FindMatlab looks.
 if cmake -S "$ROOT/tests/matlab-root" -B "$ROOT/build-matlab-root" >"$ROOT/build-matlab-root.log" 2>&1 &&
@@ -60,17 +74,18 @@ else
     echo "stand-in MATLAB root: build failed"
     failed=1
 fi
-echo "== using it: build_qatodaqmx, the Octave package, the demo's picture"
+heading "using it: build_qatodaqmx, the Octave package, the demo's picture"
 bash "$ROOT/scripts/check_usage.sh" || failed=1
 
-echo "== the Octave tests under valgrind's memcheck"
+heading "the Octave tests under valgrind's memcheck"
 bash "$ROOT/scripts/valgrind.sh" || failed=1
 
-echo "== fuzzing mexFunction for two minutes"
+heading "fuzzing mexFunction for two minutes"
 bash "$ROOT/scripts/fuzz.sh" 120 || failed=1
 
+heading ""
 if [ "$failed" -ne 0 ]; then
-    echo "FAILED"
+    echo "FAILED after $(($(date +%s) - started)) s"
     exit 1
 fi
-echo "All tests passed."
+echo "All tests passed in $(($(date +%s) - started)) s."

@@ -7,6 +7,15 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_tools
 build_in "$ROOT/build" || { echo "valgrind: build failed"; exit 1; }
+# With no pattern given: every case but the TDMS reader's two, which run
+# readTDMS.m alone, interpreted by Octave, with nothing of the extension's
+# or the simulation's that the logging cases before them do not run.
+# Memcheck has nothing of ours to watch there, and the cut and garbled
+# files' case alone took 350 s of the stage's 12 minutes on 2 cores.
+# An empty pattern runs every case, the reader's too.
+if [ $# -eq 0 ]; then
+    set -- "" "test_logging/reader_"
+fi
 # Both bindings at once where there are two jobs to run them, as ctest runs
 # their suites side by side; each prints when both have ended, in order.
 failed=0
