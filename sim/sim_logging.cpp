@@ -32,7 +32,7 @@ namespace sim {
 namespace {
 
 // Samples per channel made, converted and written at a time.
-const std::uint64_t BLOCK = 4096;
+const std::uint64_t BLOCK = 16384;
 
 bool exists(const std::string &path, bool *directory) {
     struct stat info;
