@@ -10,8 +10,9 @@ function logging_bench(build_dir, samples)
   %   - a read in 'log_and_read' mode, 1e6 samples per channel of 8, against
   %     a plain read of the same plus fwrite of its bytes.
   % Goals: logging at most 1.2 x its floor, readTDMS 1.5 x, the log and
-  % read 1.2 x. Times are the best of three rounds (five for the log and
-  % read, which is short).
+  % read 1.2 x. Times are the best of three rounds of the long log runs
+  % and five of the rest, whose times a passing stall of the machine's
+  % memory moves the most.
   if nargin < 2
     samples = 1e7;
   end
@@ -83,7 +84,8 @@ function logging_bench(build_dir, samples)
 
   reader_time = inf;
   fread_time = inf;
-  for r = 1:rounds
+  for r = 1:block_rounds
+    clear s;  % as x below: no round reads while the last one's data is held
     tic;
     s = qatodaqmx.readTDMS(file);
     reader_time = min(reader_time, toc);
@@ -97,7 +99,8 @@ function logging_bench(build_dir, samples)
   assert(numel(s.Groups(1).Channels) == channels && numel(s.Groups(1).Channels(1).Data) == samples);
   clear s x;
 
-  fprintf('Logging to TDMS, %d channels, best of %d rounds (file %.0f MB)\n', channels, rounds, bytes / 1e6);
+  fprintf('Logging to TDMS, %d channels, best of %d rounds (%d for readTDMS and the log and read; file %.0f MB)\n', ...
+          channels, rounds, block_rounds, bytes / 1e6);
   fprintf('  %-58s %9s %9s %7s %5s\n', 'measure', 'time (s)', 'floor (s)', 'ratio', 'goal');
   row('log mode, %g samples per channel: its writing', samples, log_time - null_time, write_time, 1.2, ...
       'fwrite of its codes');
