@@ -652,15 +652,22 @@ bool task_type_is(const Task &task, int32 type);
 // ---- Logging (sim_logging.cpp) ----------------------------------------
 // The error of a read of a task that logs without reads; 0 for any other.
 int32 check_logging_read(const Task &task);
-// A read's samples: make(row, rows) puts rows row to row + rows - 1 of
-// every channel read into values, which holds count samples per channel,
-// by channel or by scan. A task that logs as it reads has them made a
-// block at a time and each block coded to its file while it is fresh in
-// the cache; when the read takes only some channels (all false), the file
-// gets every channel's samples made afresh. Any other task has them made
-// at once.
-void make_read(std::uint64_t id, Task &task, std::uint64_t first, const double *values, std::uint64_t count,
-               bool by_channel, bool all, const std::function<void(std::uint64_t, std::uint64_t)> &make);
+// Where rows made for a read or a log are: in values, which holds count
+// samples per channel, by channel or by scan, from row first.
+struct Rows {
+    const double *values;
+    std::uint64_t count;
+    std::uint64_t first;
+    bool by_channel;
+};
+// Makes rows row to row + rows - 1 of every channel, and says where they are.
+using MakeRows = std::function<Rows(std::uint64_t row, std::uint64_t rows)>;
+// A read's count samples per channel, first the first of them, made by make.
+// A task that logs as it reads has them made a block at a time and each
+// block coded to its file while it is fresh in the cache; when the read
+// takes only some channels (all false), the file gets every channel's
+// samples made afresh. Any other task has them made at once.
+void make_read(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count, bool all, const MakeRows &make);
 // A task that logs without reads: the samples its clock has made so far go
 // to the file.
 void log_made(std::uint64_t id, Task &task);

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,15 +235,6 @@ void to_codes(const std::vector<TdmsChannel> &channels, const double *values, st
     }
 }
 
-// Where a block of rows is: in values, which holds count samples per
-// channel, by channel or by scan, from row first.
-struct Values {
-    const double *values;
-    std::uint64_t count;
-    std::uint64_t first;
-    bool by_channel;
-};
-
 // One segment being written: its file, open, and its samples per channel.
 struct Segment {
     std::FILE *file = nullptr;
@@ -297,7 +287,7 @@ void put_codes(Segment &segment, const std::int16_t *codes, std::uint64_t rows, 
 // Writes count samples per channel to the task's files, a block of rows at
 // a time, each made by make(row, rows) just before it is coded, so that
 // values and codes stay in the cache: a segment per file they reach.
-void write_made(Task &task, std::uint64_t count, const std::function<Values(std::uint64_t, std::uint64_t)> &make) {
+void write_made(Task &task, std::uint64_t count, const MakeRows &make) {
     std::vector<TdmsChannel> channels = tdms_channels(task);
     std::vector<std::int16_t> codes;
     std::vector<std::int16_t> scratch;
@@ -305,7 +295,7 @@ void write_made(Task &task, std::uint64_t count, const std::function<Values(std:
         Segment segment = begin_segment(task, channels, count - done);
         for (std::uint64_t put = 0; put < segment.samples;) {
             std::uint64_t take = segment.samples - put < BLOCK ? segment.samples - put : BLOCK;
-            Values block = make(done + put, take);
+            Rows block = make(done + put, take);
             to_codes(channels, block.values, block.count, block.first, take, block.by_channel, &codes, &scratch);
             put_codes(segment, codes.data(), take, channels.size());
             put += take;
@@ -324,7 +314,7 @@ void log_fresh(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t 
         for (std::size_t c = 0; c < task.channels.size(); ++c) {
             fill_input(id, task, task.channels[c], first + row, rows, values.data() + c * rows, 1);
         }
-        return Values{values.data(), rows, 0, true};
+        return Rows{values.data(), rows, 0, true};
     });
 }
 
@@ -340,8 +330,7 @@ int32 check_logging_read(const Task &task) {
                 task.name.c_str());
 }
 
-void make_read(std::uint64_t id, Task &task, std::uint64_t first, const double *values, std::uint64_t count,
-               bool by_channel, bool all, const std::function<void(std::uint64_t, std::uint64_t)> &make) {
+void make_read(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count, bool all, const MakeRows &make) {
     if (task.logging.mode != val::LogAndRead || count == 0) {
         make(0, count);
         return;
@@ -351,10 +340,7 @@ void make_read(std::uint64_t id, Task &task, std::uint64_t first, const double *
         log_fresh(id, task, first, count);
         return;
     }
-    write_made(task, count, [&](std::uint64_t row, std::uint64_t rows) {
-        make(row, rows);
-        return Values{values, count, row, by_channel};
-    });
+    write_made(task, count, make);
 }
 
 void log_made(std::uint64_t id, Task &task) {
