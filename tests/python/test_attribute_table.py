@@ -68,6 +68,7 @@ def fit(name, where):
 class AttributeTable(unittest.TestCase):
     def test_every_row_is_a_getter_of_the_package_with_its_type(self):
         starts, rows = table_rows()
+        self.assertGreater(starts, 0, "no row of the table read: its rows no longer start with {Scope::")
         self.assertEqual(len(rows), starts, "a row of the table that the pattern does not read")
         getters = package_getters()
         for scope, number, name, kind in rows:

@@ -120,9 +120,10 @@ TEST_F(PortsAndPulsesTest, AWidenedWriteOfTwoChannelsKeepsEachColumnWhole) {
         call("write_digital_port", {host_uint64(out), words(MX_CLASS_UINT16, rows, 2, values)}, 1, plhs).identifier,
         "");
     EXPECT_EQ(count_of(plhs[0]), 2049);
-    EXPECT_THAT(driver_calls(), ElementsAre("DAQmxGetTaskNumChans", "DAQmxWriteDigitalU32", "DAQmxWriteDigitalU32"));
-    EXPECT_THAT(driver_log()[1], StartsWith("DAQmxWriteDigitalU32(0x10010, 2048, "));
-    EXPECT_THAT(driver_log()[2], StartsWith("DAQmxWriteDigitalU32(0x10010, 1, "));
+    ASSERT_THAT(driver_calls(), ElementsAre("DAQmxGetTaskNumChans", "DAQmxWriteDigitalU32", "DAQmxWriteDigitalU32"));
+    const std::vector<std::string> log = driver_log();
+    EXPECT_THAT(log[1], StartsWith("DAQmxWriteDigitalU32(0x10010, 2048, "));
+    EXPECT_THAT(log[2], StartsWith("DAQmxWriteDigitalU32(0x10010, 1, "));
     std::uint64_t in = task("in");
     call("create_digital_input_channel", {host_uint64(in), host_text("Dev1/port1"), host_text("port")});
     call("create_digital_input_channel", {host_uint64(in), host_text("Dev1/port2/line0:7")});
