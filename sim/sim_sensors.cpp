@@ -59,10 +59,11 @@ struct TemperatureRange {
     double highest;
 };
 
-// Each thermocouple type's range in degrees C.
+// Each thermocouple type's range in degrees C: the range of its ITS-90
+// reference table (J, K, N, R, S, T, B, E), over which the NI 9211 measures.
 const TemperatureRange THERMOCOUPLE_RANGES[] = {
-    {10072, -210.0, 1200.0}, {10073, -270.0, 1372.0}, {10077, -270.0, 1300.0}, {10082, -50.0, 1768.0},
-    {10085, -50.0, 1768.0},  {10086, -270.0, 400.0},  {10047, 250.0, 1820.0},  {10055, -270.0, 1000.0},
+    {10072, -210.0, 1200.0}, {10073, -270.0, 1372.0}, {10077, -270.0, 1300.0}, {10082, -50.0, 1768.1},
+    {10085, -50.0, 1768.1},  {10086, -270.0, 400.0},  {10047, 0.0, 1820.0},    {10055, -270.0, 1000.0},
 };
 
 const int32 RTD_TYPES[] = {12481, 10071, 12482, 10069, 10053, 12483};
