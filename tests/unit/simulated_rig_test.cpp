@@ -394,6 +394,13 @@ TEST_F(SensorTables, EachCreateCallTakesItsUnits) {
                                                nullptr);
         };
     };
+    // The same at 100 mV/g, in other units of acceleration.
+    auto accelerometer_in = [](double limit, sim::int32 units) {
+        return [=](TaskHandle t) {
+            return sim::DAQmxCreateAIAccelChan(t, "SimChassis2Mod3/ai0", nullptr, val::Cfg_Default, -limit, limit,
+                                               units, 100, val::mVoltsPerG, val::Internal, 0.004, nullptr);
+        };
+    };
     auto bridge = [](double limit, sim::int32 units, double excitation) {
         return [=](TaskHandle t) {
             return sim::DAQmxCreateAIBridgeChan(t, "SimChassis2Mod4/ai0", nullptr, -limit, limit, units,
@@ -408,12 +415,25 @@ TEST_F(SensorTables, EachCreateCallTakesItsUnits) {
                                                     gage_factor, 0.0, 350.0, 0.3, 0.0, nullptr);
         };
     };
-    auto rtd = [](double lowest, double highest, double excitation) {
+    auto rtd = [](double lowest, double highest, double excitation, sim::int32 units = val::DegC) {
         return [=](TaskHandle t) {
-            return sim::DAQmxCreateAIRTDChan(t, "SimChassis2Mod5/ai0", nullptr, lowest, highest, val::DegC,
+            return sim::DAQmxCreateAIRTDChan(t, "SimChassis2Mod5/ai0", nullptr, lowest, highest, units,
                                              10071 /* Pt3851 */, 4, val::Internal, excitation, 100.0);
         };
     };
+    // A type K thermocouple, -270 to 1372 degrees C, in units of temperature.
+    auto type_k = [](double lowest, double highest, sim::int32 units, sim::int32 cold_junction = val::BuiltIn,
+                     double cold_junction_value = 25.0) {
+        return [=](TaskHandle t) {
+            return sim::DAQmxCreateAIThrmcplChan(t, "SimChassis2Mod1/ai0", nullptr, lowest, highest, units, 10073,
+                                                 cold_junction, cold_junction_value, nullptr);
+        };
+    };
+    // The vendor's values of the units the simulation's header leaves out.
+    const sim::int32 deg_r = 10145;
+    const sim::int32 metres_per_s2 = 12470;
+    const sim::int32 inches_per_s2 = 12471;
+    const double g = 9.80665;  // m/s^2, and 0.0254 m to the inch
     auto current_in = [](double lowest, double highest) {
         return [=](TaskHandle t) {
             return sim::DAQmxCreateAICurrentChan(t, "SimChassis2Mod2/ai0", nullptr, val::Cfg_Default, lowest, highest,
@@ -442,6 +462,21 @@ TEST_F(SensorTables, EachCreateCallTakesItsUnits) {
         {"accelerometer, 2 mA of excitation", accelerometer(5, 1000, val::mVoltsPerG, 0.002), 0},
         {"accelerometer, 4 mA as 4", accelerometer(5, 1000, val::mVoltsPerG, 4.0), VALUE_INVALID},
         {"accelerometer, sensitivity in V/V", accelerometer(5, 1000, val::VoltsPerVolt, 0.004), VALUE_INVALID},
+        {"accelerometer in m/s^2: +-50 g", accelerometer_in(50 * g, metres_per_s2), 0},
+        {"accelerometer in m/s^2: +-50.5 g", accelerometer_in(50.5 * g, metres_per_s2), RANGE_INVALID},
+        {"accelerometer in in/s^2: +-50 g", accelerometer_in(50 * g / 0.0254, inches_per_s2), 0},
+        {"accelerometer in in/s^2: +-50.5 g", accelerometer_in(50.5 * g / 0.0254, inches_per_s2), RANGE_INVALID},
+        {"thermocouple K in degrees C", type_k(-270, 1372, val::DegC), 0},
+        {"thermocouple K in degrees F", type_k(-454, 2501.6, val::DegF), 0},
+        {"thermocouple K to 2502.6 degrees F", type_k(-454, 2502.6, val::DegF), RANGE_INVALID},
+        {"thermocouple K in kelvins", type_k(3.15, 1645.15, val::Kelvins), 0},
+        {"thermocouple K from 2.15 K", type_k(2.15, 1645.15, val::Kelvins), RANGE_INVALID},
+        {"thermocouple K in degrees R", type_k(5.67, 2961.27, deg_r), 0},
+        {"thermocouple K to 2962.27 degrees R", type_k(5.67, 2962.27, deg_r), RANGE_INVALID},
+        {"thermocouple K in volts", type_k(0, 0.05, val::Volts), VALUE_INVALID},
+        {"RTD in degrees F", rtd(-328, 1562, 0.001, val::DegF), 0},
+        {"RTD to 1563 degrees F", rtd(-328, 1563, 0.001, val::DegF), RANGE_INVALID},
+        {"RTD in kelvins", rtd(73.15, 1123.15, 0.001, val::Kelvins), 0},
         {"bridge, +-0.025 V/V", bridge(0.025, val::VoltsPerVolt, 2.5), 0},
         {"bridge, +-0.02525 V/V", bridge(0.02525, val::VoltsPerVolt, 2.5), RANGE_INVALID},
         {"bridge, +-25 mV/V", bridge(25, val::mVoltsPerVolt, 2.5), 0},
@@ -481,6 +516,13 @@ TEST_F(SensorTables, EachCreateCallTakesItsUnits) {
                     },
                     10),
                 23.5, 0.05);
+    // 23.5 degrees C in the other units, and a constant cold junction of
+    // 25 degrees C given in them reading one degree C high.
+    EXPECT_NEAR(mean_read(type_k(0, 212, val::DegF), 10), 74.3, 0.09);
+    EXPECT_NEAR(mean_read(type_k(273.15, 373.15, val::Kelvins), 10), 296.65, 0.05);
+    EXPECT_NEAR(mean_read(type_k(0, 212, val::DegF, val::ConstVal, 77.0), 10), 76.1, 0.09);
+    EXPECT_NEAR(mean_read(type_k(491.67, 671.67, deg_r, val::ConstVal, 536.67), 10), 535.77, 0.09);
+    EXPECT_NEAR(mean_read(rtd(32, 212, 0.001, val::DegF), 100), 74.3, 0.09);
 }
 
 // A custom scale on either end of a wire: the output's scale is taken back
