@@ -59,15 +59,43 @@ struct TemperatureRange {
     double highest;
 };
 
-// Each thermocouple type's range in degrees C.
+// Each thermocouple type's range in degrees C: the range of its ITS-90
+// reference table (J, K, N, R, S, T, B, E), over which the NI 9211 measures.
 const TemperatureRange THERMOCOUPLE_RANGES[] = {
-    {10072, -210.0, 1200.0}, {10073, -270.0, 1372.0}, {10077, -270.0, 1300.0}, {10082, -50.0, 1768.0},
-    {10085, -50.0, 1768.0},  {10086, -270.0, 400.0},  {10047, 250.0, 1820.0},  {10055, -270.0, 1000.0},
+    {10072, -210.0, 1200.0}, {10073, -270.0, 1372.0}, {10077, -270.0, 1300.0}, {10082, -50.0, 1768.1},
+    {10085, -50.0, 1768.1},  {10086, -270.0, 400.0},  {10047, 0.0, 1820.0},    {10055, -270.0, 1000.0},
 };
 
 const int32 RTD_TYPES[] = {12481, 10071, 12482, 10069, 10053, 12483};
 const int32 STRAIN_CONFIGURATIONS[] = {10183, 10184, 10185, 10188, 10189, 10271, 10272};
 const int32 BRIDGE_CONFIGURATIONS[] = {10182, 10187, 10270};
+
+// The other units a temperature or an acceleration is read in: the line
+// from the units the rig measures in (degrees C, g) to them.
+struct UnitLine {
+    int32 units;
+    double slope;
+    double intercept;
+};
+const int32 DEG_R = 10145;  // DAQmx_Val_DegR
+const UnitLine TEMPERATURE_UNITS[] = {
+    {val::DegC, 1.0, 0.0}, {val::DegF, 1.8, 32.0}, {val::Kelvins, 1.0, 273.15}, {DEG_R, 1.8, 491.67}};
+const UnitLine ACCELERATION_UNITS[] = {
+    {val::AccelUnit_g, 1.0, 0.0}, {12470, 9.80665, 0.0} /* m/s^2 */, {12471, 9.80665 / 0.0254, 0.0} /* in/s^2 */};
+
+// A channel's units of a table: true with their line in *analog.
+template <std::size_t N>
+bool take_line(int32 units, const UnitLine (&lines)[N], AnalogPart *analog) {
+    for (const UnitLine &line : lines) {
+        if (line.units == units) {
+            analog->units = units;
+            analog->scale_slope = line.slope;
+            analog->scale_intercept = line.intercept;
+            return true;
+        }
+    }
+    return false;
+}
 
 template <std::size_t N>
 bool listed(int32 value, const int32 (&values)[N]) {
@@ -280,9 +308,11 @@ void wire_sensor(Channel &channel) {
         s.noise = std::isnan(rig.noise) ? s.noise : rig.noise;
     }
     // A thermocouple reads its junction against the cold junction's
-    // temperature as the channel is told it.
-    if (channel.analog.measurement == val::Temp_TC && channel.analog.cold_junction == val::ConstVal) {
-        s.value += channel.analog.cold_junction_value - COLD_JUNCTION_TEMPERATURE;
+    // temperature as the channel is told it, in the channel's units.
+    const AnalogPart &analog = channel.analog;
+    if (analog.measurement == val::Temp_TC && analog.cold_junction == val::ConstVal) {
+        double told = (analog.cold_junction_value - analog.scale_intercept) / analog.scale_slope;
+        s.value += told - COLD_JUNCTION_TEMPERATURE;
     }
     channel.analog.sensor = s;
 }
@@ -353,17 +383,16 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIThrmcplChan(TaskHandle taskHandle, const char 
     request.min = minVal;
     request.max = maxVal;
     request.analog.measurement = val::Temp_TC;
-    request.analog.units = val::DegC;
     request.analog.sensor_type = thermocoupleType;
     request.analog.cold_junction = cjcSource;
-    request.analog.cold_junction_value = cjcVal;
     bool known_type = false;
     for (const TemperatureRange &range : THERMOCOUPLE_RANGES) {
         known_type = known_type || range.type == thermocoupleType;
     }
-    if (units != val::DegC) {
+    if (!take_line(units, TEMPERATURE_UNITS, &request.analog)) {
         return leave(gate, invalid_value("DAQmx_AI_Temp_Units", std::to_string(units)));
     }
+    request.analog.cold_junction_value = cjcVal;
     if (!known_type) {
         return leave(gate, invalid_value("DAQmx_AI_Thrmcpl_Type", std::to_string(thermocoupleType)));
     }
@@ -395,12 +424,11 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIRTDChan(TaskHandle taskHandle, const char phys
     request.min = minVal;
     request.max = maxVal;
     request.analog.measurement = val::Temp_RTD;
-    request.analog.units = val::DegC;
     request.analog.sensor_type = rtdType;
     request.analog.excitation_kind = val::Current;
     request.analog.excitation_source = currentExcitSource;
     request.analog.excitation_value = currentExcitVal;
-    if (units != val::DegC) {
+    if (!take_line(units, TEMPERATURE_UNITS, &request.analog)) {
         return leave(gate, invalid_value("DAQmx_AI_Temp_Units", std::to_string(units)));
     }
     if (!listed(rtdType, RTD_TYPES)) {
@@ -544,7 +572,11 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIAccelChan(TaskHandle taskHandle, const char ph
     if (!one_of(currentExcitSource, {val::Internal, val::External, val::None})) {
         return leave(gate, invalid_value("DAQmx_AI_Excit_Src", std::to_string(currentExcitSource)));
     }
-    int32 status = take_units(units, val::AccelUnit_g, "DAQmx_AI_Accel_Units", customScaleName, &request.analog);
+    int32 status = 0;
+    bool named = customScaleName != nullptr && customScaleName[0] != '\0';
+    if (named || !take_line(units, ACCELERATION_UNITS, &request.analog)) {
+        status = take_units(units, val::AccelUnit_g, "DAQmx_AI_Accel_Units", customScaleName, &request.analog);
+    }
     status = status != 0 ? status : check_excitation(physicalChannel, request);
     if (status != 0) {
         return leave(gate, status);

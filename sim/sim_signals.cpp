@@ -8,8 +8,9 @@
 // any other running generation what it puts out at each sample's time; and
 // once an output holds a level (after an untimed write, or after its
 // generation stopped or ended), the input reads that level until a device
-// reset or a simulation reset. Either way the converter saturates at the
-// channel's range.
+// reset or a simulation reset. The wire carries volts or amperes: a custom
+// scale of the output is taken back to them, one of the input applied to
+// them, and the converter saturates at the channel's range.
 //
 // The sine is made block by block at memory speed: per channel, a table of
 // sin and cos of the first BLOCK sample angles, and per block one sin and cos
@@ -122,9 +123,32 @@ void fill_own(Channel &channel, double rate, std::uint64_t first, std::uint64_t 
     }
 }
 
-// What output channel j of a task generates at a sample: a continuous task
-// loops its buffer, a finite one generates its samples per channel from the
-// buffer, looped as needed, and then holds the last value.
+// What a wire carries for a sample written to an output channel: the volts
+// or amperes it puts out, a custom scale's value taken back through its line.
+double on_wire(const Channel &output, double written) {
+    const AnalogPart &analog = output.analog;
+    if (analog.scale_slope == 1.0 && analog.scale_intercept == 0.0) {
+        return written;
+    }
+    return (written - analog.scale_intercept) / analog.scale_slope;
+}
+
+// What an input channel reads of a wire's volts or amperes: saturated at
+// the channel's range, and with a custom scale the converter at the
+// device's range first, then the scaled value at the channel's.
+double off_wire(const Channel &input, double level) {
+    const AnalogPart &analog = input.analog;
+    if (analog.scale_slope == 1.0 && analog.scale_intercept == 0.0) {
+        return saturate(level, input.min, input.max);
+    }
+    const Device *device = device_at(input.device);
+    level = saturate(level, device->min_voltage, device->max_voltage);
+    return saturate(analog.scale_slope * level + analog.scale_intercept, input.min, input.max);
+}
+
+// What output channel j of a task puts on its wire at a sample: a
+// continuous task loops its buffer, a finite one generates its samples per
+// channel from the buffer, looped as needed, and then holds the last value.
 double generated(const Task &output, std::size_t j, std::uint64_t sample) {
     const std::vector<double> &buffer = output.written[j];
     if (buffer.empty()) {
@@ -133,10 +157,11 @@ double generated(const Task &output, std::size_t j, std::uint64_t sample) {
     if (output.sample_mode == val::FiniteSamps && sample >= output.samples_per_channel) {
         sample = output.samples_per_channel - 1;
     }
-    return buffer[sample % buffer.size()];
+    return on_wire(output.channels[j], buffer[sample % buffer.size()]);
 }
 
-// The level an analog output channel holds: the last sample it put out.
+// The level an analog output channel holds: the last sample it put out, as
+// its wire carries it.
 struct Held {
     int device;
     int index;
@@ -229,7 +254,7 @@ void hold_levels(const Task &task) {
             continue;
         }
         if (!task.timed) {
-            level = task.written[j].back();
+            level = on_wire(task.channels[j], task.written[j].back());
         }
         const Channel &channel = task.channels[j];
         bool found = false;
@@ -278,14 +303,15 @@ void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint6
         return;
     }
     if (source.output == nullptr) {
+        double value = off_wire(channel, level->level);
         for (std::uint64_t s = 0; s < count; ++s) {
-            out[s * stride] = saturate(level->level, channel.min, channel.max);
+            out[s * stride] = value;
         }
         return;
     }
     if (source.clocked) {
         for (std::uint64_t s = 0; s < count; ++s) {
-            out[s * stride] = saturate(generated(*source.output, source.channel, first + s), channel.min, channel.max);
+            out[s * stride] = off_wire(channel, generated(*source.output, source.channel, first + s));
         }
         return;
     }
@@ -297,7 +323,7 @@ void fill_input(std::uint64_t id, const Task &task, Channel &channel, std::uint6
         if (!generated_by(*source.output, source.channel, sample_time(task, first + s), &value)) {
             value = level != nullptr ? level->level : 0.0;
         }
-        out[s * stride] = saturate(value, channel.min, channel.max);
+        out[s * stride] = off_wire(channel, value);
     }
 }
 

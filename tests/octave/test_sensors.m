@@ -1,6 +1,7 @@
 function tests = test_sensors()
   tests = {@each_type_reads_in_its_units, @defaults_reach_the_driver, @current_output_drives_its_input, ...
            @cold_junction_is_applied, @types_a_device_cannot_measure, @scales_give_their_units, ...
+           @scaled_inputs_read_their_wire_through_the_scale, ...
            @rig_file_sets_a_sensor, @modules_list_their_measurement_types, @named_values_refused, ...
            @attributes_report_type_and_units, @object_methods_pass_their_options, @object_options_refused};
 end
@@ -165,6 +166,65 @@ function scales_give_their_units()
   err = expect_error(@() QatoDAQmx('create_input_channel', v, 'Dev1/ai1', [0 100], false, 'default', 'percent'), ...
                      'QatoDAQmx:DAQerror');
   assert(~isempty(strfind(err.message, 'DAQmx: -200077: ')));
+end
+
+function scaled_inputs_read_their_wire_through_the_scale()
+  % A wire carries volts or amperes; an input with a custom scale reads them
+  % through its scale on each path a wire's value takes: sample for sample
+  % in a clocked pair, a generation on its own clock, the level it holds
+  % once cleared, and an untimed write's last sample.
+  simctl('realtime', false);
+  QatoDAQmx('create_linear_scale', 'percent', 6250, -25, 'amps', '%');     % 4 to 20 mA as 0 to 100 %
+  QatoDAQmx('create_linear_scale', 'millivolts', 1000, 0, 'volts', 'mV');
+  % output, input, the output's channel, the input's, samples written, what the input reads
+  loops = {
+    'SimChassis2Mod6/ao0', 'SimChassis2Mod2/ai0', @(t, c) QatoDAQmx('create_current_output_channel', t, c, [0 0.02]), ...
+      @(t, c) QatoDAQmx('create_current_input_channel', t, c, [0 100], 'default', 'default', 249, 'percent'), ...
+      [0.004; 0.02; 0.012], [0; 100; 50];
+    'Dev1/ao1', 'Dev1/ai1', @(t, c) QatoDAQmx('create_output_channel', t, c, [-10 10]), ...
+      @(t, c) QatoDAQmx('create_input_channel', t, c, [-5000 5000], false, 'default', 'millivolts'), ...
+      [1; -2; 2.5], [1000; -2000; 2500];
+  };
+  near = @(got, want) all(abs(got - want) <= 1e-9 * max(1, abs(want)));
+  for k = 1:rows(loops)
+    [output, input, make_output, make_input, wave, expected] = loops{k, :};
+    ai = QatoDAQmx('create_task', 'scaled_in');
+    make_input(ai, input);
+    % Clocked by the input's sample clock.
+    ao = QatoDAQmx('create_task', 'clocked_out');
+    make_output(ao, output);
+    QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(3));
+    assert(QatoDAQmx('write', ao, wave), int32(3));
+    QatoDAQmx('start_task', [ai ao]);
+    [got, ~] = QatoDAQmx('read', ai, int32(3));
+    assert(near(got, expected), '%s to %s, clocked: read %s', output, input, mat2str(got'));
+    QatoDAQmx('clear_task', [ai ao]);
+    ai = QatoDAQmx('create_task', 'scaled_in');
+    make_input(ai, input);
+    % A finite generation on a clock of its own, over at once unpaced: its
+    % last sample while it runs, and once cleared.
+    ao = QatoDAQmx('create_task', 'own_clock_out');
+    make_output(ao, output);
+    QatoDAQmx('configure_timing', ao, 1000, false, uint64(3));
+    assert(QatoDAQmx('write', ao, wave), int32(3));
+    QatoDAQmx('start_task', ao);
+    [got, ~] = QatoDAQmx('read', ai, int32(2));
+    assert(near(got, expected([3 3])), '%s to %s, own clock: read %s', output, input, mat2str(got'));
+    QatoDAQmx('clear_task', ao);
+    [got, ~] = QatoDAQmx('read', ai, int32(2));
+    assert(near(got, expected([3 3])), '%s to %s, held: read %s', output, input, mat2str(got'));
+    % Untimed: the last sample of a write, at the start and while it runs.
+    ao = QatoDAQmx('create_task', 'untimed_out');
+    make_output(ao, output);
+    assert(QatoDAQmx('write', ao, wave([2 1])), int32(2));
+    QatoDAQmx('start_task', ao);
+    [got, ~] = QatoDAQmx('read', ai, int32(2));
+    assert(near(got, expected([1 1])), '%s to %s, untimed start: read %s', output, input, mat2str(got'));
+    assert(QatoDAQmx('write', ao, wave), int32(3));
+    [got, ~] = QatoDAQmx('read', ai, int32(2));
+    assert(near(got, expected([3 3])), '%s to %s, untimed: read %s', output, input, mat2str(got'));
+    QatoDAQmx('clear_task', [ai ao]);
+  end
 end
 
 function rig_file_sets_a_sensor()

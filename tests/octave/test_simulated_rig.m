@@ -7,7 +7,8 @@ function tests = test_simulated_rig()
            @paced_read_that_can_never_be_satisfied_fails_at_once, @paced_read_takes_wall_clock_time, ...
            @continuous_buffer_overflows, @read_larger_than_the_buffer_overflows_while_it_waits, ...
            @running_continuous_output_takes_writes_of_its_buffer, @buffer_size_follows_the_rate, @pacing_switches, ...
-           @builtin_rig_is_its_file, @example_rigs_load, @rig_file_describes_devices_and_wiring, ...
+           @builtin_rig_is_its_file, @builtin_rig_wires_each_output_to_its_input_alone, @example_rigs_load, ...
+           @rig_files_are_paced_unless_they_say_not, @rig_file_describes_devices_and_wiring, ...
            @rig_file_named_by_the_environment, @bad_rig_files, @inject_refuses_unknown_functions, ...
            @auto_start_read_takes_the_engine, @bad_environment_rig_reported_at_load};
 end
@@ -298,10 +299,171 @@ function builtin_rig_is_its_file()
   assert(simctl('builtin_rig'), fileread(fullfile(rig_dir(), 'builtin.json')));
 end
 
+function wires = builtin_wiring()
+  % What drives what on the built-in rig, as docs/simulated-rig.md and the
+  % README give it: Dev1's outputs looped to the inputs of the same
+  % numbers, SimChassis2Mod6's current outputs to SimChassis2Mod2's first
+  % four current inputs; no other output drives an input.
+  wires = {'Dev1/ao0', 'Dev1/ai0'; 'Dev1/ao1', 'Dev1/ai1';
+           'SimChassis2Mod6/ao0', 'SimChassis2Mod2/ai0'; 'SimChassis2Mod6/ao1', 'SimChassis2Mod2/ai1';
+           'SimChassis2Mod6/ao2', 'SimChassis2Mod2/ai2'; 'SimChassis2Mod6/ao3', 'SimChassis2Mod2/ai3'};
+end
+
+function wires = example_wiring(name)
+  % The example rigs' wiring: each one's outputs looped to inputs of the
+  % same numbers on their own device, and the PXI and two-device rigs each
+  % with one wire from another device's output.
+  switch name
+    case 'builtin.json'
+      wires = builtin_wiring();
+    case 'compactdaq.json'
+      wires = {'cDAQ1Mod7/ao0', 'cDAQ1Mod7/ai0'; 'cDAQ1Mod7/ao1', 'cDAQ1Mod7/ai1'};
+    case 'pxi.json'
+      wires = {'PXI1Slot2/ao0', 'PXI1Slot2/ai0'; 'PXI1Slot2/ao1', 'PXI1Slot2/ai1'; 'PXI1Slot3/ao0', 'PXI1Slot2/ai2'};
+    case 'two_multifunction.json'
+      wires = {'Dev1/ao0', 'Dev1/ai0'; 'Dev1/ao1', 'Dev1/ai1'; 'Dev2/ao0', 'Dev2/ai0'; 'Dev2/ao1', 'Dev2/ai1';
+               'Dev1/ao2', 'Dev2/ai2'};
+    otherwise
+      error('test:rig', 'sim/rigs/%s has no wiring table in this test: add its wires to example_wiring', name);
+  end
+end
+
+function [outputs, inputs] = analog_channels()
+  % Every analog output of the rig loaded (device, channels, whether it
+  % gives current, its range) and every input that measures voltage or
+  % current (device, channels, whether current, its range).
+  outputs = cell(0, 4);
+  inputs = cell(0, 4);
+  for name = strsplit(QatoDAQmx('get_device_names'), ', ')
+    caps = QatoDAQmx('get_device_capabilities', name{1});
+    if ~isempty(caps.AOPhysicalChans)
+      current = current_output(caps.AOPhysicalChans{1});
+      outputs(end + 1, :) = {name{1}, caps.AOPhysicalChans, current, caps.AOVoltageRanges(1, :)};
+    end
+    types = caps.AISupportedMeasTypes;
+    if ~isempty(caps.AIPhysicalChans) && any(strcmp(types, 'voltage'))
+      inputs(end + 1, :) = {name{1}, caps.AIPhysicalChans, false, caps.AIVoltageRanges(1, :)};
+    elseif ~isempty(caps.AIPhysicalChans) && any(strcmp(types, 'current'))
+      inputs(end + 1, :) = {name{1}, caps.AIPhysicalChans, true, [-0.02 0.02]};
+    end
+  end
+end
+
+function check_wiring(wires, rig)
+  % Each analog output of the rig put at a level of its own by an untimed
+  % write of two samples, decoy then level: each input that reads an
+  % output's level is wired to it, and those pairs are exactly the wires.
+  % First the write before the start, then one while the task runs: the
+  % wire holds the last sample written, each time.
+  simctl('realtime', false);
+  [outputs, inputs] = analog_channels();
+  expected = sort(strcat(wires(:, 1), {' -> '}, wires(:, 2)));
+  tasks = cell(1, rows(outputs));
+  for phase = 1:2
+    names = {};
+    levels = [];
+    for k = 1:rows(outputs)
+      [device, channels, current, range] = outputs{k, :};
+      j = numel(levels) + (1:numel(channels));
+      if current
+        level = 0.004 + 0.0003 * j + 0.0001 * phase;
+        decoy = 0.019 - 0.0001 * j;
+      else
+        level = range(1) + 0.5 + 0.05 * j + 0.01 * phase;
+        decoy = range(2) - 0.1 - 0.01 * j;
+      end
+      if phase == 1
+        tasks{k} = QatoDAQmx('create_task', ['wire_out_' device]);
+        if current
+          QatoDAQmx('create_current_output_channel', tasks{k}, strjoin(channels, ', '), range);
+        else
+          QatoDAQmx('create_output_channel', tasks{k}, strjoin(channels, ', '), range);
+        end
+      end
+      assert(QatoDAQmx('write', tasks{k}, [decoy; level]), int32(2));
+      if phase == 1
+        QatoDAQmx('start_task', tasks{k});
+      end
+      names = [names, channels];
+      levels = [levels, level];
+    end
+    found = {};
+    for k = 1:rows(inputs)
+      [device, channels, current, range] = inputs{k, :};
+      t = QatoDAQmx('create_task', ['wire_in_' device]);
+      if current
+        QatoDAQmx('create_current_input_channel', t, strjoin(channels, ', '), range);
+      else
+        QatoDAQmx('create_input_channel', t, strjoin(channels, ', '), range, false);
+      end
+      [x, ~] = QatoDAQmx('read', t, int32(1));
+      QatoDAQmx('clear_task', t);
+      for i = 1:numel(channels)
+        for o = find(levels == x(i))
+          found{end + 1, 1} = [names{o} ' -> ' channels{i}];
+        end
+      end
+    end
+    assert(isequal(sort(found), expected), '%s, write %d: wired %s; expected %s', rig, phase, ...
+           strjoin(sort(found)', ', '), strjoin(expected', ', '));
+  end
+  for k = 1:numel(tasks)
+    QatoDAQmx('clear_task', tasks{k});
+  end
+end
+
+function builtin_rig_wires_each_output_to_its_input_alone()
+  % Every wire of the built-in rig end to end, from the table of what
+  % drives what: the analog loopbacks, Dev1's port0 line k to port1 line
+  % k, ctr1's output joined to PFI8 (standing in for its 1 kHz, 50 % square
+  % wave while it runs), and ctr0 to ctr3 driving PFI12 to PFI15.
+  check_wiring(builtin_wiring(), 'the built-in rig');
+  % port0 line k drives port1 line k, and no line of port2 (whose line0 is
+  % PFI8, with its wave): each line of port0 high alone, after a decoy
+  % sample of the others high, in one untimed write of two samples.
+  out = QatoDAQmx('create_task', 'port0');
+  QatoDAQmx('create_digital_output_channel', out, 'Dev1/port0/line0:7', 'lines');
+  in = QatoDAQmx('create_task', 'port1_and_2');
+  QatoDAQmx('create_digital_input_channel', in, 'Dev1/port1/line0:7, Dev1/port2/line1:7', 'lines');
+  for k = 0:7
+    level = false(1, 8);
+    level(k + 1) = true;
+    assert(QatoDAQmx('write_digital', out, [~level; level]), int32(2));
+    [x, ~] = QatoDAQmx('read_digital', in, int32(1));
+    assert(isequal(x, [level false(1, 7)]), 'port0/line%d high: port1 and port2 read %s', k, mat2str(x));
+  end
+  QatoDAQmx('clear_task', [out in]);
+  % Each counter's train at a frequency of its own, on its own terminal:
+  % PFI12 + n for ctrn, and PFI8 for ctr1 too; PFI8 carries the rig's 1 kHz
+  % wave otherwise.
+  frequencies = [125 250 400 625];
+  for n = 0:3
+    train = QatoDAQmx('create_task', 'train');
+    QatoDAQmx('create_pulse_output_channel', train, sprintf('Dev1/ctr%d', n), frequencies(n + 1), 0.5);
+    QatoDAQmx('configure_implicit_timing', train, true, uint64(1000));
+    QatoDAQmx('start_task', train);
+    meter = sprintf('Dev1/ctr%d', mod(n + 2, 4));
+    at_pfi8 = 1000;
+    if n == 1
+      at_pfi8 = frequencies(n + 1);
+    end
+    % terminal, the frequency measured there
+    for seen = {sprintf('/Dev1/PFI%d', 12 + n), frequencies(n + 1); '/Dev1/PFI8', at_pfi8}'
+      m = QatoDAQmx('create_task', 'meter');
+      QatoDAQmx('create_counter_input_channel', m, meter, 'frequency', [10 1e5], seen{1});
+      [x, ~] = QatoDAQmx('read_counter', m, int32(1));
+      assert(isequal(x, seen{2}), 'ctr%d: %s reads %g Hz', n, seen{1}, x);
+      QatoDAQmx('clear_task', m);
+    end
+    QatoDAQmx('clear_task', train);
+  end
+end
+
 function example_rigs_load()
   % Every rig file beside the built-in one loads, each device it lists
-  % answers for its properties, and each loopback it lists carries a
-  % synchronised pair's output to its input.
+  % answers for its properties, and its wiring is the table's: each wire
+  % carries a synchronised pair's output to its input, and no other pair
+  % of an output and an input is wired.
   files = dir(fullfile(rig_dir(), '*.json'));
   assert(numel(files) >= 4);
   for f = files'
@@ -312,29 +474,53 @@ function example_rigs_load()
       s = QatoDAQmx('get_device_properties', names{k});
       assert(s.DeviceName, names{k});
     end
-    rig = jsondecode(fileread(file));
+    wires = example_wiring(f.name);
     simctl('realtime', false);
-    for k = 1:numel(rig.loopback)
-      loop = rig.loopback(k);
+    for k = 1:rows(wires)
+      [output, input] = wires{k, :};
       ai = QatoDAQmx('create_task', sprintf('in%d', k));
       ao = QatoDAQmx('create_task', sprintf('out%d', k));
-      if current_output(loop.output)
+      if current_output(output)
         % A current output drives a current input, in amperes.
-        QatoDAQmx('create_current_input_channel', ai, loop.input, [0 0.02]);
-        QatoDAQmx('create_current_output_channel', ao, loop.output, [0 0.02]);
+        QatoDAQmx('create_current_input_channel', ai, input, [0 0.02]);
+        QatoDAQmx('create_current_output_channel', ao, output, [0 0.02]);
         wave = linspace(0.004, 0.02, 50)';
       else
-        QatoDAQmx('create_input_channel', ai, loop.input, [0 5], false);
-        QatoDAQmx('create_output_channel', ao, loop.output, [0 5]);
+        QatoDAQmx('create_input_channel', ai, input, [0 5], false);
+        QatoDAQmx('create_output_channel', ao, output, [0 5]);
         wave = linspace(0.5, 4.5, 50)';
       end
       QatoDAQmx('configure_timing', [ai ao], 1000, false, uint64(50));
       assert(QatoDAQmx('write', ao, wave), int32(50));
       QatoDAQmx('start_task', [ai ao]);
-      assert(isequal(read_some(ai, 50), wave), '%s: %s to %s', f.name, loop.output, loop.input);
+      assert(isequal(read_some(ai, 50), wave), '%s: %s to %s', f.name, output, input);
       QatoDAQmx('clear_task', [ai ao]);
     end
+    check_wiring(wires, f.name);
   end
+end
+
+function rig_files_are_paced_unless_they_say_not()
+  % Paced by default, as hardware is: a rig file without "realtime" is
+  % paced, one that says false is not; with no switch in the environment.
+  device = '{"name": "P", "product_type": "T", "product_number": 1, "category": 1, "serial": 1, "ai": 1}';
+  % the rig file's "realtime" field ('' none), pacing once it is loaded
+  cases = {'', 1; '"realtime": true, ', 1; '"realtime": false, ', 0};
+  suite = getenv('QATODAQMX_SIM_REALTIME');
+  unsetenv('QATODAQMX_SIM_REALTIME');
+  seen = zeros(rows(cases), 1);
+  for k = 1:rows(cases)
+    file = write_rig(['{' cases{k, 1} '"devices": [' device ']}']);
+    status = simctl('rig', file);
+    delete(file);
+    assert(status, 0);
+    seen(k) = simctl('realtime');
+  end
+  if ~isempty(suite)
+    setenv('QATODAQMX_SIM_REALTIME', suite);
+  end
+  simctl('rig');
+  assert(seen, cell2mat(cases(:, 2)));
 end
 
 function rig_file_describes_devices_and_wiring()

@@ -14,9 +14,10 @@ import nidaqmx.system
 from nidaqmx.constants import AcquisitionType, BridgeConfiguration, BridgeUnits, CJCSource, CurrentUnits
 from nidaqmx.constants import ExcitationSource, ResistanceConfiguration, RTDType, StrainGageBridgeType
 from nidaqmx.constants import TemperatureUnits, ThermocoupleType, UnitsPreScaled, UsageTypeAI, UsageTypeAO
-from nidaqmx.constants import AccelUnits, StrainUnits
+from nidaqmx.constants import AccelSensitivityUnits, AccelUnits, StrainUnits
 
 MEASUREMENT_NOT_SUPPORTED = -200431
+RANGE_INVALID = -200079
 
 
 class SensorChannels(SimTestCase):
@@ -105,6 +106,35 @@ class SensorChannels(SimTestCase):
         self.assertEqual(channel.ai_current_units, CurrentUnits.FROM_CUSTOM_SCALE)
         data = self.read(task, 100, 100)
         self.assertTrue(24.9 <= data.min() and data.max() <= 75.1 and abs(data.mean() - 50.0) < 0.1)
+
+    def test_units_the_package_gives(self):
+        # The NI 9234's +-5 V is +-50 g at 100 mV/g, given in mV/g or in V/g;
+        # a thermocouple's range and samples in degrees F or kelvins.
+        cases = [
+            ("0.1 V/g", dict(sensitivity=0.1, sensitivity_units=AccelSensitivityUnits.VOLTS_PER_G)),
+            ("100 mV/g", dict(sensitivity=100.0, sensitivity_units=AccelSensitivityUnits.MILLIVOLTS_PER_G)),
+            ("100 mV/g in m/s^2", dict(sensitivity=100.0, units=AccelUnits.METERS_PER_SECOND_SQUARED, scale=9.80665)),
+        ]
+        for what, given in cases:
+            with self.subTest(what):
+                scale = given.pop("scale", 1.0)
+                task = self.task()
+                task.ai_channels.add_ai_accel_chan("SimChassis2Mod3/ai0", min_val=-50.0 * scale,
+                                                   max_val=50.0 * scale, **given)
+                task.close()
+                task = self.task()
+                self.assertDaqError(RANGE_INVALID, task.ai_channels.add_ai_accel_chan, "SimChassis2Mod3/ai0",
+                                    min_val=-50.5 * scale, max_val=50.5 * scale, **given)
+                task.close()
+        for units, low, high, mean in ((TemperatureUnits.DEG_F, 32.0, 212.0, 74.3),
+                                       (TemperatureUnits.K, 273.15, 373.15, 296.65)):
+            with self.subTest(units):
+                task = self.task()
+                task.ai_channels.add_ai_thrmcpl_chan("SimChassis2Mod1/ai0", min_val=low, max_val=high, units=units,
+                                                     thermocouple_type=ThermocoupleType.K,
+                                                     cjc_source=CJCSource.BUILT_IN)
+                self.assertAlmostEqual(self.read(task, 10, 10).mean(), mean, delta=0.09)
+                task.close()
 
     def test_a_type_the_device_cannot_measure_fails_at_creation(self):
         task = self.task()
