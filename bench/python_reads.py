@@ -4,9 +4,11 @@ beside the extension's, in one table.
 The package's AnalogMultiChannelReader.read_many_sample reads 100 x 8
 samples from a continuous task, as the extension's read does in Octave
 (bench/extension_reads.m), both on the same simulation without pacing;
-each rate is the best of several rounds, measured in the same run.
+each rate is the best of several rounds, measured in the same run. With
+--small each side makes one round of a few reads, to show that the
+benchmark runs; its figures then say nothing.
 
-    LD_LIBRARY_PATH=BUILD/nidaqmx /usr/bin/python3 bench/python_reads.py BUILD
+    LD_LIBRARY_PATH=BUILD/nidaqmx /usr/bin/python3 bench/python_reads.py BUILD [--small]
 """
 
 import os
@@ -24,7 +26,7 @@ READS = 5000
 ROUNDS = 15
 
 
-def package_rate():
+def package_rate(reads, rounds):
     import numpy
 
     import simulation  # the package on the simulation, and its control interface
@@ -33,6 +35,7 @@ def package_rate():
     from nidaqmx.stream_readers import AnalogMultiChannelReader
 
     simulation.sim.simctl_reset()
+    simulation.sim.simctl_set_realtime(0)  # the package's cost, not the device's clock
     with nidaqmx.Task("bench") as task:
         task.ai_channels.add_ai_voltage_chan(f"Dev1/ai0:{CHANNELS - 1}")
         task.timing.cfg_samp_clk_timing(1e5, sample_mode=AcquisitionType.CONTINUOUS, samps_per_chan=1000)
@@ -40,18 +43,18 @@ def package_rate():
         reader = AnalogMultiChannelReader(task.in_stream)
         data = numpy.zeros((CHANNELS, COUNT))
         best = float("inf")
-        for round in range(ROUNDS + 1):
+        for round in range(rounds + 1):
             simulation.sim.simctl_log_clear()
             started = time.perf_counter()
-            for _ in range(READS):
+            for _ in range(reads):
                 reader.read_many_sample(data, number_of_samples_per_channel=COUNT)
             if round > 0:
                 best = min(best, time.perf_counter() - started)
-    return READS / best
+    return reads / best
 
 
-def extension_rate(build):
-    command = f"addpath('{ROOT}/bench'); extension_reads('{build}', {COUNT}, {READS});"
+def extension_rate(build, reads, rounds):
+    command = f"addpath('{ROOT}/bench'); extension_reads('{build}', {COUNT}, {reads}, {rounds});"
     output = subprocess.run(["octave-cli", "--norc", "--quiet", "--no-window-system", "--eval", command],
                             check=True, capture_output=True, text=True).stdout
     for line in output.splitlines():
@@ -61,13 +64,15 @@ def extension_rate(build):
 
 
 def main():
-    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+    arguments = [a for a in sys.argv[1:] if a != "--small"]
+    reads, rounds = (50, 1) if "--small" in sys.argv[1:] else (READS, ROUNDS)
+    build = os.path.abspath(arguments[0] if arguments else os.path.join(ROOT, "build"))
     try:
-        package = package_rate()
+        package = package_rate(reads, rounds)
     except unittest.SkipTest as reason:
         print(f"nidaqmx-python benchmark skipped: {reason}")
         return
-    extension = extension_rate(build)
+    extension = extension_rate(build, reads, rounds)
     label = f"read {COUNT} x {CHANNELS}, streaming"
     print(f"{'measure':<58} {'reads/s':>12}")
     print(f"{label + ': nidaqmx-python read_many_sample':<58} {package:>12.0f}")

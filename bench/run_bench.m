@@ -1,4 +1,4 @@
-function run_bench(build_dir)
+function run_bench(build_dir, small)
   % Prints, side by side in one run, what QatoDAQmx costs in Octave through
   % each of its bindings: the MEX file (QatoDAQmx.mex, called here by the
   % name of its copy QatoDAQmx_mex) and the native function (QatoDAQmx.oct),
@@ -20,17 +20,38 @@ function run_bench(build_dir)
   % each with the simulated driver and with a null driver, which does the
   % least a driver must, so that the extension's own cost shows apart from
   % the simulation's. Times are the best of several rounds. The goals are
-  % checked with the simulated driver.
+  % checked with the simulated driver, unpaced: a paced read would measure
+  % the device's clock, not the extension.
+  %
+  % run_bench(build_dir, true) runs each measure once at a small size (big
+  % reads of 1e5, a few hundred calls), to show that the benchmark still
+  % runs: its figures are printed but no goal is judged.
+  if nargin < 2
+    small = false;
+  end
+  big = 1e6;
+  calls = 20000;
+  reads = 5000;
+  rounds = 9;
+  stream_rounds = 15;
+  if small
+    big = 1e5;
+    calls = 200;
+    reads = 50;
+    rounds = 1;
+    stream_rounds = 1;
+  end
   addpath(build_dir);
   simctl('reset');
+  simctl('realtime', false);
   sim = QatoDAQmx('create_task', 'bench');
   QatoDAQmx('create_input_channel', sim, 'Dev1/ai0:7', [-10 10], false);
-  % A buffer of 1e6 samples per channel, so that a read of everything
-  % available (-1) takes as many as the big read.
-  QatoDAQmx('configure_timing', sim, 1e5, true, uint64(1e6));
+  % A buffer of the big read's samples per channel, so that a read of
+  % everything available (-1) takes as many as the big read.
+  QatoDAQmx('configure_timing', sim, 1e5, true, uint64(big));
   QatoDAQmx('start_task', sim);
   [x, n] = QatoDAQmx('read', sim, -1);
-  assert(isequal(size(x), [1e6 8]), 'the read of everything available took %d samples', n);
+  assert(isequal(size(x), [big 8]), 'the read of everything available took %d samples', n);
   lines = QatoDAQmx('create_task', 'bench_lines');
   QatoDAQmx('create_digital_input_channel', lines, 'Dev1/port1/line0:7');
   QatoDAQmx('configure_timing', lines, 1e5, true, uint64(1000));
@@ -45,8 +66,8 @@ function run_bench(build_dir)
   % The null driver lives in each null module: a task of each.
   null_mex = QatoDAQmx_null('create_task', 'bench');
   null_oct = QatoDAQmx_null_oct('create_task', 'bench');
-  QatoDAQmx_null('configure_timing', null_mex, 1e5, true, uint64(1e6));
-  QatoDAQmx_null_oct('configure_timing', null_oct, 1e5, true, uint64(1e6));
+  QatoDAQmx_null('configure_timing', null_mex, 1e5, true, uint64(big));
+  QatoDAQmx_null_oct('configure_timing', null_oct, 1e5, true, uint64(big));
   % A task that does not run, for wait_until_done to return from at once.
   idle = QatoDAQmx('create_task', 'idle');
   QatoDAQmx('create_input_channel', idle, 'Dev1/ai0', [-10 10], false);
@@ -64,42 +85,44 @@ function run_bench(build_dir)
   % label, unit, scale, .mex goal, .oct goal, then per driver: MEX floor,
   % .mex, native floor, .oct
   rows = {};
-  big = int32(1e6);
-  small = int32(100);
-  calls = 20000;
-  reads = 5000;
-  output_bytes = double(big) * 8 * 8;
+  size_text = sprintf('%d', big);
+  if big == 1e6 || big == 1e5
+    size_text = sprintf('1e%d', round(log10(big)));
+  end
+  output_bytes = big * 8 * 8;
+  big = int32(big);
+  block = int32(100);
   for d = 1:rows_of(drivers)
     [driver, mex, oct, mex_task, oct_task, mex_idle, oct_idle, mex_lines, oct_lines, mex_counter, oct_counter] = ...
         drivers{d, :};
     t = best({@() repeat_noop(calls), @() repeat_small(mex, mex_task, calls), ...
-              @() repeat_small(oct, oct_task, calls)}, 9) / calls;
+              @() repeat_small(oct, oct_task, calls)}, rounds) / calls;
     rows(end + 1, :) = {'get_task_num_channels', driver, 'us', 1e6, NaN, NaN, t(1), t(2), t(1), t(3)};
 
     t = best({@() floor_read(big), @() ext_read(mex, mex_task, big), @() zeros_read(big), ...
-              @() ext_read(oct, oct_task, big)}, 9);
-    rows(end + 1, :) = {'read 1e6 x 8', driver, 'ms', 1e3, 1.3, 1.15, t(1), t(2), t(3), t(4)};
+              @() ext_read(oct, oct_task, big)}, rounds);
+    rows(end + 1, :) = {['read ' size_text ' x 8'], driver, 'ms', 1e3, 1.3, 1.15, t(1), t(2), t(3), t(4)};
 
     t = best({@() floor_read_as('read_digital', big), @() ext_read_as(mex, 'read_digital', mex_lines, big), ...
-              @() false(double(big), 8), @() ext_read_as(oct, 'read_digital', oct_lines, big)}, 9);
-    rows(end + 1, :) = {'read_digital 1e6 x 8', driver, 'ms', 1e3, 1.2, NaN, t(1), t(2), t(3), t(4)};
+              @() false(double(big), 8), @() ext_read_as(oct, 'read_digital', oct_lines, big)}, rounds);
+    rows(end + 1, :) = {['read_digital ' size_text ' x 8'], driver, 'ms', 1e3, 1.2, NaN, t(1), t(2), t(3), t(4)};
     t = best({@() floor_read_as('read_counter', big), @() ext_read_as(mex, 'read_counter', mex_counter, big), ...
-              @() zeros(double(big), 1), @() ext_read_as(oct, 'read_counter', oct_counter, big)}, 9);
-    rows(end + 1, :) = {'read_counter 1e6', driver, 'ms', 1e3, 1.2, NaN, t(1), t(2), t(3), t(4)};
+              @() zeros(double(big), 1), @() ext_read_as(oct, 'read_counter', oct_counter, big)}, rounds);
+    rows(end + 1, :) = {['read_counter ' size_text], driver, 'ms', 1e3, 1.2, NaN, t(1), t(2), t(3), t(4)};
 
-    t = best({@() repeat_floor(small, reads), @() repeat_read(mex, mex_task, small, reads), ...
-              @() repeat_read(oct, oct_task, small, reads)}, 15) / reads;
+    t = best({@() repeat_floor(block, reads), @() repeat_read(mex, mex_task, block, reads), ...
+              @() repeat_read(oct, oct_task, block, reads)}, stream_rounds) / reads;
     rows(end + 1, :) = {'read 100 x 8, streaming', driver, 'us', 1e6, 1.5, 1.0, t(1), t(2), t(1), t(3)};
 
     floor_peak = peak(@() floor_read(big));
     mex_peak = peak(@() ext_read(mex, mex_task, big));
     oct_peak = peak(@() ext_read(oct, oct_task, big));
-    rows(end + 1, :) = {'read 1e6 x 8, memory added', driver, 'MB', 1 / 2^20, NaN, 1.05, floor_peak, ...
+    rows(end + 1, :) = {['read ' size_text ' x 8, memory added'], driver, 'MB', 1 / 2^20, NaN, 1.05, floor_peak, ...
                         mex_peak, output_bytes, oct_peak};
 
     t = best({@() floor_read(big), @() ext_read(mex, mex_task, -1), @() zeros_read(big), ...
-              @() ext_read(oct, oct_task, -1)}, 9);
-    rows(end + 1, :) = {'read -1 (1e6 x 8 there)', driver, 'ms', 1e3, 1.2, 1.2, t(1), t(2), t(3), t(4)};
+              @() ext_read(oct, oct_task, -1)}, rounds);
+    rows(end + 1, :) = {['read -1 (' size_text ' x 8 there)'], driver, 'ms', 1e3, 1.2, 1.2, t(1), t(2), t(3), t(4)};
 
     % Each small command against get_task_num_channels through the same
     % loop and binding, so that only the command differs.
@@ -113,7 +136,7 @@ function run_bench(build_dir)
       t = best({@() repeat_command(mex, 'get_task_num_channels', mex_task, calls), ...
                 @() repeat_command(mex, name{1}, mex_on, calls), ...
                 @() repeat_command(oct, 'get_task_num_channels', oct_task, calls), ...
-                @() repeat_command(oct, name{1}, oct_on, calls)}, 9) / calls;
+                @() repeat_command(oct, name{1}, oct_on, calls)}, rounds) / calls;
       rows(end + 1, :) = {name{1}, driver, 'us', 1e6, 1.1, 1.1, t(1), t(2), t(3), t(4)};
     end
   end
@@ -124,7 +147,7 @@ function run_bench(build_dir)
   met = true;
   for k = 1:rows_of(rows)
     [label, driver, unit, scale, mex_goal, oct_goal, mex_floor, with_mex, oct_floor, with_oct] = rows{k, :};
-    checked = strcmp(driver, 'simulated');
+    checked = strcmp(driver, 'simulated') && ~small;
     [mex_text, mex_met] = goal_text(with_mex / mex_floor, mex_goal, checked);
     [oct_text, oct_met] = goal_text(with_oct / oct_floor, oct_goal, checked);
     met = met && mex_met && oct_met;
@@ -132,12 +155,15 @@ function run_bench(build_dir)
            mex_floor * scale, unit, with_mex * scale, unit, with_mex / mex_floor, mex_text, ...
            oct_floor * scale, unit, with_oct * scale, unit, with_oct / oct_floor, oct_text);
   end
-  printf(['floors: small command: a no-op MEX file (both); read 1e6 x 8: the floor MEX file | zeros(1e6, 8);\n' ...
+  printf(['floors: small command: a no-op MEX file (both); read %s x 8: the floor MEX file | zeros(%s, 8);\n' ...
           '        streaming: the floor MEX file (both); read_digital, read_counter: the floor MEX file | ' ...
-          'false(1e6, 8), zeros(1e6, 1);\n        memory added: the floor MEX file''s peak | the output itself, ' ...
-          '%.3f MB; read -1: as read 1e6 x 8;\n        is_task_done and the other small commands: ' ...
-          'get_task_num_channels through the same binding\n'], output_bytes / 2^20);
-  if met
+          'false(%s, 8), zeros(%s, 1);\n        memory added: the floor MEX file''s peak | the output itself, ' ...
+          '%.3f MB; read -1: as read %s x 8;\n        is_task_done and the other small commands: ' ...
+          'get_task_num_channels through the same binding\n'], size_text, size_text, size_text, size_text, ...
+         output_bytes / 2^20, size_text);
+  if small
+    printf('benchmark: each measure ran once at a small size; no goal judged\n');
+  elseif met
     printf('benchmark: every speed goal met\n');
   else
     printf('benchmark: a speed goal was missed\n');

@@ -17,9 +17,11 @@ namespace {
 const int CHANNELS = 4;
 
 // A running continuous input task of four channels, whose buffer holds
-// samples per channel (at least the driver's 100,000 for the rate).
+// samples per channel (at least the driver's 100,000 for the rate), on the
+// simulation unpaced: the reads' cost, not the device's clock.
 std::uint64_t running_task(std::uint64_t samples = 1000) {
     simctl_reset();
+    simctl_set_realtime(0);
     host_reset();
     mxArray *plhs[2] = {};
     host_call("create_task", {host_text("bench")}, 1, plhs);

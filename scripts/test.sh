@@ -46,13 +46,15 @@ run_suite() {
 }
 
 run_suite "tests" "$ROOT/build"
-# The benchmarks are run by scripts/bench.sh, not here; they are built, so
-# that a change that breaks them fails now rather than at the next bench run.
-heading "the benchmarks build"
-if build_in "$ROOT/build-bench-octave" -DCMAKE_BUILD_TYPE=Release -DQATODAQMX_BENCHMARKS=ON; then
-    echo "benchmarks build: passed"
+# The benchmarks' figures come from scripts/bench.sh; here each benchmark is
+# built and run once at a small size, so that one that no longer builds or
+# runs fails now rather than at the next bench run. No figure is judged.
+heading "the benchmarks build and run once, small"
+if bash "$ROOT/scripts/bench.sh" --small >"$ROOT/build-bench-octave.small.log" 2>&1; then
+    echo "benchmarks, small: passed"
 else
-    echo "benchmarks build: failed"
+    tail -n 40 "$ROOT/build-bench-octave.small.log"
+    echo "benchmarks, small: failed (all of it in build-bench-octave.small.log)"
     failed=1
 fi
 run_suite "unit and Octave tests under ASan and UBSan" "$ROOT/build-sanitize" -DQATODAQMX_SANITIZE=ON -DQATODAQMX_OCTAVE=ON

@@ -22,12 +22,14 @@ end
 
 function port_written_whole_is_seen_whole_and_by_line()
   % port0 is looped to port1: a port written whole reads back whole, and
-  % line by line, whatever the class of its samples.
+  % line by line, whatever the class of its samples. Line k is bit k: 0xA3,
+  % 0x06 and 0x01 read otherwise with their bits reversed, so a port of the
+  % wrong bit order fails here (0xFF and 0x00 are the extremes).
   out = port_task('out', 'output', 'Dev1/port0', 'port');
   in = port_task('in', 'input', 'Dev1/port1', 'port');
   lines = port_task('lines', 'input', 'Dev1/port1/line0:7', 'lines');
   assert(QatoDAQmx('get_task_num_channels', in), int32(1));
-  for value = {uint8(165), uint16(90), uint32(255), uint32(0)}
+  for value = {uint8(163), uint16(6), uint32(1), uint32(255), uint32(0)}
     n = QatoDAQmx('write_digital_port', out, value{1});
     assert(n, int32(1));
     [x, m] = QatoDAQmx('read_digital_port', in, 2);

@@ -6,8 +6,9 @@ import contextlib
 import io
 import os
 import runpy
+from unittest import mock
 
-from simulation import SimTestCase
+from simulation import SimTestCase, sim
 
 import nidaqmx
 from nidaqmx.constants import LineGrouping
@@ -45,21 +46,32 @@ class Examples(SimTestCase):
         self.assertEqual(lines[1], "Acquired data: [" + ", ".join(["1000.000000"] * 10) + "]")
 
     def test_cnt_dig_events_on_terminal(self):
-        # The count is of the edges of PFI8's 1 kHz between the start and the
-        # read, as on a device: how many depends on the time between them.
-        lines = self.run_example("cnt_dig_events_on_terminal.py")
-        self.assertEqual(len(lines), 2, lines)
-        self.assertEqual(lines[0], "Counting RISING edges at /Dev1/PFI8")
-        self.assertRegex(lines[1], r"^Acquired count: [0-9]+$")
+        # The count is of the rising edges of PFI8's 1 kHz between the start
+        # and the read, as on a device. On the manual clock, moved on 10 ms as
+        # the task starts, that is ten whole periods: ten edges, whatever the
+        # wave's phase at the start.
+        sim.simctl_manual_clock(1)
+        start = nidaqmx.Task.start
+
+        def start_then_10_ms(task):
+            start(task)
+            sim.simctl_advance_clock(0.010)
+
+        with mock.patch.object(nidaqmx.Task, "start", start_then_10_ms):
+            lines = self.run_example("cnt_dig_events_on_terminal.py")
+        self.assertEqual(lines, ["Counting RISING edges at /Dev1/PFI8", "Acquired count: 10"])
 
     def test_co_pulse_train_properties(self):
         self.assertEqual(self.run_example("co_pulse_train_properties.py"),
                          ["Generating 2000 Hz at 0.25 duty cycle on /Dev1/PFI9"])
 
     def test_ai_start_and_ref_trigger(self):
-        lines = self.run_example("ai_start_and_ref_trigger.py")
-        self.assertEqual(len(lines), 1)
-        self.assertTrue(lines[0].startswith("Acquired 100 samples: ["), lines[0])
+        # The clock runs from PFI8's rising edge; the reference event is its
+        # first falling edge past the 20 pretrigger samples, 20.5 ms on, at
+        # sample 21, so the 100 rows begin at sample 1: ai0's sine from its
+        # second sample (the first is 0.000767, as test_ai_read_waveform reads).
+        self.assertEqual(self.run_example("ai_start_and_ref_trigger.py"),
+                         ["Acquired 100 samples: [0.062924, 0.125516, 0.186608, 0.248553, 0.308791, ...]"])
 
     def test_co_pulse_time(self):
         self.assertEqual(self.run_example("co_pulse_time.py"), ["Generating pulses 0.001 s high and 0.003 s low"])

@@ -38,7 +38,9 @@ class WholePorts(SimTestCase):
         return task
 
     def test_a_port_written_whole_is_seen_whole_and_line_by_line(self):
-        # port0 is looped to port1.
+        # port0 is looped to port1. Line k is bit k: 0x01, 0x06, 0xA3 and 0x2C
+        # read otherwise with their bits reversed, so a port of the wrong bit
+        # order fails here (0x00 and 0xFF are the extremes).
         out = self.port_task("out", "Dev1/port0")
         into = self.port_task("in", "Dev1/port1")
         lines = self.port_task("in", "Dev1/port1/line0:7", LineGrouping.CHAN_PER_LINE)
@@ -46,7 +48,7 @@ class WholePorts(SimTestCase):
         self.assertEqual(into.in_stream.di_num_booleans_per_chan, 8)
         self.assertEqual(lines.in_stream.di_num_booleans_per_chan, 1)
         self.assertEqual(into.channel_names, ["Dev1/port1"])
-        for value in (0xA5, 0x00, 0xFF, 0x3C):
+        for value in (0x01, 0x06, 0xA3, 0x00, 0xFF):
             with self.subTest(value=value):
                 self.assertEqual(out.write(value), 1)
                 self.assertEqual(into.read(), value)
@@ -54,8 +56,8 @@ class WholePorts(SimTestCase):
                 self.assertEqual(lines.read(), [bool(value >> k & 1) for k in range(8)])
         self.assertTrue(calls("DAQmxWriteDigitalU32") and calls("DAQmxReadDigitalU32"))
         # The stream reader and writer of ports, too.
-        DigitalSingleChannelWriter(out.out_stream).write_one_sample_port_uint32(0x81)
-        self.assertEqual(DigitalSingleChannelReader(into.in_stream).read_one_sample_port_uint32(), 0x81)
+        DigitalSingleChannelWriter(out.out_stream).write_one_sample_port_uint32(0x2C)
+        self.assertEqual(DigitalSingleChannelReader(into.in_stream).read_one_sample_port_uint32(), 0x2C)
 
     def test_lines_and_ports_of_one_port_share_its_state(self):
         port = self.port_task("out", "Dev1/port0")
