@@ -7,7 +7,8 @@ function tests = test_logging()
            @off_stops_logging_and_refusals, @continuous_log_task_writes_as_it_is_asked, ...
            @objects_pass_their_logging_options, @reader_agrees_with_nptdms, @reader_on_cut_and_garbled_files};
   tests = [tests, {@a_full_device_is_the_drivers_error_at_the_call_that_writes, @a_full_disk_keeps_what_it_took, ...
-                   @symbolic_links_are_written_through}];
+                   @symbolic_links_are_written_through, @a_log_task_cleared_without_a_wait_keeps_its_samples, ...
+                   @a_second_configure_logging_keeps_samples_per_file}];
 end
 
 % A finite task of Dev1's analog inputs at 1000 S/s, unpaced.
@@ -496,7 +497,8 @@ function write_bytes(file, bytes)
   fclose(fid);
 end
 
-% ---- The file's edges: a device or a disk that is full, a symbolic link.
+% ---- The file's edges: a device or a disk that is full, a symbolic link,
+% a clear without a wait, and logging configured twice.
 
 function expect_status(call, status, what)
   err = expect_error(call, 'QatoDAQmx:DAQerror');
@@ -636,4 +638,63 @@ function symbolic_links_are_written_through()
     assert(isequal({s.Groups.Name}, groups), '%s: the target holds %s', what, strjoin({s.Groups.Name}, ', '));
     within_a_code(logged(s, numel(groups)), expected, what);
   end
+end
+
+% A task that logs without reads, cleared while it runs, writes what its
+% clock made first: unpaced a finite task's every sample, paced on the
+% manual clock what 0.3 s of it made.
+function a_log_task_cleared_without_a_wait_keeps_its_samples()
+  [folder, gone] = scratch();
+  file = fullfile(folder, 'finite.tdms');
+  t = input_task('cleared', 'Dev1/ai0:1', 400);
+  QatoDAQmx('configure_logging', t, file, 'log');
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('clear_task', t);
+  within_a_code(logged(qatodaqmx.readTDMS(file), 1), reference('Dev1/ai0:1', 400), 'the finite task');
+  file = fullfile(folder, 'paced.tdms');
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  restore = onCleanup(@() simctl('clock', 'wall'));
+  t = QatoDAQmx('create_task', 'paced');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, true, uint64(1000));
+  QatoDAQmx('configure_logging', t, file, 'log');
+  QatoDAQmx('start_task', t);
+  simctl('advance', 0.3);
+  QatoDAQmx('clear_task', t);
+  simctl('clock', 'wall');
+  within_a_code(logged(qatodaqmx.readTDMS(file), 1), reference('Dev1/ai0:1', 300), 'the paced task');
+end
+
+% Samples per file is a property of its own: a configure_logging that
+% leaves it out (here changing the file, the mode and the operation) keeps
+% what the first gave; one that gives 0 goes back to one file.
+function a_second_configure_logging_keeps_samples_per_file()
+  [folder, gone] = scratch();
+  second = fullfile(folder, 'second.tdms');
+  t = input_task('again', 'Dev1/ai0', 700);
+  QatoDAQmx('configure_logging', t, fullfile(folder, 'first.tdms'), 'log_and_read', 'open_or_create', '', ...
+            uint64(300));
+  simctl('clear_log');
+  QatoDAQmx('configure_logging', t, second, 'log', 'create_or_replace');
+  assert(isequal(driver_calls(), {'DAQmxConfigureLogging'}), strjoin(driver_calls(), ', '));
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('wait_until_done', t, 10);
+  QatoDAQmx('clear_task', t);
+  assert(~exist(second, 'file'), 'the second configuration logged to one file');
+  expected = reference('Dev1/ai0', 700);
+  sizes = [300 300 100];
+  for k = 1:3
+    part = fullfile(folder, sprintf('second_%04d.tdms', k));
+    within_a_code(logged(qatodaqmx.readTDMS(part), 1), expected(sum(sizes(1:k - 1)) + (1:sizes(k)), :), part);
+  end
+  assert(~exist(fullfile(folder, 'second_0004.tdms'), 'file'));
+  whole = fullfile(folder, 'whole.tdms');
+  t = input_task('whole', 'Dev1/ai0', 700);
+  QatoDAQmx('configure_logging', t, whole, 'log', 'open_or_create', '', uint64(300));
+  QatoDAQmx('configure_logging', t, whole, 'log', 'open_or_create', '', uint64(0));
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('clear_task', t);
+  within_a_code(logged(qatodaqmx.readTDMS(whole), 1), expected, 'samples per file 0 given again');
+  assert(~exist(fullfile(folder, 'whole_0001.tdms'), 'file'));
 end
