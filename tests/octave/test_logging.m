@@ -527,7 +527,8 @@ end
 
 % /dev/full takes no byte. Each row: the mode, the operation, and the calls
 % in turn, each with the status it gives: the call that writes gives the
-% driver's DiskFull, and so does every later one with samples for the file.
+% driver's DiskFull, and so does every later one with samples for the file;
+% one that names a new file gives it for the old one.
 function a_full_device_is_the_drivers_error_at_the_call_that_writes()
   full = -201305;
   start = @(t) QatoDAQmx('start_task', t);
@@ -536,12 +537,17 @@ function a_full_device_is_the_drivers_error_at_the_call_that_writes()
   wait = @(t) QatoDAQmx('wait_until_done', t, 10);
   done = @(t) one_output('is_task_done', t);
   read = @(t) read_some(t, 10);
+  [folder, gone] = scratch();
+  next = @(t) QatoDAQmx('start_new_file', t, fullfile(folder, 'next.tdms'));
+  again = @(t) QatoDAQmx('configure_logging', t, fullfile(folder, 'again.tdms'), 'log');
   cases = {'log_and_read', 'create_or_replace', {read, full; read, full; clear, 0}; ...
            'log_and_read', 'open_or_create', {read, full; clear, 0}; ...
            'log', 'create_or_replace', {start, 0; wait, full; stop, 0; clear, 0}; ...
            'log', 'open_or_create', {start, 0; done, full; clear, 0}; ...
            'log', 'create_or_replace', {start, 0; stop, full; done, 0; start, 0; stop, full; clear, 0}; ...
-           'log', 'create_or_replace', {start, 0; clear, full; clear, -200088}};
+           'log', 'create_or_replace', {start, 0; clear, full; clear, -200088}; ...
+           'log', 'create_or_replace', {start, 0; next, full; stop, 0; clear, 0}; ...
+           'log', 'create_or_replace', {start, 0; again, full; stop, 0; clear, 0}};
   for k = 1:rows(cases)
     [mode, operation, steps] = cases{k, :};
     t = input_task('full', 'Dev1/ai0:1', 100);
