@@ -58,6 +58,7 @@ enum : int32 {
     ERR_FILE_WRITE_PROTECTED = -201302,
     ERR_FILE_NOT_TDMS = -201303,
     ERR_FILE_IO = -201309,
+    ERR_DISK_FULL = -201305,
     ERR_LOGGING_OUTPUT_TASK = -201332,
     ERR_LOGGING_MEASUREMENT = -201307,
     ERR_MEASUREMENT_INVALID = -200431,
@@ -331,6 +332,10 @@ struct Logging {
     std::uint64_t in_file = 0;
     std::uint64_t logged = 0;  // samples per channel logged since the configuration
     double start_time = 0.0;   // the wall clock's seconds since 1970 at its first sample
+    // The system's error number of a write to the file that failed (0:
+    // none): its error is given again by every later call that has samples
+    // for the file, which takes no more after a segment it holds in part.
+    int failed = 0;
 };
 
 // Measurements of a counter input channel.
@@ -666,11 +671,13 @@ using MakeRows = std::function<Rows(std::uint64_t row, std::uint64_t rows)>;
 // A task that logs as it reads has them made a block at a time and each
 // block coded to its file while it is fresh in the cache; when the read
 // takes only some channels (all false), the file gets every channel's
-// samples made afresh. Any other task has them made at once.
-void make_read(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count, bool all, const MakeRows &make);
+// samples made afresh. Any other task has them made at once. 0, or the
+// driver's error when the file could not take them; the read gets them
+// all the same.
+int32 make_read(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count, bool all, const MakeRows &make);
 // A task that logs without reads: the samples its clock has made so far go
-// to the file.
-void log_made(std::uint64_t id, Task &task);
+// to the file. 0, or the driver's error when the file could not take them.
+int32 log_made(std::uint64_t id, Task &task);
 
 // ---- Pacing: the simulation's clock, in nanoseconds ---------------------
 void reset_pacing();

@@ -11,12 +11,23 @@
 // With samples per file N the files are NAME_0001.tdms, NAME_0002.tdms,
 // and so on, N samples per channel each. A file that already holds the
 // group gets a new one, "GROUP #1", "GROUP #2" and so on.
+//
+// A write or close that fails (a full disk, an input or output error) is
+// the driver's file error at the call that wrote: the read, or in 'log'
+// mode the query, wait, stop or clear. What reached the file stays as it
+// is: the file takes nothing more, and every later call with samples for it
+// gives the error again, until configure_logging or start_new_file names a
+// file anew. A file named by a symbolic link is written through the link.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,8 +62,14 @@ std::string folder_of(const std::string &path) {
     return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
-// The whole of a file's bytes; false when it cannot be read.
+// The whole of a file's bytes; false when it cannot be read. A device or
+// other file that is not a regular one holds none: it takes writes, but
+// reading it may never end (/dev/full, /dev/zero) or wait for a writer.
 bool read_file(const std::string &path, std::vector<unsigned char> *bytes) {
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) != S_IFREG) {
+        return true;
+    }
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return false;
@@ -64,6 +81,17 @@ bool read_file(const std::string &path, std::vector<unsigned char> *bytes) {
     }
     std::fclose(file);
     return true;
+}
+
+// Removes the file a path names, through symbolic links: the link's
+// target, never the link.
+void remove_made(const std::string &path) {
+#ifdef _WIN32
+    std::remove(path.c_str());
+#else
+    char target[PATH_MAX];
+    std::remove(realpath(path.c_str(), target) != nullptr ? target : path.c_str());
+#endif
 }
 
 int32 path_error(const char *what, const std::string &path) {
@@ -102,14 +130,16 @@ int32 check_file(const std::string &path, int32 operation) {
         }
     }
     // Writable: an existing file opens for appending; a new one is made and
-    // removed again, so that the first write creates it.
+    // removed again, so that the first write creates it. Through a dangling
+    // symbolic link the file made is the link's target: that is removed,
+    // and the link stays.
     std::FILE *file = std::fopen(path.c_str(), found ? "r+b" : "ab");
     if (file == nullptr) {
         return fail(ERR_FILE_WRITE_PROTECTED, "The file cannot be written.\nFile Path: %s", path.c_str());
     }
     std::fclose(file);
     if (!found) {
-        std::remove(path.c_str());
+        remove_made(path);
     }
     return 0;
 }
@@ -235,11 +265,43 @@ void to_codes(const std::vector<TdmsChannel> &channels, const double *values, st
     }
 }
 
-// One segment being written: its file, open, and its samples per channel.
+// One segment being written: its file, open, its samples per channel, and
+// the system's error number of its first write that failed (0: none).
 struct Segment {
     std::FILE *file = nullptr;
     std::uint64_t samples = 0;
+    int error = 0;
 };
+
+void put_bytes(Segment &segment, const void *bytes, std::size_t size, std::size_t count) {
+    if (segment.file == nullptr || segment.error != 0) {
+        return;
+    }
+    errno = 0;
+    if (std::fwrite(bytes, size, count, segment.file) != count || std::ferror(segment.file) != 0) {
+        segment.error = errno != 0 ? errno : EIO;
+    }
+}
+
+// The driver's error for a write to the file being written that failed
+// with a system error number: a full disk, a file that can no longer be
+// opened for writing, any other input or output error.
+int32 write_failed(const Logging &log, int error) {
+    const char *format = "The samples cannot be written to the file: %s.\nFile Path: %s";
+    const char *why = std::strerror(error);
+#ifdef EDQUOT
+    if (error == EDQUOT) {
+        return fail(ERR_DISK_FULL, format, why, log.file.c_str());
+    }
+#endif
+    if (error == ENOSPC) {
+        return fail(ERR_DISK_FULL, format, why, log.file.c_str());
+    }
+    if (error == EACCES || error == EPERM || error == EROFS) {
+        return fail(ERR_FILE_WRITE_PROTECTED, format, why, log.file.c_str());
+    }
+    return fail(ERR_FILE_IO, format, why, log.file.c_str());
+}
 
 // Begins the next segment of at most count samples per channel: in the
 // file being written, or the next one; as many as its split leaves room for.
@@ -259,63 +321,84 @@ Segment begin_segment(Task &task, const std::vector<TdmsChannel> &channels, std:
     double increment = task.timed && task.rate > 0.0 ? 1.0 / task.rate : 0.0;
     double start = log.start_time + static_cast<double>(log.logged) * increment;
     std::string head = tdms_segment_head(log.file_group, channels, log.in_file == 0, start, increment, segment.samples);
+    errno = 0;
     segment.file = std::fopen(log.file.c_str(), "ab");
-    if (segment.file != nullptr) {
-        std::fwrite(head.data(), 1, head.size(), segment.file);
+    if (segment.file == nullptr) {
+        segment.error = errno != 0 ? errno : EIO;
     }
+    put_bytes(segment, head.data(), 1, head.size());
     return segment;
 }
 
-void end_segment(Task &task, Segment &segment) {
+// Ends a segment: 0, or the driver's error when a write or the close failed.
+int32 end_segment(Task &task, Segment &segment) {
     Logging &log = task.logging;
     if (segment.file != nullptr) {
-        std::fclose(segment.file);
+        errno = 0;
+        if (std::fclose(segment.file) != 0 && segment.error == 0) {
+            segment.error = errno != 0 ? errno : EIO;
+        }
     }
     log.in_file += segment.samples;
     log.logged += segment.samples;
+    if (segment.error != 0) {
+        log.failed = segment.error;
+        return write_failed(log, segment.error);
+    }
     if (log.samples_per_file > 0 && log.in_file == log.samples_per_file) {
         log.file.clear();
     }
-}
-
-void put_codes(Segment &segment, const std::int16_t *codes, std::uint64_t rows, std::size_t channels) {
-    if (segment.file != nullptr) {
-        std::fwrite(codes, sizeof(std::int16_t), static_cast<std::size_t>(rows * channels), segment.file);
-    }
+    return 0;
 }
 
 // Writes count samples per channel to the task's files, a block of rows at
 // a time, each made by make(row, rows) just before it is coded, so that
-// values and codes stay in the cache: a segment per file they reach.
-void write_made(Task &task, std::uint64_t count, const MakeRows &make) {
+// values and codes stay in the cache: a segment per file they reach. 0, or
+// the driver's error; *made says how many rows make made, all of them but
+// when a write failed.
+int32 write_made(Task &task, std::uint64_t count, const MakeRows &make, std::uint64_t *made) {
+    Logging &log = task.logging;
+    *made = 0;
+    if (log.failed != 0) {
+        return write_failed(log, log.failed);
+    }
     std::vector<TdmsChannel> channels = tdms_channels(task);
     std::vector<std::int16_t> codes;
     std::vector<std::int16_t> scratch;
-    for (std::uint64_t done = 0; done < count;) {
-        Segment segment = begin_segment(task, channels, count - done);
-        for (std::uint64_t put = 0; put < segment.samples;) {
+    while (*made < count) {
+        Segment segment = begin_segment(task, channels, count - *made);
+        std::uint64_t put = 0;
+        while (put < segment.samples && segment.error == 0) {
             std::uint64_t take = segment.samples - put < BLOCK ? segment.samples - put : BLOCK;
-            Rows block = make(done + put, take);
+            Rows block = make(*made + put, take);
             to_codes(channels, block.values, block.count, block.first, take, block.by_channel, &codes, &scratch);
-            put_codes(segment, codes.data(), take, channels.size());
+            put_bytes(segment, codes.data(), sizeof(std::int16_t), static_cast<std::size_t>(take * channels.size()));
             put += take;
         }
-        end_segment(task, segment);
-        done += segment.samples;
+        int32 status = end_segment(task, segment);
+        *made += put;
+        if (status != 0) {
+            return status;
+        }
     }
+    return 0;
 }
 
 // Logs samples first to first + count - 1 of every channel, made afresh
-// a block at a time.
-void log_fresh(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count) {
+// a block at a time: 0, or the driver's error.
+int32 log_fresh(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count) {
     std::vector<double> values;
-    write_made(task, count, [&](std::uint64_t row, std::uint64_t rows) {
-        values.resize(static_cast<std::size_t>(rows) * task.channels.size());
-        for (std::size_t c = 0; c < task.channels.size(); ++c) {
-            fill_input(id, task, task.channels[c], first + row, rows, values.data() + c * rows, 1);
-        }
-        return Rows{values.data(), rows, 0, true};
-    });
+    std::uint64_t made = 0;
+    return write_made(
+        task, count,
+        [&](std::uint64_t row, std::uint64_t rows) {
+            values.resize(static_cast<std::size_t>(rows) * task.channels.size());
+            for (std::size_t c = 0; c < task.channels.size(); ++c) {
+                fill_input(id, task, task.channels[c], first + row, rows, values.data() + c * rows, 1);
+            }
+            return Rows{values.data(), rows, 0, true};
+        },
+        &made);
 }
 
 }  // namespace
@@ -330,22 +413,28 @@ int32 check_logging_read(const Task &task) {
                 task.name.c_str());
 }
 
-void make_read(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count, bool all, const MakeRows &make) {
+int32 make_read(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t count, bool all,
+                const MakeRows &make) {
     if (task.logging.mode != val::LogAndRead || count == 0) {
         make(0, count);
-        return;
+        return 0;
     }
     if (!all) {
         make(0, count);
-        log_fresh(id, task, first, count);
-        return;
+        return log_fresh(id, task, first, count);
     }
-    write_made(task, count, make);
+    // The read gets every row, the ones a failed write left unmade too.
+    std::uint64_t made = 0;
+    int32 status = write_made(task, count, make, &made);
+    if (made < count) {
+        make(made, count - made);
+    }
+    return status;
 }
 
-void log_made(std::uint64_t id, Task &task) {
+int32 log_made(std::uint64_t id, Task &task) {
     if (task.logging.mode != val::Log || task.state != TaskState::Running || !task.timed) {
-        return;
+        return 0;
     }
     bool finite = task.sample_mode == val::FiniteSamps;
     std::uint64_t made;
@@ -358,10 +447,11 @@ void log_made(std::uint64_t id, Task &task) {
         made = finite ? task.samples_per_channel : task.read_position + input_buffer_size(task);
     }
     if (made <= task.read_position) {
-        return;
+        return 0;
     }
-    log_fresh(id, task, task.read_position + task.sample_offset, made - task.read_position);
+    int32 status = log_fresh(id, task, task.read_position + task.sample_offset, made - task.read_position);
     task.read_position = made;
+    return status;
 }
 
 }  // namespace sim
@@ -402,7 +492,9 @@ int32 DAQMX_SIM_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char fil
         status = check_file(path, operation);
     }
     if (status == 0) {
-        log_made(id, *task);
+        // What the clock made so far goes to the old file; the new one is
+        // set up even when that write fails, and the call says it did.
+        status = log_made(id, *task);
         uInt64 samples_per_file = task->logging.samples_per_file;
         task->logging = Logging();
         task->logging.mode = loggingMode;
@@ -463,10 +555,11 @@ int32 DAQMX_SIM_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePat
         status = check_file(path, task->logging.operation);
     }
     if (status == 0) {
-        log_made(id, *task);  // what the clock made so far belongs to the old file
+        status = log_made(id, *task);  // what the clock made so far belongs to the old file
         task->logging.path = path;
         task->logging.file.clear();
         task->logging.file_number = 0;
+        task->logging.failed = 0;
     }
     return leave(gate, status);
 }

@@ -339,10 +339,13 @@ int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle) {
     Task *task;
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
-    if (status == 0) {
-        log_made(id, *task);
+    if (status != 0) {
+        return leave(gate, status);
     }
-    if (status == 0 && task->state != TaskState::Created) {
+    // A file that cannot take what the clock made is the stop's error; the
+    // task stops all the same.
+    status = log_made(id, *task);
+    if (task->state != TaskState::Created) {
         hold_levels(*task);
         task->state = TaskState::Stopped;
         task->stopped_at = clock_now();
@@ -359,7 +362,9 @@ int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle taskHandle) {
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
     if (status == 0) {
-        log_made(id, *task);
+        // A file that cannot take what the clock made is the clear's error;
+        // the task goes all the same.
+        status = log_made(id, *task);
         // Gone: every later call on the handle is an error.
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (slots[i].id == id) {

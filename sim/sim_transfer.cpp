@@ -199,7 +199,9 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, double timeout, bo
     bool by_channel = fill_mode == val::GroupByChannel;
     std::uint64_t first = task.read_position + task.sample_offset;
     std::uint64_t per_channel = static_cast<std::uint64_t>(count);
-    make_read(id, task, first, per_channel, selected.empty(), [&](std::uint64_t row, std::uint64_t rows) {
+    // A file that could not take the samples is the read's error; the
+    // samples are read all the same.
+    status = make_read(id, task, first, per_channel, selected.empty(), [&](std::uint64_t row, std::uint64_t rows) {
         for (std::uint64_t c = 0; c < channels; ++c) {
             fill_input(id, task, selected.empty() ? task.channels[c] : *selected[c], first + row, rows,
                        array + (by_channel ? c * per_channel + row : row * channels + c), by_channel ? 1 : channels);
@@ -217,7 +219,7 @@ int32 read_samples(std::uint64_t id, Task &task, int32 count, double timeout, bo
     if (task.auto_started && (!task.timed || finite_done)) {
         task.state = TaskState::Stopped;
     }
-    return 0;
+    return status;
 }
 
 // Samples per channel an output task holds at most: a finite task its

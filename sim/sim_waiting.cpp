@@ -59,12 +59,13 @@ int32 wait_until_done(Task &task, double timeout) {
 }
 
 // The same, for a call that asks about the samples a task has made: a task
-// that logs without reads writes them first.
+// that logs without reads writes them first, and a file that cannot take
+// them is the call's error.
 int32 lookup_logging(TaskHandle handle, Task **task) {
     std::uint64_t id = 0;
     int32 status = lookup(handle, task, &id);
     if (status == 0) {
-        log_made(id, **task);
+        status = log_made(id, **task);
     }
     return status;
 }
@@ -107,7 +108,10 @@ int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeT
     int32 status = lookup(taskHandle, &task);
     if (status == 0) {
         status = wait_until_done(*task, timeToWait);
-        lookup_logging(taskHandle, &task);
+        // A file that cannot take what the clock made is the error, a
+        // wait that ended before the task did or not.
+        int32 logged = lookup_logging(taskHandle, &task);
+        status = logged != 0 ? logged : status;
     }
     return leave(gate, status);
 }

@@ -6,6 +6,9 @@ function tests = test_logging()
            @operations_on_existing_and_missing_files, @bad_paths_give_the_drivers_errors, ...
            @off_stops_logging_and_refusals, @continuous_log_task_writes_as_it_is_asked, ...
            @objects_pass_their_logging_options, @reader_agrees_with_nptdms, @reader_on_cut_and_garbled_files};
+  tests = [tests, {@a_full_device_is_the_drivers_error_at_the_call_that_writes, @a_full_disk_keeps_what_it_took, ...
+                   @symbolic_links_are_written_through, @a_log_task_cleared_without_a_wait_keeps_its_samples, ...
+                   @a_second_configure_logging_keeps_samples_per_file}];
 end
 
 % A finite task of Dev1's analog inputs at 1000 S/s, unpaced.
@@ -492,4 +495,212 @@ function write_bytes(file, bytes)
   fid = fopen(file, 'w');
   fwrite(fid, bytes, 'uint8');
   fclose(fid);
+end
+
+% ---- The file's edges: a device or a disk that is full, a symbolic link,
+% a clear without a wait, and logging configured twice.
+
+function expect_status(call, status, what)
+  err = expect_error(call, 'QatoDAQmx:DAQerror');
+  assert(~isempty(strfind(err.message, sprintf('DAQmx: %d: ', status))), '%s: %s', what, err.message);
+end
+
+% A file system of kb kilobytes of memory of its own, on a scratch folder
+% that goes with it; folder is '' where none can be mounted (not root).
+function [folder, gone] = small_disk(kb)
+  folder = tempname();
+  mkdir(folder);
+  [status, text] = system(sprintf('mount -t tmpfs -o size=%dk tmpfs "%s" 2>&1', kb, folder));
+  gone = onCleanup(@() unmount(folder, status == 0));
+  if status ~= 0
+    printf('figures: the full disk check skipped: no file system can be mounted here: %s\n', strtrim(text));
+    folder = '';
+  end
+end
+
+function unmount(folder, mounted)
+  if mounted
+    system(sprintf('umount "%s"', folder));
+  end
+  rmdir(folder);
+end
+
+% /dev/full takes no byte. Each row: the mode, the operation, and the calls
+% in turn, each with the status it gives: the call that writes gives the
+% driver's DiskFull, and so does every later one with samples for the file;
+% one that names a new file gives it for the old one.
+function a_full_device_is_the_drivers_error_at_the_call_that_writes()
+  full = -201305;
+  start = @(t) QatoDAQmx('start_task', t);
+  stop = @(t) QatoDAQmx('stop_task', t);
+  clear = @(t) QatoDAQmx('clear_task', t);
+  wait = @(t) QatoDAQmx('wait_until_done', t, 10);
+  done = @(t) one_output('is_task_done', t);
+  read = @(t) read_some(t, 10);
+  [folder, gone] = scratch();
+  next = @(t) QatoDAQmx('start_new_file', t, fullfile(folder, 'next.tdms'));
+  again = @(t) QatoDAQmx('configure_logging', t, fullfile(folder, 'again.tdms'), 'log');
+  cases = {'log_and_read', 'create_or_replace', {read, full; read, full; clear, 0}; ...
+           'log_and_read', 'open_or_create', {read, full; clear, 0}; ...
+           'log', 'create_or_replace', {start, 0; wait, full; stop, 0; clear, 0}; ...
+           'log', 'open_or_create', {start, 0; done, full; clear, 0}; ...
+           'log', 'create_or_replace', {start, 0; stop, full; done, 0; start, 0; stop, full; clear, 0}; ...
+           'log', 'create_or_replace', {start, 0; clear, full; clear, -200088}; ...
+           'log', 'create_or_replace', {start, 0; next, full; stop, 0; clear, 0}; ...
+           'log', 'create_or_replace', {start, 0; again, full; stop, 0; clear, 0}};
+  for k = 1:rows(cases)
+    [mode, operation, steps] = cases{k, :};
+    t = input_task('full', 'Dev1/ai0:1', 100);
+    QatoDAQmx('configure_logging', t, '/dev/full', mode, operation);
+    for n = 1:rows(steps)
+      [step, status] = steps{n, :};
+      what = sprintf('%s, %s, call %d', mode, operation, n);
+      if status == 0
+        step(t);
+      else
+        expect_status(@() step(t), status, what);
+      end
+    end
+  end
+end
+
+% A file system that fills: the read that meets the full disk fails with
+% DiskFull, so does the next, and the file keeps every sample of the reads
+% that came back, as they came back. In 'log' mode the wait fails, and the
+% file holds what its clock made up to the sample the disk took last.
+function a_full_disk_keeps_what_it_took()
+  [folder, gone] = small_disk(16);
+  if isempty(folder)
+    return;
+  end
+  file = fullfile(folder, 'reads.tdms');
+  t = input_task('filling', 'Dev1/ai0:1', 100000);
+  QatoDAQmx('configure_logging', t, file, 'log_and_read');
+  x = zeros(0, 2);
+  failed = 0;
+  for k = 1:20
+    try
+      x = [x; read_some(t, 1000)];
+    catch err
+      assert(~isempty(strfind(err.message, 'DAQmx: -201305: ')), err.message);
+      failed = k;
+      break;
+    end
+  end
+  assert(failed > 1, 'reads of %d samples a disk of 16 KiB cannot hold: no error', rows(x));
+  expect_status(@() read_some(t, 1000), -201305, 'the read after the full disk');
+  QatoDAQmx('clear_task', t);
+  warning('off', 'qatodaqmx:readTDMS:truncated', 'local');
+  kept = logged(qatodaqmx.readTDMS(file), 1);
+  assert(rows(kept) >= rows(x) && rows(kept) < rows(x) + 1000, '%d samples kept of %d read', rows(kept), rows(x));
+  within_a_code(kept(1:rows(x), :), x, 'what the reads returned');
+  delete(file);
+  file = fullfile(folder, 'log.tdms');
+  t = input_task('filling', 'Dev1/ai0:1', 100000);
+  QatoDAQmx('configure_logging', t, file, 'log');
+  QatoDAQmx('start_task', t);
+  expect_status(@() QatoDAQmx('wait_until_done', t, 10), -201305, 'the wait');
+  QatoDAQmx('clear_task', t);
+  kept = logged(qatodaqmx.readTDMS(file), 1);
+  assert(rows(kept) > 1000, 'the file kept %d samples', rows(kept));
+  within_a_code(kept, reference('Dev1/ai0:1', rows(kept)), 'what the clock made');
+end
+
+% Logging to a symbolic link writes the file the link names, as opening it
+% by its name does: the link stays a link, and its target holds the group.
+% Each row: the operation, and whether the target is a TDMS file already
+% (else the link dangles).
+function symbolic_links_are_written_through()
+  [folder, gone] = scratch();
+  cases = {'open_or_create', false; 'create', false; 'create_or_replace', false; ...
+           'open_or_create', true; 'open', true; 'create_or_replace', true};
+  expected = reference('Dev1/ai0', 50);
+  for k = 1:rows(cases)
+    [operation, present] = cases{k, :};
+    name = sprintf('target_%d.tdms', k);
+    target = fullfile(folder, name);
+    link = fullfile(folder, sprintf('link_%d.tdms', k));
+    groups = {'linked'};
+    if present
+      t = input_task('seed', 'Dev1/ai0', 5);
+      QatoDAQmx('configure_logging', t, target, 'log_and_read', 'create');
+      [~, ~] = QatoDAQmx('read', t, int32(5));
+      QatoDAQmx('clear_task', t);
+      if ~strcmp(operation, 'create_or_replace')
+        groups = {'seed', 'linked'};
+      end
+    end
+    symlink(name, link);  % relative to the link's folder
+    what = sprintf('%s, target %d', operation, present);
+    t = input_task('linked', 'Dev1/ai0', 50);
+    QatoDAQmx('configure_logging', t, link, 'log', operation);
+    assert(present == logical(exist(target, 'file')), '%s: the configuration left a file behind the link', what);
+    QatoDAQmx('start_task', t);
+    QatoDAQmx('clear_task', t);
+    [info, failed] = lstat(link);
+    assert(failed == 0 && S_ISLNK(info.mode), '%s: the link is no link any more', what);
+    assert(strcmp(readlink(link), name), '%s: the link names %s', what, readlink(link));
+    s = qatodaqmx.readTDMS(target);
+    assert(isequal({s.Groups.Name}, groups), '%s: the target holds %s', what, strjoin({s.Groups.Name}, ', '));
+    within_a_code(logged(s, numel(groups)), expected, what);
+  end
+end
+
+% A task that logs without reads, cleared while it runs, writes what its
+% clock made first: unpaced a finite task's every sample, paced on the
+% manual clock what 0.3 s of it made.
+function a_log_task_cleared_without_a_wait_keeps_its_samples()
+  [folder, gone] = scratch();
+  file = fullfile(folder, 'finite.tdms');
+  t = input_task('cleared', 'Dev1/ai0:1', 400);
+  QatoDAQmx('configure_logging', t, file, 'log');
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('clear_task', t);
+  within_a_code(logged(qatodaqmx.readTDMS(file), 1), reference('Dev1/ai0:1', 400), 'the finite task');
+  file = fullfile(folder, 'paced.tdms');
+  simctl('realtime', true);
+  simctl('clock', 'manual');
+  restore = onCleanup(@() simctl('clock', 'wall'));
+  t = QatoDAQmx('create_task', 'paced');
+  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
+  QatoDAQmx('configure_timing', t, 1000, true, uint64(1000));
+  QatoDAQmx('configure_logging', t, file, 'log');
+  QatoDAQmx('start_task', t);
+  simctl('advance', 0.3);
+  QatoDAQmx('clear_task', t);
+  simctl('clock', 'wall');
+  within_a_code(logged(qatodaqmx.readTDMS(file), 1), reference('Dev1/ai0:1', 300), 'the paced task');
+end
+
+% Samples per file is a property of its own: a configure_logging that
+% leaves it out (here changing the file, the mode and the operation) keeps
+% what the first gave; one that gives 0 goes back to one file.
+function a_second_configure_logging_keeps_samples_per_file()
+  [folder, gone] = scratch();
+  second = fullfile(folder, 'second.tdms');
+  t = input_task('again', 'Dev1/ai0', 700);
+  QatoDAQmx('configure_logging', t, fullfile(folder, 'first.tdms'), 'log_and_read', 'open_or_create', '', ...
+            uint64(300));
+  simctl('clear_log');
+  QatoDAQmx('configure_logging', t, second, 'log', 'create_or_replace');
+  assert(isequal(driver_calls(), {'DAQmxConfigureLogging'}), strjoin(driver_calls(), ', '));
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('wait_until_done', t, 10);
+  QatoDAQmx('clear_task', t);
+  assert(~exist(second, 'file'), 'the second configuration logged to one file');
+  expected = reference('Dev1/ai0', 700);
+  sizes = [300 300 100];
+  for k = 1:3
+    part = fullfile(folder, sprintf('second_%04d.tdms', k));
+    within_a_code(logged(qatodaqmx.readTDMS(part), 1), expected(sum(sizes(1:k - 1)) + (1:sizes(k)), :), part);
+  end
+  assert(~exist(fullfile(folder, 'second_0004.tdms'), 'file'));
+  whole = fullfile(folder, 'whole.tdms');
+  t = input_task('whole', 'Dev1/ai0', 700);
+  QatoDAQmx('configure_logging', t, whole, 'log', 'open_or_create', '', uint64(300));
+  QatoDAQmx('configure_logging', t, whole, 'log', 'open_or_create', '', uint64(0));
+  QatoDAQmx('start_task', t);
+  QatoDAQmx('clear_task', t);
+  within_a_code(logged(qatodaqmx.readTDMS(whole), 1), expected, 'samples per file 0 given again');
+  assert(~exist(fullfile(folder, 'whole_0001.tdms'), 'file'));
 end

@@ -1,7 +1,13 @@
 // Logging through the test host: the exact calls and constants the driver
 // receives for configure_logging and start_new_file, the defaults the
 // handler fills in, the refusals before any driver call, and the bytes the
-// simulated driver writes for an analog task.
+// simulated driver writes for an analog task, and the driver's file errors
+// when the file cannot grow.
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#endif
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +20,8 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 class LoggingTest : public CommandTest {
 protected:
@@ -229,5 +237,93 @@ TEST_F(LoggingTest, SimulatedDriverWritesTheDaqmxRawLayout) {
     codes_at(second_at + 28 + second_raw, second, 9);
     EXPECT_EQ(second_at + 28 + little(bytes, second_at + 12, 8), bytes.size());
 }
+
+#ifndef _WIN32
+// The process's file size limit, from construction until destruction, with
+// SIGXFSZ ignored so that a write past it fails with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit saved_;
+    void (*signal_)(int);
+};
+
+// The bytes with each wf_start_time value zeroed: the wall clock's time of
+// the first sample differs from run to run.
+std::vector<unsigned char> timeless(std::vector<unsigned char> bytes) {
+    const std::string name = "wf_start_time";
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        for (std::size_t i = at + name.size() + 4; i < at + name.size() + 20 && i < bytes.size(); ++i) {
+            bytes[i] = 0;
+        }
+    }
+    return bytes;
+}
+
+// A read that logs to a file that cannot grow fails with the driver's file
+// error: DiskFull on /dev/full, GenericFileIO past the file size limit.
+// What reached the file stays as a file without limit has it, a segment cut
+// in the middle, and the file takes nothing more: every later read gives
+// the error again, the limit lifted too.
+TEST_F(LoggingTest, AFileThatCannotGrowIsTheReadsErrorAndKeepsWhatItTook) {
+    auto logging_task = [&](const std::string &file) {
+        std::uint64_t handle = input_task("reads", "Dev1/ai0:1", 10000);
+        EXPECT_EQ(call("configure_logging", {host_uint64(handle), host_text(file), host_text("log_and_read"),
+                                             host_text("create_or_replace")})
+                      .text,
+                  "");
+        return handle;
+    };
+    auto read = [&](std::uint64_t handle) {
+        mxArray *plhs[2] = {};
+        return call("read", {host_uint64(handle), host_int32(1000)}, 2, plhs);
+    };
+    std::string whole = scratch("whole.tdms");
+    std::uint64_t handle = logging_task(whole);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(read(handle).text, "");
+    }
+    ASSERT_EQ(call("clear_task", {host_uint64(handle)}).text, "");
+    std::vector<unsigned char> expected = timeless(file_bytes(whole));
+    ASSERT_GT(expected.size(), 28u);
+    // The limit: 2000 bytes into the second segment.
+    std::size_t limit = 28 + static_cast<std::size_t>(little(expected, 12, 8)) + 2000;
+    ASSERT_LT(limit, expected.size());
+    expected.resize(limit);
+
+    std::string file = scratch("limited.tdms");
+    handle = logging_task(file);
+    {
+        FileSizeLimit fsize(limit);
+        ASSERT_EQ(read(handle).text, "");
+        for (int k = 0; k < 2; ++k) {
+            HostMessage error = read(handle);
+            EXPECT_EQ(error.identifier, "QatoDAQmx:DAQerror");
+            EXPECT_THAT(error.text, StartsWith("DAQmx: -201309: "));
+            EXPECT_THAT(error.text, HasSubstr("File too large.\nFile Path: " + file + "\n"));
+        }
+    }
+    EXPECT_THAT(read(handle).text, StartsWith("DAQmx: -201309: "));
+    EXPECT_EQ(call("clear_task", {host_uint64(handle)}).text, "");
+    EXPECT_TRUE(timeless(file_bytes(file)) == expected) << file_bytes(file).size() << " bytes, " << limit << " taken";
+
+    handle = logging_task("/dev/full");
+    EXPECT_THAT(read(handle).text, StartsWith("DAQmx: -201305: "));
+    EXPECT_THAT(read(handle).text, HasSubstr("No space left on device.\nFile Path: /dev/full\n"));
+}
+#endif
 
 }  // namespace
