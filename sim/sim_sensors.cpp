@@ -62,13 +62,15 @@ struct TemperatureRange {
 // Each thermocouple type's range in degrees C: the range of its ITS-90
 // reference table (J, K, N, R, S, T, B, E), over which the NI 9211 measures.
 const TemperatureRange THERMOCOUPLE_RANGES[] = {
-    {10072, -210.0, 1200.0}, {10073, -270.0, 1372.0}, {10077, -270.0, 1300.0}, {10082, -50.0, 1768.1},
-    {10085, -50.0, 1768.1},  {10086, -270.0, 400.0},  {10047, 0.0, 1820.0},    {10055, -270.0, 1000.0},
+    {val::J_Type_TC, -210.0, 1200.0}, {val::K_Type_TC, -270.0, 1372.0}, {val::N_Type_TC, -270.0, 1300.0},
+    {val::R_Type_TC, -50.0, 1768.1},  {val::S_Type_TC, -50.0, 1768.1},  {val::T_Type_TC, -270.0, 400.0},
+    {val::B_Type_TC, 0.0, 1820.0},    {val::E_Type_TC, -270.0, 1000.0},
 };
 
-const int32 RTD_TYPES[] = {12481, 10071, 12482, 10069, 10053, 12483};
-const int32 STRAIN_CONFIGURATIONS[] = {10183, 10184, 10185, 10188, 10189, 10271, 10272};
-const int32 BRIDGE_CONFIGURATIONS[] = {10182, 10187, 10270};
+const int32 RTD_TYPES[] = {val::Pt3750, val::Pt3851, val::Pt3911, val::Pt3916, val::Pt3920, val::Pt3928};
+const int32 STRAIN_CONFIGURATIONS[] = {val::FullBridgeI,  val::FullBridgeII,   val::FullBridgeIII,  val::HalfBridgeI,
+                                       val::HalfBridgeII, val::QuarterBridgeI, val::QuarterBridgeII};
+const int32 BRIDGE_CONFIGURATIONS[] = {val::FullBridge, val::HalfBridge, val::QuarterBridge};
 
 // The other units a temperature or an acceleration is read in: the line
 // from the units the rig measures in (degrees C, g) to them.
@@ -77,11 +79,11 @@ struct UnitLine {
     double slope;
     double intercept;
 };
-const int32 DEG_R = 10145;  // DAQmx_Val_DegR
 const UnitLine TEMPERATURE_UNITS[] = {
-    {val::DegC, 1.0, 0.0}, {val::DegF, 1.8, 32.0}, {val::Kelvins, 1.0, 273.15}, {DEG_R, 1.8, 491.67}};
-const UnitLine ACCELERATION_UNITS[] = {
-    {val::AccelUnit_g, 1.0, 0.0}, {12470, 9.80665, 0.0} /* m/s^2 */, {12471, 9.80665 / 0.0254, 0.0} /* in/s^2 */};
+    {val::DegC, 1.0, 0.0}, {val::DegF, 1.8, 32.0}, {val::Kelvins, 1.0, 273.15}, {val::DegR, 1.8, 491.67}};
+const UnitLine ACCELERATION_UNITS[] = {{val::AccelUnit_g, 1.0, 0.0},
+                                       {val::MetersPerSecondSquared, 9.80665, 0.0},
+                                       {val::InchesPerSecondSquared, 9.80665 / 0.0254, 0.0}};
 
 // A channel's units of a table: true with their line in *analog.
 template <std::size_t N>
