@@ -392,7 +392,8 @@ function reader_agrees_with_nptdms()
   s = qatodaqmx.readTDMS(fullfile(folder, 'types.tdms'));
   kinds = s.Groups(1).Channels;
   texts = kinds(strcmp({kinds.Name}, 'text')).Data;
-  assert(isequal(texts, {''; 'one'; native2unicode(uint8([116 119 195 182]), 'UTF-8')}), strjoin(texts', ', '));
+  assert(isequal(texts, {''; 'one'; native2unicode(uint8([116 119 195 182]), 'UTF-8')}), 'the texts read: %s', ...
+         strjoin(texts', ' | '));
   assert(isequal(kinds(strcmp({kinds.Name}, 'int64')).Data, [-2^40; 0; 2^40]));
   assert(isequal(kinds(strcmp({kinds.Name}, 'complex64')).Data, [1 + 2i; -3.5i]));
   assert(abs(kinds(strcmp({kinds.Name}, 'time')).Data(2) - 1714979290.75) < 1e-6);
