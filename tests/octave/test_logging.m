@@ -413,7 +413,7 @@ function reader_on_cut_and_garbled_files()
   file = fullfile(folder, 'whole.tdms');
   t = input_task('cut', 'Dev1/ai0:1', 300);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
-  for count = [100 100 40]
+  for count = [100 100 20]
     [~, ~] = QatoDAQmx('read', t, int32(count));
   end
   QatoDAQmx('clear_task', t);
@@ -422,7 +422,7 @@ function reader_on_cut_and_garbled_files()
   fclose(fid);
   whole = qatodaqmx.readTDMS(file);
   full = logged(whole, 1);
-  assert(rows(full) == 240);
+  assert(rows(full) == 220);
   % The segment starts: where "TDSm" begins; where each one's rows begin,
   % after its lead-in and metadata; its rows of two 16-bit codes.
   starts = strfind(char(bytes'), 'TDSm') - 1;
@@ -430,7 +430,7 @@ function reader_on_cut_and_garbled_files()
   lead = @(j, from) double(typecast(bytes(starts(j) + from + (1:8)), 'uint64'));
   data_at = arrayfun(@(j) starts(j) + 28 + lead(j, 20), 1:3);
   segment_rows = arrayfun(@(j) (lead(j, 12) - lead(j, 20)) / 4, 1:3);
-  assert(isequal(segment_rows, [100 100 40]));
+  assert(isequal(segment_rows, [100 100 20]));
   lengths = unique([starts, starts + 1, starts + 27, starts + 28, starts + 100, starts(2:end) - 3, ...
                     starts(3):numel(bytes) - 1]);
   lengths = lengths(lengths > 0 & lengths < numel(bytes));
