@@ -559,6 +559,9 @@ function objs = read_daqmx(fid, objs, with, total, machine, at)
       if c > whole
         rows = min(rows, floor(room / widths(b)));
         room = room - rows * widths(b);
+        if rows < counts(b)
+          room = 0;  % a buffer cut short: the buffers after it hold nothing of this chunk
+        end
       end
       if rows == 0
         continue;

@@ -1,22 +1,108 @@
-function [ok, why] = nptdms_agrees(file, tolerance)
-  % Reads file with qatodaqmx.readTDMS and with npTDMS (tests/tools/
-  % nptdms_view.py) and requires the same groups and channels in the same
-  % order, the same properties and the same data, numbers to within
-  % tolerance (relative for large values). ok is false, and why says so,
-  % when npTDMS is absent: the caller skips.
+function [ok, why, read] = nptdms_agrees(files, tolerance, damaged)
+  % Reads each file with qatodaqmx.readTDMS and with npTDMS (tests/tools/
+  % nptdms_view.py, one run of it for all the files) and requires the same
+  % groups and channels in the same order, the same properties and the same
+  % data, numbers to within tolerance (relative for large values). files is
+  % a name or a cell of names. readTDMS may warn that a file is cut short,
+  % and no other warning.
+  %   damaged  true for files with garbled bytes: readTDMS may refuse one
+  %            with its own format error at a byte of the file, whatever
+  %            npTDMS makes of it; what it reads of one, npTDMS must read
+  %            alike. Where npTDMS refuses
+  %            one that readTDMS reads, what readTDMS gives must still fit
+  %            the file: a column of numbers (texts: a cell column of them)
+  %            for each channel, of no more values than the file has bytes.
+  % npTDMS is one of the tests' own dependencies: without it (beside the
+  % clone in ../shared/vendor/npTDMS, or where QATODAQMX_NPTDMS_DIR says)
+  % this fails, saying where it looked. ok is true, why empty: the outputs
+  % are kept for callers that take them. read is what readTDMS gave of each
+  % file, a struct array: tdms (empty where it refused the file), and the
+  % identifier and text of its warning.
+  if nargin < 3
+    damaged = false;
+  end
+  if ischar(files)
+    files = {files};
+  end
+  views = nptdms_views(files);
+  read = struct('tdms', cell(1, numel(files)), 'warning_id', '', 'warning', '');
+  for k = 1:numel(files)
+    lastwarn('', '');
+    try
+      ours = qatodaqmx.readTDMS(files{k});
+    catch err
+      if damaged && strcmp(err.identifier, 'qatodaqmx:readTDMS:format')
+        % The offset it names, last in its text (which may quote bytes that
+        % are no UTF-8), is a byte of the file, or its end.
+        at = strfind(err.message, ' at byte ');
+        info = dir(files{k});
+        assert(~isempty(at) && sscanf(err.message(at(end) + 9:end), '%d') <= info.bytes, '%s: %s', files{k}, ...
+               err.message);
+        continue;
+      end
+      error('test:nptdms', '%s: readTDMS fails (%s): %s', files{k}, err.identifier, err.message);
+    end
+    [text, id] = lastwarn();
+    assert(isempty(id) || strcmp(id, 'qatodaqmx:readTDMS:truncated'), '%s: readTDMS warns %s: %s', files{k}, id, text);
+    read(k).tdms = ours;
+    read(k).warning_id = id;
+    read(k).warning = text;
+    theirs = views{k};
+    if isfield(theirs, 'refused')
+      if ~damaged
+        error('test:nptdms', '%s: readTDMS reads it, npTDMS refuses it: %s', files{k}, theirs.refused);
+      end
+      fits_the_file(ours, files{k});
+    else
+      same_file(ours, theirs, tolerance, files{k});
+    end
+  end
+  ok = true;
+  why = '';
+end
+
+% npTDMS's views of the files, a cell of structs in their order.
+function views = nptdms_views(files)
   here = fileparts(mfilename('fullpath'));
   tool = fullfile(here, '..', 'tools', 'nptdms_view.py');
   out = [tempname() '.json'];
-  [status, text] = system(sprintf('/usr/bin/python3 "%s" view "%s" "%s"', tool, file, out));
+  names = sprintf(' "%s"', files{:});
+  [status, text] = system(sprintf('/usr/bin/python3 "%s" views "%s"%s', tool, out, names));
   if status == 3 || status == 127
-    ok = false;
-    why = strtrim(text);
-    return;
+    error('test:nptdms', ['npTDMS is needed to check readTDMS and cannot be run: %s. Put npTDMS in ' ...
+                          '../shared/vendor/npTDMS beside the clone, or name its folder in QATODAQMX_NPTDMS_DIR'], ...
+          strtrim(text));
   end
-  assert(status == 0, 'npTDMS cannot read %s: %s', file, text);
-  theirs = jsondecode(fileread(out));
+  assert(status == 0, 'npTDMS cannot read the files: %s', text);
+  views = jsondecode(fileread(out));
   delete(out);
-  ours = qatodaqmx.readTDMS(file);
+  if isstruct(views)
+    views = num2cell(views);
+  end
+  assert(numel(views) == numel(files), 'npTDMS read %d of %d files', numel(views), numel(files));
+end
+
+% What readTDMS gives of a file that npTDMS refuses: each channel's data a
+% column of real or complex doubles, or a cell column of texts, of no more
+% values than the file has bytes (each value, a digital line's too, takes a
+% byte of a row at least).
+function fits_the_file(ours, file)
+  info = dir(file);
+  for g = 1:numel(ours.Groups)
+    assert(ischar(ours.Groups(g).Name), '%s: group %d has no name', file, g);
+    for c = 1:numel(ours.Groups(g).Channels)
+      channel = ours.Groups(g).Channels(c);
+      where = sprintf('%s: channel %d of group %d', file, c, g);
+      assert(ischar(channel.Name), '%s has no name', where);
+      data = channel.Data;
+      assert(size(data, 2) == 1 || isempty(data), '%s: its data is no column', where);
+      assert(isa(data, 'double') || iscellstr(data), '%s: its data is %s', where, class(data));
+      assert(numel(data) <= info.bytes, '%s: %d values from a file of %d bytes', where, numel(data), info.bytes);
+    end
+  end
+end
+
+function same_file(ours, theirs, tolerance, file)
   same_properties(ours.Properties, theirs.properties, tolerance, file);
   groups = as_cell(theirs.groups);
   assert(numel(ours.Groups) == numel(groups), '%s: %d groups, npTDMS reads %d', file, numel(ours.Groups), numel(groups));
@@ -29,14 +115,12 @@ function [ok, why] = nptdms_agrees(file, tolerance)
            groups{g}.name, numel(ours.Groups(g).Channels), numel(channels));
     for c = 1:numel(channels)
       mine = ours.Groups(g).Channels(c);
-      where = [groups{g}.name '/' channels{c}.name];
+      where = [file ' ' groups{g}.name '/' channels{c}.name];
       assert(strcmp(mine.Name, channels{c}.name), '%s: channel %d is %s', where, c, mine.Name);
       same_properties(mine.Properties, channels{c}.properties, tolerance, where);
       same_data(mine.Data, channels{c}.data, tolerance, where);
     end
   end
-  ok = true;
-  why = '';
 end
 
 function c = as_cell(x)

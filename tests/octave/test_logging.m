@@ -67,12 +67,9 @@ function within_a_code(x, expected, what)
   assert(worst <= 10 / 32767, '%s: %g V from what a read gives', what, worst);
 end
 
-% When npTDMS is at hand, it reads the file as readTDMS does.
+% npTDMS reads the file as readTDMS does; without npTDMS the case fails.
 function agrees(file)
-  [ok, why] = nptdms_agrees(file, 1e-12);
-  if ~ok
-    printf('figures: npTDMS check skipped: %s\n', why);
-  end
+  nptdms_agrees(file, 1e-12);
 end
 
 function log_mode_writes_without_reads_what_a_read_would_return()
@@ -340,27 +337,66 @@ end
 
 function reader_agrees_with_nptdms()
   % The vendor's own files as npTDMS's tests hold them, and the files its
-  % writer makes: every type, segments that add objects, many segments.
+  % writer makes and the tool writes byte by byte: every type, segments that
+  % add objects, many segments, DAQmx digital lines and scalers of every
+  % layout. npTDMS is one of the tests' own dependencies: without it, or its
+  % sample files, the case fails.
   here = fileparts(mfilename('fullpath'));
-  samples = glob(fullfile(here, '..', '..', '..', 'shared', 'vendor', 'npTDMS', 'nptdms', 'test', 'data', '*.tdms'));
+  nptdms = getenv('QATODAQMX_NPTDMS_DIR');
+  if isempty(nptdms)
+    nptdms = fullfile(here, '..', '..', '..', 'shared', 'vendor', 'npTDMS');
+  end
+  samples = glob(fullfile(nptdms, 'nptdms', 'test', 'data', '*.tdms'));
   [folder, gone] = scratch();
   tool = fullfile(here, '..', 'tools', 'nptdms_view.py');
   [status, text] = system(sprintf('/usr/bin/python3 "%s" write "%s"', tool, folder));
-  if status ~= 0 || isempty(samples)
-    printf('figures: npTDMS comparisons skipped: %s\n', strtrim(text));
-    return;
-  end
+  assert(status == 0 && ~isempty(samples), ['npTDMS, its writer and its sample files, is needed in %s ' ...
+         '(../shared/vendor/npTDMS beside the clone, or the folder QATODAQMX_NPTDMS_DIR names): %s'], ...
+         nptdms, strtrim(text));
   written = strsplit(strtrim(text), "\n");
   files = [samples(:)', written];
-  for k = 1:numel(files)
-    [ok, why] = nptdms_agrees(files{k}, 1e-12);
-    assert(ok, why);
+  nptdms_agrees(files, 1e-12);
+  % The DAQmx files cut at every byte of their last segment: its lead-in,
+  % its rows, the bytes of a row, and the short chunk it ends in.
+  cuts = {};
+  for name = {'daqmx_lines', 'daqmx_formats_little', 'daqmx_formats_big'}
+    whole = fullfile(folder, [name{1} '.tdms']);
+    fid = fopen(whole, 'r');
+    bytes = fread(fid, Inf, 'uint8=>uint8');
+    fclose(fid);
+    last = max(strfind(char(bytes'), 'TDSm')) - 1;
+    for n = last:numel(bytes) - 1
+      cuts{end + 1} = fullfile(folder, sprintf('%s_cut_%d.tdms', name{1}, n));
+      write_bytes(cuts{end}, bytes(1:n));
+    end
   end
+  nptdms_agrees(cuts, 1e-12);
+  % Exact values the tool put in: each digital line a bit of its port's
+  % byte, counted from the lowest; every row, the short chunks' too.
+  s = qatodaqmx.readTDMS(fullfile(folder, 'daqmx_lines.tdms'));
+  k = (0:18)';
+  ports = [mod(k * 37 + 11, 256), mod(k * 91 + 5, 256)];
+  lines = {'Dev1/port0/line0', 0; 'Dev1/port0/line3', 3; 'Dev1/port0/line6', 6; 'Dev1/port1/line1', 9; ...
+           'Dev1/port1/line7', 15};
+  assert(isequal({s.Groups(1).Channels.Name}, lines(:, 1)'));
+  for c = 1:rows(lines)
+    bit = lines{c, 2};
+    expected = bitand(bitshift(ports(:, floor(bit / 8) + 1), -mod(bit, 8)), 1);
+    assert(isequal(s.Groups(1).Channels(c).Data, expected), '%s: %s', lines{c, 1}, ...
+           mat2str(s.Groups(1).Channels(c).Data'));
+  end
+  s = qatodaqmx.readTDMS(fullfile(folder, 'daqmx_formats_little.tdms'));
+  formats = s.Groups(1).Channels;
+  k = (0:15)';
+  assert(isequal(formats(1).Data, 0.5 * (100 * k - 250) - 3) && isequal(formats(2).Data, mod(k * 53, 256)));
+  assert(isequal(formats(3).Data, -70000 * k + 3));
+  assert(isequal(formats(4).Data, -2 * (0.25 * [0; 1; 4; 5; 8; 9; 12] - 1)));
   % Exact values the writer put in, as readTDMS gives them.
   s = qatodaqmx.readTDMS(fullfile(folder, 'types.tdms'));
   kinds = s.Groups(1).Channels;
-  assert(isequal(kinds(strcmp({kinds.Name}, 'text')).Data, {''; 'one'; ['tw' char(246)]}) || ...
-         isequal(numel(kinds(strcmp({kinds.Name}, 'text')).Data), 3));
+  texts = kinds(strcmp({kinds.Name}, 'text')).Data;
+  assert(isequal(texts, {''; 'one'; native2unicode(uint8([116 119 195 182]), 'UTF-8')}), 'the texts read: %s', ...
+         strjoin(texts', ' | '));
   assert(isequal(kinds(strcmp({kinds.Name}, 'int64')).Data, [-2^40; 0; 2^40]));
   assert(isequal(kinds(strcmp({kinds.Name}, 'complex64')).Data, [1 + 2i; -3.5i]));
   assert(abs(kinds(strcmp({kinds.Name}, 'time')).Data(2) - 1714979290.75) < 1e-6);
@@ -371,33 +407,45 @@ function reader_agrees_with_nptdms()
   printf('figures: readTDMS agrees with npTDMS on %d files\n', numel(files));
 end
 
-% Cut at every segment boundary and inside segments, or with garbled bytes,
-% a file gives the format error or the truncation warning with what it
-% holds up to its last whole sample: never another error or a crash.
+% Cut at every segment boundary, inside segments and at every byte of the
+% last, or with garbled bytes, a file gives the format error or the
+% truncation warning with what it holds up to its last whole sample, as
+% npTDMS reads it: never another error or a crash.
 function reader_on_cut_and_garbled_files()
   [folder, gone] = scratch();
   file = fullfile(folder, 'whole.tdms');
   t = input_task('cut', 'Dev1/ai0:1', 300);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
-  for k = 1:3
-    [~, ~] = QatoDAQmx('read', t, int32(100));
+  for count = [100 100 20]
+    [~, ~] = QatoDAQmx('read', t, int32(count));
   end
   QatoDAQmx('clear_task', t);
   fid = fopen(file, 'r');
   bytes = fread(fid, Inf, 'uint8=>uint8');
   fclose(fid);
   whole = qatodaqmx.readTDMS(file);
-  % The segment starts: where "TDSm" begins.
+  full = logged(whole, 1);
+  assert(rows(full) == 220);
+  % The segment starts: where "TDSm" begins; where each one's rows begin,
+  % after its lead-in and metadata; its rows of two 16-bit codes.
   starts = strfind(char(bytes'), 'TDSm') - 1;
   assert(numel(starts) == 3);
-  cut = fullfile(folder, 'cut.tdms');
+  lead = @(j, from) double(typecast(bytes(starts(j) + from + (1:8)), 'uint64'));
+  data_at = arrayfun(@(j) starts(j) + 28 + lead(j, 20), 1:3);
+  segment_rows = arrayfun(@(j) (lead(j, 12) - lead(j, 20)) / 4, 1:3);
+  assert(isequal(segment_rows, [100 100 20]));
   lengths = unique([starts, starts + 1, starts + 27, starts + 28, starts + 100, starts(2:end) - 3, ...
-                    numel(bytes) - 1]);
-  for n = lengths(lengths > 0 & lengths < numel(bytes))
-    write_bytes(cut, bytes(1:n));
-    lastwarn('', '');
-    s = qatodaqmx.readTDMS(cut);
-    [text, id] = lastwarn();
+                    starts(3):numel(bytes) - 1]);
+  lengths = lengths(lengths > 0 & lengths < numel(bytes));
+  cuts = arrayfun(@(n) fullfile(folder, sprintf('cut_%d.tdms', n)), lengths, 'UniformOutput', false);
+  for k = 1:numel(lengths)
+    write_bytes(cuts{k}, bytes(1:lengths(k)));
+  end
+  [~, ~, read] = nptdms_agrees(cuts, 1e-12);
+  for k = 1:numel(lengths)
+    n = lengths(k);
+    s = read(k).tdms;
+    [text, id] = deal(read(k).warning, read(k).warning_id);
     whole_segments = sum(starts < n) - 1;
     if any(starts == n)
       assert(isempty(id), 'a cut at the segment boundary %d warns', n);
@@ -405,13 +453,20 @@ function reader_on_cut_and_garbled_files()
       assert(strcmp(id, 'qatodaqmx:readTDMS:truncated'), 'a cut at %d does not warn', n);
       assert(~isempty(strfind(text, sprintf('at byte %d', starts(whole_segments + 1)))), text);
     end
-    if ~isempty(s.Groups)
-      x = logged(s, 1);
-      full = logged(whole, 1);
-      assert(isequal(x, full(1:rows(x), :)), 'a cut at %d changes what it holds', n);
-      assert(rows(x) >= 100 * whole_segments, 'a cut at %d loses whole segments', n);
+    % Exactly the rows of the segments before the cut, and the whole rows
+    % of the cut one that lie before it; no group before the first
+    % segment's metadata is whole.
+    if n < data_at(1)
+      assert(isempty(s.Groups), 'a cut at %d, in the first metadata, gives a group', n);
+      continue;
     end
+    j = find(starts < n, 1, 'last');
+    expected = sum(segment_rows(1:j - 1)) + min(segment_rows(j), max(0, floor((n - data_at(j)) / 4)));
+    assert(numel(s.Groups) == 1 && numel(s.Groups(1).Channels) == 2, 'a cut at %d: %d groups', n, numel(s.Groups));
+    x = logged(s, 1);
+    assert(isequal(x, full(1:expected, :)), 'a cut at %d holds %d rows, not the first %d', n, rows(x), expected);
   end
+  cut = fullfile(folder, 'cut.tdms');
   % No file, no name, and an empty file, which holds no group.
   try
     qatodaqmx.readTDMS(fullfile(folder, 'none.tdms'));
@@ -447,20 +502,19 @@ function reader_on_cut_and_garbled_files()
   write_bytes(cut, garbled);
   err = expect_format_error(cut);
   assert(~isempty(strfind(err.message, sprintf('at byte %d', starts(2)))), err.message);
-  % Garbled bytes anywhere in the first segment's lead-in and metadata.
+  % A garbled byte anywhere in the first segment: readTDMS refuses the file
+  % with its format error at a byte of it, or reads what npTDMS reads (what
+  % fits the file, where npTDMS refuses it: see nptdms_agrees).
   rand('seed', 26);
+  garbled_files = cell(1, 300);
   for trial = 1:300
     garbled = bytes;
     at = 1 + floor(rand() * (starts(2) - 1));
     garbled(at) = uint8(floor(rand() * 256));
-    write_bytes(cut, garbled);
-    lastwarn('', '');
-    try
-      qatodaqmx.readTDMS(cut);
-    catch err
-      assert(strcmp(err.identifier, 'qatodaqmx:readTDMS:format'), 'byte %d garbled: %s', at, err.message);
-    end
+    garbled_files{trial} = fullfile(folder, sprintf('garbled_%d_at_%d.tdms', trial, at - 1));
+    write_bytes(garbled_files{trial}, garbled);
   end
+  nptdms_agrees(garbled_files, 1e-12, true);
 end
 
 function err = expect_format_error(file)

@@ -15,12 +15,16 @@ from simulation import SimTestCase, sim
 import nidaqmx
 from nidaqmx.constants import AcquisitionType, LoggingMode, LoggingOperation
 
-NPTDMS = os.path.join(simulation.VENDOR, "npTDMS")
+# npTDMS is one of these tests' own dependencies: without it they fail,
+# saying where it must be.
+NPTDMS = os.environ.get("QATODAQMX_NPTDMS_DIR", os.path.join(simulation.VENDOR, "npTDMS"))
 try:
     sys.path.insert(0, NPTDMS)
     import nptdms
-except ImportError:
+except ImportError as missing:
     nptdms = None
+    NPTDMS_MISSING = (f"npTDMS, which reads the logged files, is absent ({missing}; looked in {NPTDMS}): put it in "
+                      "../shared/vendor/npTDMS beside the clone, or name its folder in QATODAQMX_NPTDMS_DIR")
 
 READ_LOG_ONLY = -201301
 FILE_PATH_INVALID = -201304
@@ -28,9 +32,10 @@ FILE_EXISTS = -201309
 CODE = 10.0 / 32767  # one raw code of a +-10 V channel
 
 
-@unittest.skipIf(nptdms is None, f"npTDMS is absent: no package in {NPTDMS}")
 class Logging(SimTestCase):
     def setUp(self):
+        if nptdms is None:
+            self.fail(NPTDMS_MISSING)
         super().setUp()
         sim.simctl_set_realtime(0)
         self.folder = tempfile.mkdtemp()
