@@ -251,6 +251,7 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxGetSampQuantSampMode",
     "DAQmxGetSampQuantSampPerChan",
     "DAQmxGetReadCurrReadPos",
+    "DAQmxGetWriteDigitalLinesBytesPerChan",
     "DAQmxResetDevice",
     "DAQmxSelfTestDevice",
     "DAQmxGetDevAIPhysicalChans",
