@@ -40,8 +40,19 @@ std::vector<std::string> calls_named(const std::string &prefix) {
     return found;
 }
 
+// The host's own allocator refuses an array past 1 GiB, so that a read the
+// extension lets through fails without gigabytes being allocated.
 class MatrixSizesTest : public CommandTest {
 protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        host_set_data_limit(std::size_t(1) << 30);
+    }
+    void TearDown() override {
+        host_set_data_limit(static_cast<std::size_t>(-1));
+        CommandTest::TearDown();
+    }
+
     // A task of the given channels: kind "ai", "ao", "di", "do", "ci" or
     // "pulse"; for "di" and "do" the grouping "lines" or "port".
     std::uint64_t make(const char *kind, const char *channels, const char *grouping = "lines") {
@@ -107,6 +118,8 @@ struct WriteCase {
     const char *refusal;          // its text, or "" for any
     const char *write_call;       // the driver's write
 };
+
+void PrintTo(const WriteCase &c, std::ostream *os) { *os << c.label; }
 
 class WriteSizeTest : public MatrixSizesTest, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -218,6 +231,8 @@ struct ReadCase {
     const char *read_call;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.label; }
+
 class ReadSizeTest : public MatrixSizesTest, public ::testing::WithParamInterface<ReadCase> {};
 
 // A read hands the driver the matrix it returns, with the matrix's own size:
@@ -280,21 +295,19 @@ struct LargeReadCase {
     const char *text;
 };
 
+void PrintTo(const LargeReadCase &c, std::ostream *os) { *os << c.label; }
+
 class LargeReadTest : public MatrixSizesTest, public ::testing::WithParamInterface<LargeReadCase> {};
 
 // A finite task of 2^31 samples per channel: a read of the rest, or an
-// explicit count that large, is refused before the driver's read. The
-// host's own allocator would refuse past 1 GiB, so that a read the
-// extension lets through fails here without gigabytes being allocated.
+// explicit count that large, is refused before the driver's read.
 TEST_P(LargeReadTest, IsRefusedBeforeTheDriversRead) {
     const LargeReadCase &c = GetParam();
     std::uint64_t t = make(c.kind, c.channels, c.grouping);
     finite(t, c.counter, std::uint64_t(1) << 31);
-    host_set_data_limit(std::size_t(1) << 30);
     simctl_log_clear();
     mxArray *plhs[2] = {};
     HostMessage refused = call(c.command, {host_uint64(t), host_double(c.count), host_double(1)}, 2, plhs);
-    host_set_data_limit(static_cast<std::size_t>(-1));
     EXPECT_EQ(refused.identifier, "QatoDAQmx:readSize");
     EXPECT_EQ(refused.text, c.text);
     EXPECT_TRUE(calls_named("DAQmxRead").empty()) << "the driver's read was called";
@@ -347,18 +360,18 @@ TEST_F(MatrixSizesTest, ARefusedReadOfTheRestAsksOnlyItsSize) {
 // allocator refuses it, past the extension's check.
 TEST_F(MatrixSizesTest, AReadOfTheLimitIsLeftToTheHost) {
     std::uint64_t t = make("ci", "Dev1/ctr0");
-    host_set_data_limit(std::size_t(1) << 30);
     mxArray *plhs[2] = {};
-    HostMessage error = call("read_counter", {host_uint64(t), host_double(268435456.0)}, 2, plhs);
-    host_set_data_limit(static_cast<std::size_t>(-1));
-    EXPECT_EQ(error.identifier, "MATLAB:nomem");
+    EXPECT_EQ(call("read_counter", {host_uint64(t), host_double(268435456.0)}, 2, plhs).identifier, "MATLAB:nomem");
 }
 
 struct NulTextCase {
     const char *label;
     const char *option;
+    int nlhs;
     std::function<std::vector<const mxArray *>(std::uint64_t)> arguments;  // from a task of Dev1/ai0
 };
+
+void PrintTo(const NulTextCase &c, std::ostream *os) { *os << c.label; }
 
 class NulTextTest : public MatrixSizesTest, public ::testing::WithParamInterface<NulTextCase> {};
 
@@ -381,7 +394,7 @@ TEST_P(NulTextTest, IsRefusedBeforeAnyDriverCall) {
         arguments.insert(arguments.begin(), nul_text("get_device_names", "x"));
         refused = host_call_raw(mexFunction, 1, plhs, static_cast<int>(arguments.size()), arguments.data());
     } else {
-        refused = call(c.option, arguments, 0, plhs);
+        refused = call(c.option, arguments, c.nlhs, plhs);
     }
     EXPECT_EQ(refused.identifier, "QatoDAQmx:param") << refused.text;
     EXPECT_THAT(driver_calls(), ElementsAre());
@@ -390,33 +403,33 @@ TEST_P(NulTextTest, IsRefusedBeforeAnyDriverCall) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, NulTextTest,
     ::testing::Values(
-        NulTextCase{"option", "", [](std::uint64_t) { return std::vector<const mxArray *>{}; }},
-        NulTextCase{"taskName", "create_task",
+        NulTextCase{"option", "", 1, [](std::uint64_t) { return std::vector<const mxArray *>{}; }},
+        NulTextCase{"taskName", "create_task", 1,
                     [](std::uint64_t) { return std::vector<const mxArray *>{nul_text("a", "b")}; }},
-        NulTextCase{"channelName", "create_input_channel",
+        NulTextCase{"channelName", "create_input_channel", 0,
                     [](std::uint64_t h) {
                         return std::vector<const mxArray *>{host_uint64(h), nul_text("Dev1/ai1", "tail"),
                                                             host_doubles(1, 2, {-10, 10}), host_logical(false)};
                     }},
-        NulTextCase{"onlyANul", "reset_device",
+        NulTextCase{"onlyANul", "reset_device", 0,
                     [](std::uint64_t) { return std::vector<const mxArray *>{nul_text("", "")}; }},
-        NulTextCase{"deviceName", "get_device_properties",
+        NulTextCase{"deviceName", "get_device_properties", 1,
                     [](std::uint64_t) { return std::vector<const mxArray *>{nul_text("Dev1", "")}; }},
-        NulTextCase{"fileName", "configure_logging",
+        NulTextCase{"fileName", "configure_logging", 0,
                     [](std::uint64_t h) {
                         return std::vector<const mxArray *>{host_uint64(h), nul_text("nul_a.tdms", "tail.tdms"),
                                                             host_text("log")};
                     }},
-        NulTextCase{"namedValue", "configure_logging",
+        NulTextCase{"namedValue", "configure_logging", 0,
                     [](std::uint64_t h) {
                         return std::vector<const mxArray *>{host_uint64(h), host_text("a.tdms"), nul_text("log", "")};
                     }},
-        NulTextCase{"scaleName", "create_linear_scale",
+        NulTextCase{"scaleName", "create_linear_scale", 0,
                     [](std::uint64_t) {
                         return std::vector<const mxArray *>{nul_text("psi", "x"), host_double(2), host_double(0),
                                                             host_text("volts"), host_text("psi")};
                     }},
-        NulTextCase{"triggerSource", "configure_start_trigger",
+        NulTextCase{"triggerSource", "configure_start_trigger", 0,
                     [](std::uint64_t h) {
                         return std::vector<const mxArray *>{host_uint64(h), host_text("digital"),
                                                             nul_text("/Dev1/PFI0", "x"), host_text("rising")};
