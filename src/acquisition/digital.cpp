@@ -2,7 +2,8 @@
 // matrix has one column per line, or of a whole port each, whose samples are
 // one unsigned integer a port. Reads fill, and writes of logical, uint8 or
 // uint32 matrices hand over, the matrix's own storage; narrower port samples
-// are widened through a fixed buffer on the stack.
+// are widened, and the lines of channels of several lines put in the
+// driver's order, through a fixed buffer on the stack.
 #include <cstdint>
 #include <cstring>
 
