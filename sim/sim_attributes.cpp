@@ -1426,6 +1426,10 @@ int32 DAQMX_SIM_CALL DAQmxGetReadCurrReadPos(TaskHandle taskHandle, uInt64 *data
     return named_task_getter("DAQmxGetReadCurrReadPos", Scope::Read, 0x1221, taskHandle, data);
 }
 
+int32 DAQMX_SIM_CALL DAQmxGetWriteDigitalLinesBytesPerChan(TaskHandle taskHandle, uInt32 *data) {
+    return named_task_getter("DAQmxGetWriteDigitalLinesBytesPerChan", Scope::Write, 0x217F, taskHandle, data);
+}
+
 TASK_GETTER(DAQmxGetTaskAttribute, Scope::Task)
 TASK_GETTER(DAQmxGetReadAttribute, Scope::Read)
 TASK_GETTER(DAQmxGetTimingAttribute, Scope::Timing)

@@ -252,6 +252,7 @@ const char *const DRIVER_FUNCTIONS[] = {
     "DAQmxGetSampQuantSampMode",
     "DAQmxGetSampQuantSampPerChan",
     "DAQmxGetReadCurrReadPos",
+    "DAQmxGetWriteDigitalLinesBytesPerChan",
     "DAQmxResetDevice",
     "DAQmxSelfTestDevice",
     "DAQmxGetDevAIPhysicalChans",

@@ -96,6 +96,7 @@ int32 DAQMX_SIM_CALL DAQmxGetSampTimingType(TaskHandle taskHandle, int32 *data);
 int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampMode(TaskHandle taskHandle, int32 *data);
 int32 DAQMX_SIM_CALL DAQmxGetSampQuantSampPerChan(TaskHandle taskHandle, uInt64 *data);
 int32 DAQMX_SIM_CALL DAQmxGetReadCurrReadPos(TaskHandle taskHandle, uInt64 *data);
+int32 DAQMX_SIM_CALL DAQmxGetWriteDigitalLinesBytesPerChan(TaskHandle taskHandle, uInt32 *data);
 int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]);
 int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]);
 int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize);

@@ -48,4 +48,15 @@ const char *read_scale_name(const mxArray *argument, char buffer[TEXT_CAPACITY])
 // not running.
 int32 samples_to_read(TaskHandle task, int32 count);
 
+// The most bytes the matrix of one read may take: 2 GiB. A larger read,
+// such as every sample of a finite task of 2^31 samples per channel, is
+// refused so that the host is never asked for memory it cannot give.
+const uInt64 READ_BYTES_LIMIT = 0x80000000u;
+
+// Refuses, with a "QatoDAQmx:readSize" error, a read of count samples per
+// channel into a matrix of values columns of element_bytes each,
+// when it would take more than READ_BYTES_LIMIT bytes. Called before the
+// matrix is made and before the driver's read.
+void check_read_size(int32 count, uInt64 values, uInt64 element_bytes);
+
 #endif

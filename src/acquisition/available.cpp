@@ -10,6 +10,20 @@ int32 whole_count(uInt64 samples) { return samples > 0x7FFFFFFFu ? 0x7FFFFFFF : 
 
 }  // namespace
 
+void check_read_size(int32 count, uInt64 values, uInt64 element_bytes) {
+    uInt64 row_bytes = values * element_bytes;
+    if (row_bytes == 0 || count <= 0 || static_cast<uInt64>(count) <= READ_BYTES_LIMIT / row_bytes) {
+        return;
+    }
+    // Doubles hold every figure here exactly, and print through every host's
+    // formatter.
+    mexErrMsgIdAndTxt("QatoDAQmx:readSize",
+                      "The read of %.0f samples per channel needs %.0f bytes, more than the %.0f bytes one read may "
+                      "take: read in blocks, at most %.0f samples a call",
+                      static_cast<double>(count), static_cast<double>(count) * static_cast<double>(row_bytes),
+                      static_cast<double>(READ_BYTES_LIMIT), static_cast<double>(READ_BYTES_LIMIT / row_bytes));
+}
+
 int32 samples_to_read(TaskHandle task, int32 count) {
     if (count != READ_ALL_AVAILABLE) {
         return count;

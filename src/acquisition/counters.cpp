@@ -145,6 +145,7 @@ void read_counter(mxArray *plhs[], const mxArray *prhs[]) {
     int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
     float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     int32 count = samples_to_read(task, asked);
+    check_read_size(count, 1, sizeof(float64));
 
     plhs[0] = mxCreateNumericMatrix_700(count, 1, MX_CLASS_DOUBLE, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);
@@ -157,6 +158,7 @@ void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]) {
     int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
     float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
     int32 count = samples_to_read(task, asked);
+    check_read_size(count, 2, sizeof(float64));
 
     // Frequencies in the first column, duty cycles in the second: two
     // arrays of count samples each, one after the other in the matrix.

@@ -37,6 +37,7 @@ void read(mxArray *plhs[], const mxArray *prhs[]) {
     if (array_size > MAX_ARRAY_SIZE) {
         refuse_argument("Invalid sample count: the samples of all channels exceed the driver's 32-bit array size");
     }
+    check_read_size(count, channels, sizeof(float64));
 
     plhs[0] = mxCreateNumericMatrix_700(count, static_cast<int>(channels), MX_CLASS_DOUBLE, MX_REAL);
     int32 *samples_read = count_output(&plhs[1]);

@@ -67,6 +67,9 @@ int32 DAQMX_CALL DAQmxGetSampTimingType(TaskHandle taskHandle, int32 *data);
 int32 DAQMX_CALL DAQmxGetSampQuantSampMode(TaskHandle taskHandle, int32 *data);
 int32 DAQMX_CALL DAQmxGetSampQuantSampPerChan(TaskHandle taskHandle, uInt64 *data);
 int32 DAQMX_CALL DAQmxGetReadCurrReadPos(TaskHandle taskHandle, uInt64 *data);
+// The bytes a line-based write takes for each channel and sample: one a
+// line of the task's widest channel.
+int32 DAQMX_CALL DAQmxGetWriteDigitalLinesBytesPerChan(TaskHandle taskHandle, uInt32 *data);
 int32 DAQMX_CALL DAQmxResetDevice(const char deviceName[]);
 int32 DAQMX_CALL DAQmxSelfTestDevice(const char deviceName[]);
 int32 DAQMX_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize);

@@ -115,8 +115,18 @@ bool is_minus_one(const Number &number) {
 
 void refuse_argument(const char *text) { mexErrMsgIdAndTxt("QatoDAQmx:param", "%s", text); }
 
-void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], const char *refusal) {
+bool copy_text(const mxArray *argument, char buffer[TEXT_CAPACITY]) {
     if (mxGetString_700(argument, buffer, TEXT_CAPACITY) != 0) {
+        return false;
+    }
+    // A NUL inside the text would end it there for the driver: the copy is
+    // shorter than the text's characters (each of which takes at least one
+    // byte in the host's encoding).
+    return std::strlen(buffer) >= mxGetM(argument) * mxGetN(argument);
+}
+
+void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], const char *refusal) {
+    if (!copy_text(argument, buffer)) {
         refuse_argument(refusal);
     }
 }

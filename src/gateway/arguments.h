@@ -10,8 +10,12 @@
 // Raises the "QatoDAQmx:param" error with a fixed text; does not return.
 void refuse_argument(const char *text);
 
-// Copies a char argument of at most TEXT_CAPACITY - 1 bytes into buffer, or
-// refuses it with the given text.
+// Copies a char argument of at most TEXT_CAPACITY - 1 bytes and no NUL
+// character into buffer; false for any other argument.
+bool copy_text(const mxArray *argument, char buffer[TEXT_CAPACITY]);
+
+// Copies a char argument as copy_text does, or refuses it with the given
+// text.
 void read_text_argument(const mxArray *argument, char buffer[TEXT_CAPACITY], const char *refusal);
 
 // Elements of a TaskHandleArray: M times N, each 8 bytes wide. An array of

@@ -7,6 +7,7 @@
 #include "../acquisition/acquisition.h"
 #include "../devices/devices.h"
 #include "../tasks/tasks.h"
+#include "arguments.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ const CommandEntry *command_entry(int index) {
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     char option[TEXT_CAPACITY];
 
-    if (nrhs < 1 || mxGetString_700(prhs[0], option, TEXT_CAPACITY) != 0) {
+    if (nrhs < 1 || !copy_text(prhs[0], option)) {
         mexErrMsgIdAndTxt("QatoDAQmx:param", "Unable to read option string");
         return;
     }

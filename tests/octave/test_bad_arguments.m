@@ -46,15 +46,24 @@ function every_value_in_every_position()
           continue;  % a valid count of millions of samples: the host would allocate gigabytes
         end
         calls = calls + 1;
+        % A text with a NUL inside, where the valid call gives a text, is
+        % refused as "QatoDAQmx:param", never cut at the NUL.
+        nul_text = ischar(args{p + 1}) && any(args{p + 1}(:) == 0) && ischar(text_at(name, valid, p));
+        identifier = '';
         try
           call(outputs, args);
         catch err
+          identifier = err.identifier;
           if ~strncmp(err.identifier, 'QatoDAQmx:', 10)
             error('test:matrix', '%s, argument %d = %s: identifier "%s": %s', name, p, label, err.identifier, ...
                   err.message);
           end
           refused = refused + strcmp(err.identifier, 'QatoDAQmx:param');
           driver_errors = driver_errors + strcmp(err.identifier, 'QatoDAQmx:DAQerror');
+        end
+        if nul_text && ~strcmp(identifier, 'QatoDAQmx:param')
+          error('test:matrix', '%s, argument %d = %s: a text with a NUL was taken (identifier "%s")', name, p, ...
+                label, identifier);
         end
       end
     end
@@ -88,10 +97,20 @@ function every_value_in_every_position()
   end
 end
 
+% The valid call's argument at position p: the option string (the command's
+% name) at 0.
+function value = text_at(name, valid, p)
+  if p == 0
+    value = name;
+  else
+    value = valid{p};
+  end
+end
+
 % command, then its calls of the matrix that return, that are refused as
-% "QatoDAQmx:param", and that end in a driver error; 16193 calls in all
+% "QatoDAQmx:param", and that end in a driver error; 16969 calls in all
 function figures = expected_figures()
-  figures = {'create_task',              8, 186, 0;
+  figures = {'create_task',              6, 188, 0;
              'get_device_names',         0, 0, 0;
              'start_task',               9, 80, 8;
              'stop_task',                28, 61, 8;
@@ -99,12 +118,12 @@ function figures = expected_figures()
              'get_task_name',            10, 80, 7;
              'get_task_channels',        10, 80, 7;
              'get_task_num_channels',    10, 80, 7;
-             'reserve_network_device',   0, 89, 8;
-             'unreserve_network_device', 0, 89, 8;
-             'get_device_properties',    1, 89, 7;
-             'get_chassis_properties',   0, 89, 8;
-             'create_input_channel',     61, 309, 18;
-             'create_output_channel',    10, 263, 18;
+             'reserve_network_device',   0, 91, 6;
+             'unreserve_network_device', 0, 91, 6;
+             'get_device_properties',    0, 91, 6;
+             'get_chassis_properties',   0, 91, 6;
+             'create_input_channel',     61, 311, 16;
+             'create_output_channel',    10, 265, 16;
              'configure_timing',         104, 248, 36;
              'read',                     43, 143, 7;
              'write',                    19, 159, 16;
@@ -114,39 +133,39 @@ function figures = expected_figures()
              'is_task_done',             10, 80, 7;
              'get_available_samples',    10, 80, 7;
              'get_sample_clock_rate',    10, 80, 7;
-             'reset_device',             1, 89, 7;
-             'self_test_device',         1, 89, 7;
-             'get_device_capabilities',  1, 89, 7;
-             'configure_start_trigger',  76, 393, 16;
-             'configure_reference_trigger',62, 407, 16;
-             'create_digital_input_channel',10, 169, 15;
-             'create_digital_output_channel',10, 169, 15;
+             'reset_device',             0, 91, 6;
+             'self_test_device',         0, 91, 6;
+             'get_device_capabilities',  0, 91, 6;
+             'configure_start_trigger',  76, 395, 14;
+             'configure_reference_trigger',62, 409, 14;
+             'create_digital_input_channel',10, 171, 13;
+             'create_digital_output_channel',10, 171, 13;
              'read_digital',             88, 195, 7;
              'write_digital',            55, 229, 7;
-             'create_counter_input_channel',10, 360, 18;
-             'create_pulse_output_channel',39, 267, 82;
+             'create_counter_input_channel',10, 362, 16;
+             'create_pulse_output_channel',39, 269, 80;
              'configure_implicit_timing',107, 167, 17;
              'read_counter',             88, 195, 7;
-             'create_digital_input_channel',10, 266, 15;
-             'create_digital_output_channel',10, 266, 15;
+             'create_digital_input_channel',10, 268, 13;
+             'create_digital_output_channel',10, 268, 13;
              'read_digital_port',        88, 195, 7;
              'write_digital_port',       59, 225, 7;
-             'create_counter_input_channel',13, 449, 23;
-             'create_pulse_output_channel',42, 453, 87;
-             'create_pulse_output_channel_time',66, 453, 63;
-             'create_pulse_input_channel',10, 263, 18;
+             'create_counter_input_channel',12, 453, 20;
+             'create_pulse_output_channel',41, 457, 84;
+             'create_pulse_output_channel_time',65, 457, 60;
+             'create_pulse_input_channel',10, 265, 16;
              'read_counter_pulse',       88, 195, 7;
-             'configure_logging',        49, 512, 21;
-             'start_new_file',           14, 169, 11;
-             'create_input_channel',     71, 488, 23;
-             'create_current_input_channel',66, 580, 33;
-             'create_thermocouple_channel',72, 492, 18;
-             'create_rtd_channel',       80, 643, 53;
-             'create_strain_gauge_channel',242, 644, 84;
-             'create_bridge_channel',    67, 463, 52;
-             'create_accelerometer_channel',43, 463, 76;
-             'create_current_output_channel',10, 263, 18;
-             'create_linear_scale',      102, 373, 10};
+             'configure_logging',        46, 516, 20;
+             'start_new_file',           13, 171, 10;
+             'create_input_channel',     70, 492, 20;
+             'create_current_input_channel',66, 584, 29;
+             'create_thermocouple_channel',72, 494, 16;
+             'create_rtd_channel',       80, 645, 51;
+             'create_strain_gauge_channel',242, 646, 82;
+             'create_bridge_channel',    67, 465, 50;
+             'create_accelerometer_channel',43, 465, 74;
+             'create_current_output_channel',10, 265, 16;
+             'create_linear_scale',      99, 377, 9};
 end
 
 % command, outputs, the valid arguments on a fresh simulation

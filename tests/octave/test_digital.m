@@ -93,10 +93,11 @@ function write_refusals()
   expect_error(@() one_output('write_digital', out, true), 'QatoDAQmx:param', ...
                'Invalid samples: the matrix has fewer columns than the task has lines');
   expect_error(@() one_output('write_digital', out, true(1, 2), -3), 'QatoDAQmx:param');
-  % The driver's refusals: an input task takes no samples.
+  % The driver's refusals: an input task has no lines a write takes, so the
+  % driver's query of the bytes a write takes per channel fails.
   in = lines_task('in', 'input', 'Dev1/port1/line0');
   err = expect_error(@() one_output('write_digital', in, true), 'QatoDAQmx:DAQerror');
-  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200077: ', 27));
+  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200452: ', 27));
 end
 
 function read_refusals()

@@ -54,15 +54,16 @@ TEST_F(LinesAndCountersTest, DigitalSamplesTravelInTheMatricesOwnStorage) {
               std::vector<std::uint8_t>({1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0}));
     EXPECT_EQ(*static_cast<std::int32_t *>(mxGetData(plhs[1])), 3);
     std::vector<std::string> log = driver_log();
-    ASSERT_EQ(log.size(), 4u);
+    ASSERT_EQ(log.size(), 5u);
     EXPECT_THAT(log[0], StartsWith("DAQmxGetTaskNumChans(0x10020, "));
-    EXPECT_EQ(log[1], "DAQmxWriteDigitalLines(0x10020, 1, 0, 0.25, 0, " + logged(mxGetData(written)) + ", " +
+    EXPECT_THAT(log[1], StartsWith("DAQmxGetWriteDigitalLinesBytesPerChan(0x10020, "));
+    EXPECT_EQ(log[2], "DAQmxWriteDigitalLines(0x10020, 1, 0, 0.25, 0, " + logged(mxGetData(written)) + ", " +
                           logged(write_count) + ", NULL)");
-    EXPECT_THAT(log[2], StartsWith("DAQmxGetTaskNumChans(0x10010, "));
+    EXPECT_THAT(log[3], StartsWith("DAQmxGetTaskNumChans(0x10010, "));
     // The bytes-per-sample count lives on the extension's stack.
-    EXPECT_THAT(log[3], StartsWith("DAQmxReadDigitalLines(0x10010, 3, -1, 0, " + logged(levels) + ", 12, " +
+    EXPECT_THAT(log[4], StartsWith("DAQmxReadDigitalLines(0x10010, 3, -1, 0, " + logged(levels) + ", 12, " +
                                    logged(mxGetData(plhs[1])) + ", 0x"));
-    EXPECT_THAT(log[3], EndsWith(", NULL)"));
+    EXPECT_THAT(log[4], EndsWith(", NULL)"));
 }
 
 TEST_F(LinesAndCountersTest, ReadsOfWhatIsAvailableAskTheDriverFirst) {

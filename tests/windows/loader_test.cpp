@@ -563,6 +563,7 @@ TEST_F(LoaderTest, LinesCountersAndTriggersPassTheirArgumentsIntact) {
         "DAQmxCreateDIChan(" + d + ", \"Dev1/port1/line0:1\", NULL, 0)",
         "DAQmxCreateDOChan(" + o + ", \"Dev1/port0/line0:1\", NULL, 0)",
         "DAQmxGetTaskNumChans(" + o + ", *)",
+        "DAQmxGetWriteDigitalLinesBytesPerChan(" + o + ", *)",
         "DAQmxWriteDigitalLines(" + o + ", 1, 0, 0.125, 0, " + logged(mxGetData(levels)) + ", " + logged(written) +
             ", NULL)",
         "DAQmxGetTaskNumChans(" + d + ", *)",
