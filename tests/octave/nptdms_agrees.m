@@ -67,7 +67,9 @@ function views = nptdms_views(files)
   tool = fullfile(here, '..', 'tools', 'nptdms_view.py');
   out = [tempname() '.json'];
   names = sprintf(' "%s"', files{:});
-  [status, text] = system(sprintf('/usr/bin/python3 "%s" views "%s"%s', tool, out, names));
+  % Python runs without the sanitizers' runtimes that a sanitizer build
+  % preloads into Octave: under its memory cap their shadow cannot be mapped.
+  [status, text] = system(sprintf('env -u LD_PRELOAD /usr/bin/python3 "%s" views "%s"%s', tool, out, names));
   if status == 3 || status == 127
     error('test:nptdms', ['npTDMS is needed to check readTDMS and cannot be run: %s. Put npTDMS in ' ...
                           '../shared/vendor/npTDMS beside the clone, or name its folder in QATODAQMX_NPTDMS_DIR'], ...
