@@ -222,15 +222,21 @@ function layout_names_every_file()
   root = source_root();
   wanted = {};
   for folder = {'src', 'sim', 'tdms', 'scripts', 'cmake'}
-    if isfolder(fullfile(root, folder{1}))
-      wanted = [wanted, files_under(folder{1})];
+    if strcmp(folder{1}, 'tdms') && ~isfolder(fullfile(root, folder{1}))
+      continue;
     end
+    found = files_under(folder{1});
+    assert(~isempty(found), 'no file found under %s/ in %s', folder{1}, root);
+    wanted = [wanted, found];
   end
+  tops = {};
   for f = dir(fullfile(root, 'tests'))'
     if f.name(1) ~= '.'
-      wanted{end + 1} = ['tests/' f.name];
+      tops{end + 1} = ['tests/' f.name];
     end
   end
+  assert(~isempty(tops), 'no folder or file found at the top of tests/ in %s', root);
+  wanted = [wanted, tops];
   named = {};
   for item = layout_items(source_text(fullfile('docs', 'layout.md')))
     for folder = item.folders
@@ -241,7 +247,6 @@ function layout_names_every_file()
       named = [named, strcat(prefix, item.spans)];
     end
   end
-  assert(~isempty(wanted), 'the source tree has no file under src/, sim/, scripts/, cmake/ or tests/');
   missing = setdiff(wanted, named)(:)';
   assert(isempty(missing), 'docs/layout.md does not name: %s', strjoin(missing, ', '));
 end
