@@ -27,6 +27,7 @@ function names = user_methods()
   % The methods a user calls on a task: the class's public methods that are
   % not hidden, less the constructor (qatodaqmx.Task, a package function
   % here), delete and disp, which Octave calls itself.
+  use_objects();
   names = {};
   listed = meta.class.fromName('qatodaqmx.Task').MethodList;
   for k = 1:numel(listed)
@@ -38,6 +39,7 @@ function names = user_methods()
 end
 
 function names = user_properties()
+  use_objects();
   names = {};
   listed = meta.class.fromName('qatodaqmx.Task').PropertyList;
   for k = 1:numel(listed)
