@@ -76,7 +76,7 @@ function compare_lists(list, source, listed, what)
     faults{end + 1} = sprintf('%s lacks the %s %s', list, what, strjoin(missing, ', '));
   end
   if ~isempty(extra)
-    faults{end + 1} = sprintf('%s names %s that are none: %s', list, what, strjoin(extra, ', '));
+    faults{end + 1} = sprintf('%s names %s its source lacks: %s', list, what, strjoin(extra, ', '));
   end
   assert(isempty(faults), '%s', strjoin(faults, '; '));
 end
@@ -148,6 +148,7 @@ function objects_page_names_every_method_and_function()
   % table "Defaults and shapes" is held to the methods in test_objects_methods).
   text = source_text(fullfile('docs', 'objects.md'));
   intro = regexp(text, '^(.*?)\n## ', 'tokens', 'once');
+  assert(~isempty(intro), 'docs/objects.md has no section');
   rows = regexp(intro{1}, '^\| `[^\n]*', 'match', 'lineanchors');
   assert(~isempty(rows), 'docs/objects.md has no table of methods before its first section');
   rows = strjoin(rows, "\n");
