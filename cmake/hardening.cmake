@@ -45,7 +45,7 @@ endif()
 # the simulated driver may leave an allocation unreachable.
 if(QATODAQMX_SANITIZE AND QATODAQMX_UNIT_TESTS)
   add_test(NAME unit_tests_leak_check COMMAND unit_tests)
-  set_tests_properties(unit_tests_leak_check PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;QATODAQMX_SIM_REALTIME=0")
+  set_tests_properties(unit_tests_leak_check PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endif()
 
 if(QATODAQMX_FUZZ)

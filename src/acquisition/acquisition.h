@@ -5,36 +5,36 @@
 #include "../bindings/driver.h"
 #include "../gateway/gateway.h"
 
-void create_input_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_output_channel(mxArray *plhs[], const mxArray *prhs[]);
-void configure_timing(mxArray *plhs[], const mxArray *prhs[]);
-void read(mxArray *plhs[], const mxArray *prhs[]);
-void write(mxArray *plhs[], const mxArray *prhs[]);
-void configure_implicit_timing(mxArray *plhs[], const mxArray *prhs[]);
-void configure_start_trigger(mxArray *plhs[], const mxArray *prhs[]);
-void configure_reference_trigger(mxArray *plhs[], const mxArray *prhs[]);
-void create_digital_input_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_digital_output_channel(mxArray *plhs[], const mxArray *prhs[]);
-void read_digital(mxArray *plhs[], const mxArray *prhs[]);
-void write_digital(mxArray *plhs[], const mxArray *prhs[]);
-void create_counter_input_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_pulse_output_channel(mxArray *plhs[], const mxArray *prhs[]);
-void read_counter(mxArray *plhs[], const mxArray *prhs[]);
-void read_digital_port(mxArray *plhs[], const mxArray *prhs[]);
-void write_digital_port(mxArray *plhs[], const mxArray *prhs[]);
-void create_pulse_output_channel_time(mxArray *plhs[], const mxArray *prhs[]);
-void create_pulse_input_channel(mxArray *plhs[], const mxArray *prhs[]);
-void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]);
-void configure_logging(mxArray *plhs[], const mxArray *prhs[]);
-void start_new_file(mxArray *plhs[], const mxArray *prhs[]);
-void create_current_input_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_thermocouple_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_rtd_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_strain_gauge_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_bridge_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_accelerometer_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_current_output_channel(mxArray *plhs[], const mxArray *prhs[]);
-void create_linear_scale(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_output_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_configure_timing(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_read(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_write(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_configure_implicit_timing(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_configure_start_trigger(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_configure_reference_trigger(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_digital_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_digital_output_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_read_digital(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_write_digital(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_counter_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_pulse_output_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_read_counter(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_read_digital_port(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_write_digital_port(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_pulse_output_channel_time(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_pulse_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_configure_logging(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_start_new_file(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_current_input_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_thermocouple_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_rtd_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_strain_gauge_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_bridge_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_accelerometer_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_current_output_channel(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_linear_scale(mxArray *plhs[], const mxArray *prhs[]);
 
 // The custom scale a channel command names: the text of a char argument, or
 // a null pointer for an empty one, which names none; anything else is

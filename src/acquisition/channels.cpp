@@ -25,7 +25,7 @@ void read_channel_arguments(const mxArray *prhs[], TaskHandle *task, char channe
 
 }  // namespace
 
-void create_input_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_input_channel(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task;
     char channel[TEXT_CAPACITY];
     float64 minimum;
@@ -58,7 +58,7 @@ void create_input_channel(mxArray *[], const mxArray *prhs[]) {
     report(DAQmxSetAIExcitVal(task, channel, EXCITATION_CURRENT));
 }
 
-void create_output_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_output_channel(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task;
     char channel[TEXT_CAPACITY];
     float64 minimum;

@@ -62,7 +62,7 @@ const uInt32 DIVISOR = 4;
 
 }  // namespace
 
-void create_counter_input_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_counter_input_channel(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     char counter[TEXT_CAPACITY];
     read_text_argument(prhs[1], counter, COUNTER);
@@ -103,7 +103,7 @@ void create_counter_input_channel(mxArray *[], const mxArray *prhs[]) {
     }
 }
 
-void create_pulse_output_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_pulse_output_channel(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     char counter[TEXT_CAPACITY];
     read_text_argument(prhs[1], counter, COUNTER);
@@ -116,7 +116,7 @@ void create_pulse_output_channel(mxArray *[], const mxArray *prhs[]) {
     set_terminal(task, counter, prhs[4], DAQmxSetCOPulseTerm);
 }
 
-void create_pulse_output_channel_time(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_pulse_output_channel_time(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     char counter[TEXT_CAPACITY];
     read_text_argument(prhs[1], counter, COUNTER);
@@ -130,7 +130,7 @@ void create_pulse_output_channel_time(mxArray *[], const mxArray *prhs[]) {
     set_terminal(task, counter, prhs[4], DAQmxSetCOPulseTerm);
 }
 
-void create_pulse_input_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_pulse_input_channel(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     char counter[TEXT_CAPACITY];
     read_text_argument(prhs[1], counter, COUNTER);
@@ -140,7 +140,7 @@ void create_pulse_input_channel(mxArray *[], const mxArray *prhs[]) {
     report(DAQmxCreateCIPulseChanFreq(task, counter, nullptr, range[0], range[1], DAQmx_Val_Hz));
 }
 
-void read_counter(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_read_counter(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
     float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
@@ -153,7 +153,7 @@ void read_counter(mxArray *plhs[], const mxArray *prhs[]) {
         DAQmxReadCounterF64(task, count, timeout, mxGetPr(plhs[0]), static_cast<uInt32>(count), samples_read, nullptr));
 }
 
-void read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_read_counter_pulse(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     int32 asked = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
     float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);

@@ -130,11 +130,11 @@ int32 write_line_groups(TaskHandle task, const uInt8 *data, std::size_t rows, st
 
 }  // namespace
 
-void create_digital_input_channel(mxArray *[], const mxArray *prhs[]) { create_lines(prhs, DAQmxCreateDIChan); }
+void cmd_create_digital_input_channel(mxArray *[], const mxArray *prhs[]) { create_lines(prhs, DAQmxCreateDIChan); }
 
-void create_digital_output_channel(mxArray *[], const mxArray *prhs[]) { create_lines(prhs, DAQmxCreateDOChan); }
+void cmd_create_digital_output_channel(mxArray *[], const mxArray *prhs[]) { create_lines(prhs, DAQmxCreateDOChan); }
 
-void read_digital(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_read_digital(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     float64 timeout = 0;
     uInt32 lines = 0;
@@ -159,7 +159,7 @@ void read_digital(mxArray *plhs[], const mxArray *prhs[]) {
     }
 }
 
-void write_digital(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_write_digital(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     const mxArray *samples = prhs[1];
     int class_id = mxGetClassID(samples);
@@ -221,7 +221,7 @@ void write_digital(mxArray *plhs[], const mxArray *prhs[]) {
                                          static_cast<std::size_t>(columns), width, timeout);
 }
 
-void read_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_read_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     float64 timeout = 0;
     uInt32 channels = 0;
@@ -236,7 +236,7 @@ void read_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
                                static_cast<uInt32 *>(mxGetData(plhs[0])), array_size, samples_read, nullptr));
 }
 
-void write_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_write_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     const mxArray *samples = prhs[1];
     int class_id = mxGetClassID(samples);

@@ -32,7 +32,7 @@ const char FILE_REFUSAL[] = "Invalid file: give the path of a TDMS file, such as
 // the operation defaults to 'open_or_create', the group to the task's name
 // (the driver's empty group name) and the samples per file to the driver's
 // own 0, one file; the samples per file are set only when given.
-void configure_logging(mxArray *[], const mxArray *prhs[]) {
+void cmd_configure_logging(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     char file[TEXT_CAPACITY];
     read_text_argument(prhs[1], file, FILE_REFUSAL);
@@ -61,7 +61,7 @@ void configure_logging(mxArray *[], const mxArray *prhs[]) {
 }
 
 // start_new_file(t, file): the next samples go to the new file.
-void start_new_file(mxArray *[], const mxArray *prhs[]) {
+void cmd_start_new_file(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     char file[TEXT_CAPACITY];
     read_text_argument(prhs[1], file, FILE_REFUSAL);

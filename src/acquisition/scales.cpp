@@ -35,7 +35,7 @@ const char *read_scale_name(const mxArray *argument, char buffer[TEXT_CAPACITY])
     return buffer[0] == '\0' ? nullptr : buffer;
 }
 
-void create_linear_scale(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_linear_scale(mxArray *[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     char scaled_units[TEXT_CAPACITY];
     if (!mxIsChar(prhs[0])) {

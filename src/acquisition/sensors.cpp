@@ -98,7 +98,7 @@ float64 read_positive(const mxArray *argument, const char *refusal) {
 
 }  // namespace
 
-void create_current_input_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_current_input_channel(mxArray *[], const mxArray *prhs[]) {
     SensorChannel channel;
     read_sensor_channel(prhs,
                         "Invalid current range: give the minimum and maximum in amperes as a real double array of "
@@ -127,7 +127,7 @@ void create_current_input_channel(mxArray *[], const mxArray *prhs[]) {
                                     scale));
 }
 
-void create_thermocouple_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_thermocouple_channel(mxArray *[], const mxArray *prhs[]) {
     SensorChannel channel;
     read_sensor_channel(prhs,
                         "Invalid temperature range: give the minimum and maximum in degrees Celsius as a real double "
@@ -165,7 +165,7 @@ void create_thermocouple_channel(mxArray *[], const mxArray *prhs[]) {
                                     DAQmx_Val_DegC, type, cold_junction, cold_junction_value, cold_junction_channel));
 }
 
-void create_rtd_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_rtd_channel(mxArray *[], const mxArray *prhs[]) {
     SensorChannel channel;
     read_sensor_channel(prhs,
                         "Invalid temperature range: give the minimum and maximum in degrees Celsius as a real double "
@@ -198,7 +198,7 @@ void create_rtd_channel(mxArray *[], const mxArray *prhs[]) {
                                 DAQmx_Val_DegC, type, wiring, excitation_source, excitation_current, r0));
 }
 
-void create_strain_gauge_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_strain_gauge_channel(mxArray *[], const mxArray *prhs[]) {
     SensorChannel channel;
     read_sensor_channel(prhs,
                         "Invalid strain range: give the minimum and maximum strain as a real double array of two "
@@ -244,7 +244,7 @@ void create_strain_gauge_channel(mxArray *[], const mxArray *prhs[]) {
                                        nullptr));
 }
 
-void create_bridge_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_bridge_channel(mxArray *[], const mxArray *prhs[]) {
     SensorChannel channel;
     read_sensor_channel(prhs,
                         "Invalid bridge range: give the minimum and maximum in volts per volt as a real double array "
@@ -269,7 +269,7 @@ void create_bridge_channel(mxArray *[], const mxArray *prhs[]) {
                                    bridge_resistance, nullptr));
 }
 
-void create_accelerometer_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_accelerometer_channel(mxArray *[], const mxArray *prhs[]) {
     SensorChannel channel;
     read_sensor_channel(prhs,
                         "Invalid acceleration range: give the minimum and maximum in g as a real double array of two "
@@ -293,7 +293,7 @@ void create_accelerometer_channel(mxArray *[], const mxArray *prhs[]) {
                                   excitation_current, nullptr));
 }
 
-void create_current_output_channel(mxArray *[], const mxArray *prhs[]) {
+void cmd_create_current_output_channel(mxArray *[], const mxArray *prhs[]) {
     SensorChannel channel;
     read_sensor_channel(prhs,
                         "Invalid current range: give the minimum and maximum in amperes as a real double array of "

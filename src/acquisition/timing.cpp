@@ -18,7 +18,7 @@ const char SAMPLE_CLOCK[] = "/ai/SampleClock";
 
 }  // namespace
 
-void configure_timing(mxArray *[], const mxArray *prhs[]) {
+void cmd_configure_timing(mxArray *[], const mxArray *prhs[]) {
     // An empty array configures nothing, whatever its class.
     int32 count = 0;
     const void *handles = read_tasks(prhs[0], &count);
@@ -47,7 +47,7 @@ void configure_timing(mxArray *[], const mxArray *prhs[]) {
     }
 }
 
-void configure_implicit_timing(mxArray *[], const mxArray *prhs[]) {
+void cmd_configure_implicit_timing(mxArray *[], const mxArray *prhs[]) {
     int32 count = 0;
     const void *handles = read_tasks(prhs[0], &count);
     bool continuous =

@@ -22,7 +22,7 @@ const uInt32 NO_CHANNEL_COUNT = 0xFFFFFFFFu;
 
 }  // namespace
 
-void read(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_read(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     int32 requested = read_sample_count(prhs[1], true, SAMPLE_COUNT_REFUSAL);
     float64 timeout = read_timeout(prhs[2], TIMEOUT_REFUSAL);
@@ -45,7 +45,7 @@ void read(mxArray *plhs[], const mxArray *prhs[]) {
                               static_cast<uInt32>(array_size), samples_read, nullptr));
 }
 
-void write(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_write(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     const double *samples =
         read_doubles(prhs[1], 0, "Invalid samples: give a real double matrix, one column per channel");

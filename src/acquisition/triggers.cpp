@@ -127,6 +127,6 @@ void configure_trigger(const mxArray *prhs[], bool reference) {
 
 }  // namespace
 
-void configure_start_trigger(mxArray *[], const mxArray *prhs[]) { configure_trigger(prhs, false); }
+void cmd_configure_start_trigger(mxArray *[], const mxArray *prhs[]) { configure_trigger(prhs, false); }
 
-void configure_reference_trigger(mxArray *[], const mxArray *prhs[]) { configure_trigger(prhs, true); }
+void cmd_configure_reference_trigger(mxArray *[], const mxArray *prhs[]) { configure_trigger(prhs, true); }

@@ -96,7 +96,7 @@ mxArray *chassis_record_to_struct(const ChassisRecord *record) {
     return chassis;
 }
 
-void get_chassis_properties(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_get_chassis_properties(mxArray *plhs[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid device name");
     ChassisRecord record;

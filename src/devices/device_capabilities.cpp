@@ -202,7 +202,7 @@ mxArray *measurement_types_of(const char *device) {
 
 }  // namespace
 
-void get_device_capabilities(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_get_device_capabilities(mxArray *plhs[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid device name");
     const char *fields[] = {"AIPhysicalChans",

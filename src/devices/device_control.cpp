@@ -4,13 +4,13 @@
 #include "../gateway/status.h"
 #include "devices.h"
 
-void reset_device(mxArray *[], const mxArray *prhs[]) {
+void cmd_reset_device(mxArray *[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid device name");
     report(DAQmxResetDevice(name));
 }
 
-void self_test_device(mxArray *[], const mxArray *prhs[]) {
+void cmd_self_test_device(mxArray *[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid device name");
     report(DAQmxSelfTestDevice(name));

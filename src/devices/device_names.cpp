@@ -5,7 +5,7 @@
 #include "../gateway/status.h"
 #include "devices.h"
 
-void get_device_names(mxArray *plhs[], const mxArray *[]) {
+void cmd_get_device_names(mxArray *plhs[], const mxArray *[]) {
     // A large system's list outgrows TEXT_CAPACITY: it is read at the size
     // the driver asks for. Whatever a warning leaves, the text ends inside
     // the buffer.
@@ -21,13 +21,13 @@ void get_device_names(mxArray *plhs[], const mxArray *[]) {
     plhs[0] = text_output(names, size);
 }
 
-void reserve_network_device(mxArray *[], const mxArray *prhs[]) {
+void cmd_reserve_network_device(mxArray *[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid network device name");
     report(DAQmxReserveNetworkDevice(name, 1));
 }
 
-void unreserve_network_device(mxArray *[], const mxArray *prhs[]) {
+void cmd_unreserve_network_device(mxArray *[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid network device name");
     report(DAQmxUnreserveNetworkDevice(name));

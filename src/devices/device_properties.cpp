@@ -54,7 +54,7 @@ mxArray *device_records_to_struct(const DeviceRecord *records, int32 count) {
     return devices;
 }
 
-void get_device_properties(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_get_device_properties(mxArray *plhs[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid device name");
     DeviceRecord record;

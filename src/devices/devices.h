@@ -4,13 +4,13 @@
 
 #include "../gateway/gateway.h"
 
-void get_device_names(mxArray *plhs[], const mxArray *prhs[]);
-void reserve_network_device(mxArray *plhs[], const mxArray *prhs[]);
-void unreserve_network_device(mxArray *plhs[], const mxArray *prhs[]);
-void get_device_properties(mxArray *plhs[], const mxArray *prhs[]);
-void get_chassis_properties(mxArray *plhs[], const mxArray *prhs[]);
-void get_device_capabilities(mxArray *plhs[], const mxArray *prhs[]);
-void reset_device(mxArray *plhs[], const mxArray *prhs[]);
-void self_test_device(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_device_names(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_reserve_network_device(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_unreserve_network_device(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_device_properties(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_chassis_properties(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_device_capabilities(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_reset_device(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_self_test_device(mxArray *plhs[], const mxArray *prhs[]);
 
 #endif

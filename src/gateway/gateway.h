@@ -13,7 +13,9 @@ enum { MAX_ARGUMENTS = 10 };
 
 // plhs as MATLAB gave it, and the arguments that follow the option string:
 // the row's nrhs of them, then its optional ones, each a null pointer when
-// the caller left it out.
+// the caller left it out. Each handler is named cmd_ and its command's name
+// (cmd_read for "read"), so that none takes a name of the C library's or
+// POSIX's, such as read and write.
 typedef void (*CommandHandler)(mxArray *plhs[], const mxArray *prhs[]);
 
 struct CommandEntry {

@@ -51,7 +51,7 @@ void start_pair(TaskHandle leading, TaskHandle following) {
 
 }  // namespace
 
-void create_task(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_create_task(mxArray *plhs[], const mxArray *prhs[]) {
     char name[TEXT_CAPACITY];
     read_text_argument(prhs[0], name, "Invalid task name");
     // Null until the driver stores a handle, so a warning without one gives a
@@ -61,7 +61,7 @@ void create_task(mxArray *plhs[], const mxArray *prhs[]) {
     plhs[0] = uint64_scalar(widen_handle(handle));
 }
 
-void start_task(mxArray *[], const mxArray *prhs[]) {
+void cmd_start_task(mxArray *[], const mxArray *prhs[]) {
     int32 count = handle_count(prhs[0]);
     // The data is taken only once the argument is known to hold handles: the
     // host may not give data for other arrays at all.
@@ -74,6 +74,6 @@ void start_task(mxArray *[], const mxArray *prhs[]) {
     start_pair(handle_at(data, 0), handle_at(data, 1));
 }
 
-void stop_task(mxArray *[], const mxArray *prhs[]) { for_each_task(prhs[0], DAQmxStopTask); }
+void cmd_stop_task(mxArray *[], const mxArray *prhs[]) { for_each_task(prhs[0], DAQmxStopTask); }
 
-void clear_task(mxArray *[], const mxArray *prhs[]) { for_each_task(prhs[0], DAQmxClearTask); }
+void cmd_clear_task(mxArray *[], const mxArray *prhs[]) { for_each_task(prhs[0], DAQmxClearTask); }

@@ -26,9 +26,9 @@ void text_query(mxArray *plhs[], const mxArray *prhs[], TextQuery query) {
 
 }  // namespace
 
-void get_task_name(mxArray *plhs[], const mxArray *prhs[]) { text_query(plhs, prhs, DAQmxGetTaskName); }
+void cmd_get_task_name(mxArray *plhs[], const mxArray *prhs[]) { text_query(plhs, prhs, DAQmxGetTaskName); }
 
-void get_task_channels(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_get_task_channels(mxArray *plhs[], const mxArray *prhs[]) {
     // Eighty channels already need more than TEXT_CAPACITY bytes: the list is
     // read at the size the driver asks for.
     TaskHandle handle = read_task_handle(prhs[0]);
@@ -44,7 +44,7 @@ void get_task_channels(mxArray *plhs[], const mxArray *prhs[]) {
     plhs[0] = text_output(text, size);
 }
 
-void get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle handle = read_task_handle(prhs[0]);
     uInt32 count = 0;
     int32 status = DAQmxGetTaskNumChans(handle, &count);
@@ -53,14 +53,14 @@ void get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]) {
     std::memcpy(mxGetData(plhs[0]), &count, sizeof count);
 }
 
-void get_available_samples(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_get_available_samples(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle handle = read_task_handle(prhs[0]);
     uInt32 available = 0;
     report(DAQmxGetReadAvailSampPerChan(handle, &available));
     plhs[0] = double_scalar(available);
 }
 
-void get_sample_clock_rate(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_get_sample_clock_rate(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle handle = read_task_handle(prhs[0]);
     float64 rate = 0.0;
     report(DAQmxGetSampClkRate(handle, &rate));

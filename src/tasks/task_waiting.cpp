@@ -4,13 +4,13 @@
 #include "../gateway/status.h"
 #include "tasks.h"
 
-void wait_until_done(mxArray *[], const mxArray *prhs[]) {
+void cmd_wait_until_done(mxArray *[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     float64 timeout = read_timeout(prhs[1], TIMEOUT_REFUSAL);
     report(DAQmxWaitUntilTaskDone(task, timeout));
 }
 
-void is_task_done(mxArray *plhs[], const mxArray *prhs[]) {
+void cmd_is_task_done(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
     // False unless the driver stores an answer, so that a warning without
     // one does not say the task is done.

@@ -4,16 +4,16 @@
 
 #include "../gateway/gateway.h"
 
-void create_task(mxArray *plhs[], const mxArray *prhs[]);
-void start_task(mxArray *plhs[], const mxArray *prhs[]);
-void stop_task(mxArray *plhs[], const mxArray *prhs[]);
-void clear_task(mxArray *plhs[], const mxArray *prhs[]);
-void get_task_name(mxArray *plhs[], const mxArray *prhs[]);
-void get_task_channels(mxArray *plhs[], const mxArray *prhs[]);
-void get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]);
-void get_available_samples(mxArray *plhs[], const mxArray *prhs[]);
-void get_sample_clock_rate(mxArray *plhs[], const mxArray *prhs[]);
-void wait_until_done(mxArray *plhs[], const mxArray *prhs[]);
-void is_task_done(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_create_task(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_start_task(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_stop_task(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_clear_task(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_task_name(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_task_channels(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_task_num_channels(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_available_samples(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_get_sample_clock_rate(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_wait_until_done(mxArray *plhs[], const mxArray *prhs[]);
+void cmd_is_task_done(mxArray *plhs[], const mxArray *prhs[]);
 
 #endif

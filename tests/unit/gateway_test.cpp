@@ -1,6 +1,9 @@
 // The gateway's messages byte for byte, and the reports of driver statuses.
 #include <cstring>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "support.h"
@@ -47,6 +50,33 @@ TEST(CommandTable, EveryRowFitsTheGateway) {
         EXPECT_LE(row.nrhs + row.optional, MAX_ARGUMENTS) << "more arguments than the gateway's list holds";
     }
     EXPECT_FALSE(names.empty());
+}
+
+// Each row's handler is cmd_ and the row's name, so that no handler takes a
+// name of the C library's or POSIX's (read, write): the rows as written in
+// src/gateway/gateway.cpp, every row of the table among them.
+TEST(CommandTable, EachHandlerIsNamedForItsCommand) {
+    std::ifstream in(std::string(QATODAQMX_SOURCE_DIR) + "/src/gateway/gateway.cpp");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    const std::regex row(R"re(\{"(\w*)", (\w+), [0-9]+, [0-9]+, [0-9]+\},)re");
+    int rows = 0;
+    for (std::sregex_iterator it(source.begin(), source.end(), row), end; it != end; ++it) {
+        const std::string name = (*it)[1].str();
+        const std::string handler = (*it)[2].str();
+        if (handler == "nullptr") {
+            continue;
+        }
+        EXPECT_EQ(handler, "cmd_" + name) << "the handler of the row of " << name;
+        ++rows;
+    }
+    int table = 0;
+    while (command_entry(table) != nullptr) {
+        ++table;
+    }
+    EXPECT_GT(table, 0);
+    EXPECT_EQ(rows, table) << "rows of src/gateway/gateway.cpp read, against the table's";
 }
 
 struct OptionCase {
