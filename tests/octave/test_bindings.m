@@ -125,10 +125,6 @@ function failed_calls_release_their_outputs()
   assert(grown < 384e6, '60 failed reads added %.0f MB', grown / 1e6);
 end
 
-function data = read_some(t, count)
-  [data, ~] = QatoDAQmx('read', t, int32(count));
-end
-
 function bytes = resident_bytes()
   text = fileread('/proc/self/status');
   bytes = 1024 * str2double(regexp(text, 'VmRSS:\s*(\d+)', 'tokens', 'once'){1});
