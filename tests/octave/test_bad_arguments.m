@@ -284,8 +284,8 @@ function commands = command_table()
               'configure_reference_trigger', 0, @() {finite_task(), 'digital', '/Dev1/PFI0', 'falling', 10};
               'create_digital_input_channel', 0, @() {QatoDAQmx('create_task', 'di'), 'Dev1/port1/line0:3'};
               'create_digital_output_channel', 0, @() {QatoDAQmx('create_task', 'do'), 'Dev1/port0/line0:3'};
-              'read_digital', 2, @() {lines_task('input'), 5, 1};
-              'write_digital', 1, @() {lines_task('output'), true(1, 4), 1};
+              'read_digital', 2, @() {digital_task('input', 'input', 'Dev1/port1/line0:3'), 5, 1};
+              'write_digital', 1, @() {digital_task('output', 'output', 'Dev1/port1/line0:3'), true(1, 4), 1};
               'create_counter_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr0', 'frequency', ...
                                                      [10 1e4]};
               'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5};
@@ -293,8 +293,9 @@ function commands = command_table()
               'read_counter', 2, @() {counter_task(), 5, 1};
               'create_digital_input_channel', 0, @() {QatoDAQmx('create_task', 'di'), 'Dev1/port1', 'port'};
               'create_digital_output_channel', 0, @() {QatoDAQmx('create_task', 'do'), 'Dev1/port0', 'port'};
-              'read_digital_port', 2, @() {port_task('input'), 5, 1};
-              'write_digital_port', 1, @() {port_task('output'), uint8([1; 2]), 1};
+              'read_digital_port', 2, @() {digital_task('input', 'input', 'Dev1/port1', 'port'), 5, 1};
+              'write_digital_port', 1, @() {digital_task('output', 'output', 'Dev1/port1', 'port'), uint8([1; 2]), ...
+                                            1};
               'create_counter_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr3', 'period', ...
                                                      [1e-6 1], '/Dev1/PFI8'};
               'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5, ...
@@ -325,11 +326,6 @@ function commands = command_table()
               'create_linear_scale', 0, @() {'psi', 2, 0, 'volts', 'psi'}};
 end
 
-function t = port_task(kind)
-  t = QatoDAQmx('create_task', kind);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1', 'port');
-end
-
 function t = pulse_input_task()
   t = QatoDAQmx('create_task', 'ci');
   QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
@@ -337,11 +333,7 @@ end
 
 % A file for a logging command, in a folder of the suite's own, and a task that logs.
 function file = log_file()
-  folder = fullfile(tempdir(), sprintf('qatodaqmx_matrix_%d', getpid()));  % apart from a parallel run's
-  if ~exist(folder, 'dir')
-    mkdir(folder);
-  end
-  file = fullfile(folder, 'matrix.tdms');
+  file = fullfile(scratch_folder('matrix'), 'matrix.tdms');
 end
 
 function t = logging_task()
@@ -368,11 +360,6 @@ function t = finite_task()
   t = QatoDAQmx('create_task', 'in');
   QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
   QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
-end
-
-function t = lines_task(kind)
-  t = QatoDAQmx('create_task', kind);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1/line0:3');
 end
 
 function t = pulse_task()

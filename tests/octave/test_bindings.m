@@ -57,11 +57,6 @@ function t = started_input()
   QatoDAQmx('start_task', t);
 end
 
-function t = lines_task(kind)
-  t = QatoDAQmx('create_task', kind);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port0/line0:7');
-end
-
 function t = analog_output()
   t = QatoDAQmx('create_task', 'out');
   QatoDAQmx('create_output_channel', t, 'Dev1/ao0:1', [-10 10]);
@@ -81,11 +76,11 @@ function driver_writes_into_the_returned_array()
   % outputs' classes and sizes are checked.
   %  command, task maker, arguments after the task, driver function, and per output: its argument, class, size
   cases = {'read', @started_input, {int32(5000)}, 'DAQmxReadAnalogF64', {5, 'double', [5000 8]; 7, 'int32', [1 1]};
-           'read_digital', @() lines_task('input'), {int32(1)}, 'DAQmxReadDigitalLines', ...
+           'read_digital', @() digital_task('input', 'input', 'Dev1/port0/line0:7'), {int32(1)}, 'DAQmxReadDigitalLines', ...
                {5, 'logical', [1 8]; 7, 'int32', [1 1]};
            'read_counter', @edge_counter, {int32(1)}, 'DAQmxReadCounterF64', {4, 'double', [1 1]; 6, 'int32', [1 1]};
            'write', @analog_output, {zeros(100, 2)}, 'DAQmxWriteAnalogF64', {7, 'int32', [1 1]};
-           'write_digital', @() lines_task('output'), {true(1, 8)}, 'DAQmxWriteDigitalLines', {7, 'int32', [1 1]}};
+           'write_digital', @() digital_task('output', 'output', 'Dev1/port0/line0:7'), {true(1, 8)}, 'DAQmxWriteDigitalLines', {7, 'int32', [1 1]}};
   for c = 1:rows(cases)
     [command, make, rest, driver_function, outputs] = cases{c, :};
     simctl('reset');

@@ -62,7 +62,8 @@ function every_driver_call_of_every_command()
            'create_digital_output_channel', 0, @() QatoDAQmx('create_task', 'do'), ...
            @(t) QatoDAQmx('create_digital_output_channel', t, 'Dev1/port0/line0:3');
            'read_digital', 2, @() started(timed_lines()), @(t) QatoDAQmx('read_digital', t, -1);
-           'write_digital', 1, @() lines('output'), @(t) QatoDAQmx('write_digital', t, true(1, 4), 0.5);
+           'write_digital', 1, @() digital_task('output', 'output', 'Dev1/port1/line0:3'), ...
+           @(t) QatoDAQmx('write_digital', t, true(1, 4), 0.5);
            'create_counter_input_channel', 0, @() QatoDAQmx('create_task', 'ci'), ...
            @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'edges', 'rising');
            'create_counter_input_channel', 0, @() QatoDAQmx('create_task', 'ci'), ...
@@ -79,9 +80,11 @@ function every_driver_call_of_every_command()
            'create_digital_output_channel', 0, @() QatoDAQmx('create_task', 'do'), ...
            @(t) QatoDAQmx('create_digital_output_channel', t, 'Dev1/port0', 'port');
            'read_digital_port', 2, @() started(timed_port()), @(t) QatoDAQmx('read_digital_port', t, -1);
-           'read_digital_port', 2, @() port('input'), @(t) QatoDAQmx('read_digital_port', t, 4, 0.5);
-           'write_digital_port', 1, @() port('output'), @(t) QatoDAQmx('write_digital_port', t, uint32([1; 2]));
-           'write_digital_port', 1, @() port('output'), ...
+           'read_digital_port', 2, @() digital_task('input', 'input', 'Dev1/port1', 'port'), ...
+           @(t) QatoDAQmx('read_digital_port', t, 4, 0.5);
+           'write_digital_port', 1, @() digital_task('output', 'output', 'Dev1/port1', 'port'), ...
+           @(t) QatoDAQmx('write_digital_port', t, uint32([1; 2]));
+           'write_digital_port', 1, @() digital_task('output', 'output', 'Dev1/port1', 'port'), ...
            @(t) QatoDAQmx('write_digital_port', t, zeros(5000, 1, 'uint16'), 0.5);
            'create_counter_input_channel', 0, @() QatoDAQmx('create_task', 'ci'), ...
            @(t) QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr3', 'edges', 'rising', '/Dev1/PFI8');
@@ -157,11 +160,7 @@ end
 
 % A file in a folder of the suite's own, and a task that logs to one.
 function file = sweep_file()
-  folder = fullfile(tempdir(), sprintf('qatodaqmx_sweep_%d', getpid()));  % apart from a parallel run's
-  if ~exist(folder, 'dir')
-    mkdir(folder);
-  end
-  file = fullfile(folder, 'sweep.tdms');
+  file = fullfile(scratch_folder('sweep'), 'sweep.tdms');
 end
 
 function t = logging_task()
@@ -193,13 +192,8 @@ function t = pair()
   one_output('write', t(2), zeros(100, 1));
 end
 
-function t = lines(kind)
-  t = QatoDAQmx('create_task', kind);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1/line0:3');
-end
-
 function t = timed_lines()
-  t = lines('input');
+  t = digital_task('input', 'input', 'Dev1/port1/line0:3');
   QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
 end
 
@@ -216,13 +210,8 @@ function t = timed_counter()
   QatoDAQmx('start_task', t);
 end
 
-function t = port(kind)
-  t = QatoDAQmx('create_task', kind);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1', 'port');
-end
-
 function t = timed_port()
-  t = port('input');
+  t = digital_task('input', 'input', 'Dev1/port1', 'port');
   QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
 end
 
@@ -237,6 +226,3 @@ function t = timed_pulse_input()
   QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
 end
 
-function t = started(t)
-  QatoDAQmx('start_task', t);
-end

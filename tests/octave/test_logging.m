@@ -18,18 +18,6 @@ function x = reference(channels, samples)
   QatoDAQmx('clear_task', t);
 end
 
-% A folder of the case's own, removed with what it holds when gone goes.
-function [folder, gone] = scratch()
-  folder = tempname();
-  mkdir(folder);
-  gone = onCleanup(@() remove_folder(folder));
-end
-
-function remove_folder(folder)
-  confirm_recursive_rmdir(false);
-  rmdir(folder, 's');
-end
-
 function p = property(properties, name)
   if isa(properties, 'containers.Map')
     p = properties(name);
@@ -61,7 +49,7 @@ function agrees(file)
 end
 
 function log_mode_writes_without_reads_what_a_read_would_return()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'run.tdms');
   t = input_task('logger', 'Dev1/ai0:2', 750, 'paced', false);
   simctl('clear_log');
@@ -85,7 +73,7 @@ function log_mode_writes_without_reads_what_a_read_would_return()
 end
 
 function log_and_read_writes_what_each_read_returns()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'reads.tdms');
   t = input_task('reader', 'Dev1/ai0:1', 600, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log_and_read', 'create', 'my group');
@@ -102,7 +90,7 @@ function log_and_read_writes_what_each_read_returns()
 end
 
 function split_files_hold_samples_per_file_each()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'part.tdms');
   t = input_task('split', 'Dev1/ai0:1', 1000, 'paced', false);
   simctl('clear_log');
@@ -127,7 +115,7 @@ function split_files_hold_samples_per_file_each()
 end
 
 function start_new_file_switches_at_the_next_write()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   first = fullfile(folder, 'first.tdms');
   second = fullfile(folder, 'second.tdms');
   t = input_task('switch', 'Dev1/ai0', 500, 'paced', false);
@@ -148,7 +136,7 @@ function start_new_file_switches_at_the_next_write()
 end
 
 function operations_on_existing_and_missing_files()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'ops.tdms');
   missing = fullfile(folder, 'missing.tdms');
   % Each row: operation, whether the file exists, the error's status or 0.
@@ -200,7 +188,7 @@ function operations_on_existing_and_missing_files()
 end
 
 function bad_paths_give_the_drivers_errors()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   text_file = fullfile(folder, 'notes.tdms');
   fid = fopen(text_file, 'w');
   fprintf(fid, 'no TDMS here\n');
@@ -231,7 +219,7 @@ function bad_paths_give_the_drivers_errors()
 end
 
 function off_stops_logging_and_refusals()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'off.tdms');
   t = input_task('off', 'Dev1/ai0', 100, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
@@ -260,7 +248,7 @@ end
 function continuous_log_task_writes_as_it_is_asked()
   % Unpaced, a continuous task makes a buffer's worth each time it is asked;
   % paced on the manual clock, what its clock has made by then.
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'cont.tdms');
   simctl('realtime', true);
   simctl('clock', 'manual');
@@ -289,7 +277,7 @@ end
 
 function objects_pass_their_logging_options()
   qatodaqmx.Task.registry('take');
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'objects.tdms');
   simctl('realtime', false);
   t = qatodaqmx.Task('objects');
@@ -335,7 +323,7 @@ function reader_agrees_with_nptdms()
     nptdms = fullfile(here, '..', '..', '..', 'shared', 'vendor', 'npTDMS');
   end
   samples = glob(fullfile(nptdms, 'nptdms', 'test', 'data', '*.tdms'));
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   tool = fullfile(here, '..', 'tools', 'nptdms_view.py');
   [status, text] = system(sprintf('/usr/bin/python3 "%s" write "%s"', tool, folder));
   assert(status == 0 && ~isempty(samples), ['npTDMS, its writer and its sample files, is needed in %s ' ...
@@ -400,7 +388,7 @@ end
 % truncation warning with what it holds up to its last whole sample, as
 % npTDMS reads it: never another error or a crash.
 function reader_on_cut_and_garbled_files()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'whole.tdms');
   t = input_task('cut', 'Dev1/ai0:1', 300, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
@@ -579,7 +567,7 @@ function a_full_device_is_the_drivers_error_at_the_call_that_writes()
   wait = @(t) QatoDAQmx('wait_until_done', t, 10);
   done = @(t) one_output('is_task_done', t);
   read = @(t) read_some(t, 10);
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   next = @(t) QatoDAQmx('start_new_file', t, fullfile(folder, 'next.tdms'));
   again = @(t) QatoDAQmx('configure_logging', t, fullfile(folder, 'again.tdms'), 'log');
   cases = {'log_and_read', 'create_or_replace', {read, full; read, full; clear, 0}; ...
@@ -653,7 +641,7 @@ end
 % Each row: the operation, and whether the target is a TDMS file already
 % (else the link dangles).
 function symbolic_links_are_written_through()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   cases = {'open_or_create', false; 'create', false; 'create_or_replace', false; ...
            'open_or_create', true; 'open', true; 'create_or_replace', true};
   expected = reference('Dev1/ai0', 50);
@@ -692,7 +680,7 @@ end
 % clock made first: unpaced a finite task's every sample, paced on the
 % manual clock what 0.3 s of it made.
 function a_log_task_cleared_without_a_wait_keeps_its_samples()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'finite.tdms');
   t = input_task('cleared', 'Dev1/ai0:1', 400, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log');
@@ -718,7 +706,7 @@ end
 % leaves it out (here changing the file, the mode and the operation) keeps
 % what the first gave; one that gives 0 goes back to one file.
 function a_second_configure_logging_keeps_samples_per_file()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   second = fullfile(folder, 'second.tdms');
   t = input_task('again', 'Dev1/ai0', 700, 'paced', false);
   QatoDAQmx('configure_logging', t, fullfile(folder, 'first.tdms'), 'log_and_read', 'open_or_create', '', ...

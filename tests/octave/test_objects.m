@@ -17,12 +17,6 @@ function t = input_task(name, varargin)
   t.configureTiming(1000, 'Samples', 100, varargin{:});
 end
 
-function entries = log_of(h)
-  % The call log's entries that name this handle.
-  entries = simctl('log');
-  entries = entries(~cellfun(@isempty, strfind(entries, sprintf('0x%x', h))));
-end
-
 function task_in_scope(fails)
   t = input_task('scoped');
   t.start();
@@ -125,7 +119,7 @@ function task_released_by_clear_scope_and_error()
   h = t.Handle;
   simctl('clear_log');
   clear t;
-  assert(isequal(log_of(h), {sprintf('DAQmxStopTask(0x%x)', h); sprintf('DAQmxClearTask(0x%x)', h)}));
+  assert(isequal(logged_calls(sprintf('0x%x', h)), {sprintf('DAQmxStopTask(0x%x)', h); sprintf('DAQmxClearTask(0x%x)', h)}));
   % A function that returns, and one that stops on an error after start.
   for fails = [false true]
     simctl('clear_log');
@@ -251,7 +245,7 @@ function lost_objects_released_by_clear_all()
   assert(qatodaqmx.clearAll() == 2);
   log = simctl('log');
   for h = [lost kept.Handle]
-    assert(isequal(log_of(h), {sprintf('DAQmxStopTask(0x%x)', h); sprintf('DAQmxClearTask(0x%x)', h)}));
+    assert(isequal(logged_calls(sprintf('0x%x', h)), {sprintf('DAQmxStopTask(0x%x)', h); sprintf('DAQmxClearTask(0x%x)', h)}));
   end
   % The objects that remain are cleared and die without a driver call.
   expect_error(@() kept.start(), 'qatodaqmx:Task:cleared');

@@ -43,15 +43,6 @@ function stash_task()
   lost_qatodaqmx_pending_task.start();
 end
 
-function expect_reserved(call)
-  err = expect_error(call, 'QatoDAQmx:DAQerror');
-  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -50103: ', 26), '%s', err.message);
-end
-
-function found = logged(pattern)
-  found = any(~cellfun(@isempty, regexp(simctl('log'), pattern, 'once')));
-end
-
 % ---- The device after a failure -----------------------------------------------
 
 function error_after_start_leaves_the_device_free()
@@ -68,7 +59,7 @@ function raw_handles_leak_where_objects_do_not()
   % The old style: the handle dies with the function, the task lives on.
   expect_error(@() measure_and_fail_raw(), 'test:failed');
   t = input_task('blocked');
-  expect_reserved(@() t.start());
+  daq_error(@() t.start(), -50103);
   % qatodaqmx.clearAll knows only what objects made; reset_device frees it.
   assert(qatodaqmx.clearAll() == 1);   % t itself
   qatodaqmx.resetDevice('Dev1');
@@ -81,7 +72,7 @@ function clear_all_frees_the_device_of_lost_objects()
   global lost_qatodaqmx_pending_task
   stash_task();   % its object is out of reach, its task runs
   t = input_task('second');
-  expect_reserved(@() t.start());
+  daq_error(@() t.start(), -50103);
   qatodaqmx.clearAll();
   clear t;
   u = input_task('third');
@@ -96,7 +87,7 @@ function reset_device_gives_the_device_back()
   elsewhere = qatodaqmx.Task('module');
   elsewhere.addVoltageInput('SimChassis1Mod1/ai0', [-10 10]);
   qatodaqmx.resetDevice('Dev1');
-  assert(logged('^DAQmxResetDevice\("Dev1"\)$'));
+  assert(~isempty(logged_calls('^DAQmxResetDevice\("Dev1"\)$')));
   % The driver no longer knows t's task: t is cleared, and its release is
   % silent (no warning, no driver call).
   simctl('clear_log');
@@ -129,12 +120,12 @@ function read_takes_what_is_available_and_a_timeout()
   s.start();
   [z, m] = s.read(50, 2.5);
   assert(isequal(size(z), [50 1]) && m == 50);
-  assert(logged('DAQmxReadAnalogF64\(0x[0-9a-f]+, 50, 2\.5, 0, '));
+  assert(~isempty(logged_calls('DAQmxReadAnalogF64\(0x[0-9a-f]+, 50, 2\.5, 0, ')));
   g = qatodaqmx.Task('timed_write');
   g.addVoltageOutput('Dev1/ao0', [-10 10]);
   g.configureTiming(1000, 'Samples', 20);
   g.write(zeros(20, 1), 0.75);
-  assert(logged('DAQmxWriteAnalogF64\(0x[0-9a-f]+, 20, 0, 0\.75, '));
+  assert(~isempty(logged_calls('DAQmxWriteAnalogF64\(0x[0-9a-f]+, 20, 0, 0\.75, ')));
 end
 
 function waiting_and_what_the_task_reports()
@@ -147,9 +138,9 @@ function waiting_and_what_the_task_reports()
   assert(t.isDone());
   assert(islogical(t.isDone()));
   assert(t.availableSamples() == 100);
-  assert(logged('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, 5\)$'));
+  assert(~isempty(logged_calls('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, 5\)$')));
   t.waitUntilDone(-1);
-  assert(logged('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, -1\)$'));
+  assert(~isempty(logged_calls('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, -1\)$')));
   % A continuous task never ends: the wait's timeout comes back as the
   % driver's error, unchanged.
   c = qatodaqmx.Task('endless');
@@ -175,7 +166,7 @@ function triggers_pass_their_arguments()
   t.configureReferenceTrigger('none');
   for call = {'DAQmxCfgDigEdgeStartTrig', 'DAQmxCfgAnlgEdgeStartTrig', 'DAQmxDisableStartTrig', ...
               'DAQmxCfgDigEdgeRefTrig', 'DAQmxCfgAnlgEdgeRefTrig', 'DAQmxDisableRefTrig'}
-    assert(logged(['^' call{1} '\(' h]), 'no %s', call{1});
+    assert(~isempty(logged_calls(['^' call{1} '\(' h])), 'no %s', call{1});
   end
   err = expect_error(@() t.configureStartTrigger('digital', '/Dev1/PFI0', 'sideways'), 'QatoDAQmx:param');
   assert(~isempty(strfind(err.message, 'rising')) && ~isempty(strfind(err.message, 'falling')));
@@ -265,7 +256,8 @@ function counters_measure_and_count()
   e.addCounterInput('Dev1/ctr0', 'edges', 'rising');
   p = qatodaqmx.Task('pulses');
   p.addPulseOutput('Dev1/ctr1', 5000);
-  assert(logged('^DAQmxCreateCOPulseChanFreq\(0x[0-9a-f]+, "Dev1/ctr1", NULL, 10373, 10214, 0, 5000, 0\.5\)$'));
+  assert(~isempty(logged_calls(['^DAQmxCreateCOPulseChanFreq\(0x[0-9a-f]+, "Dev1/ctr1", NULL, 10373, 10214, ' ...
+                                 '0, 5000, 0\.5\)$'])));
   p.configureImplicitTiming('Samples', 100);
   e.start();
   p.start();

@@ -51,22 +51,6 @@ function t = frequency_counter()
   t.configureImplicitTiming('Samples', 10);
 end
 
-function t = started(t)
-  t.start();
-end
-
-function found = logged_call(name)
-  found = any(strncmp(simctl('log'), [name '('], numel(name) + 1));
-end
-
-function args = last_call(name)
-  % The arguments of the call log's last call of the driver function name.
-  assert(logged_call(name), 'no call of %s', name);
-  log = simctl('log');
-  entries = log(strncmp(log, [name '('], numel(name) + 1));
-  args = strtrim(strsplit(entries{end}(numel(name) + 2:end - 1), ','));
-end
-
 % ---- Counts, shapes and timeouts ------------------------------------------------
 
 function counts_are_doubles()
@@ -162,7 +146,7 @@ function timeouts_have_a_limit_by_default()
     t = cases{k, 1}();
     simctl('clear_log');
     cases{k, 2}(t);
-    assert(logged_call(cases{k, 3}), 'case %d: no call of %s', k, cases{k, 3});
+    assert(~isempty(logged_calls(['^' cases{k, 3} '\('])), 'case %d: no call of %s', k, cases{k, 3});
     args = last_call(cases{k, 3});
     got = str2double(args{cases{k, 4}});
     assert(abs(got - cases{k, 5}) < 0.25, 'case %d: %s timeout %s, not %g', k, cases{k, 3}, args{cases{k, 4}}, ...

@@ -286,10 +286,6 @@ function pair = timed_pair()
   pair{2}.write(zeros(100, 1));
 end
 
-function t = started(t)
-  t.start();
-end
-
 function t = cleared(t)
   t.clear();
 end

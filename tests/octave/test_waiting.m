@@ -14,12 +14,6 @@ function paced()
   simctl('clock', 'manual');
 end
 
-function err = daq_error(call, status)
-  err = expect_error(call, 'QatoDAQmx:DAQerror');
-  prefix = sprintf('QatoDAQmx: DAQmx: %d: ', status);
-  assert(strncmp(err.message, prefix, numel(prefix)), 'message "%s"', err.message);
-end
-
 function wait_and_done_without_pacing()
   % A task that does not run is done; a finite one is done as soon as it
   % starts; a continuous one never ends by itself and the wait fails at
