@@ -1,6 +1,5 @@
 function t = input_counter(name, counter, varargin)
   % A task of one counter input channel: the arguments of
   % create_counter_input_channel after the counter, such as 'frequency', [10 1e4].
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx('create_counter_input_channel', t, counter, varargin{:});
+  t = counter_task(name, 'create_counter_input_channel', counter, varargin{:});
 end

@@ -270,9 +270,9 @@ function commands = command_table()
               'create_output_channel', 0, @() {QatoDAQmx('create_task', 'out'), 'Dev1/ao0', [-10 10]};
               'configure_timing', 0, @() {timed_task(), 1000, false, uint64(100)};
               'read', 2, @() {running_task(), int32(10)};
-              'write', 1, @() {output_task(), zeros(10, 1)};
+              'write', 1, @() {output_task('out', 'Dev1/ao0', 100), zeros(10, 1)};
               'read', 2, @() {running_task(), -1, 0.5};
-              'write', 1, @() {output_task(), zeros(10, 1), 0.5};
+              'write', 1, @() {output_task('out', 'Dev1/ao0', 100), zeros(10, 1), 0.5};
               'wait_until_done', 0, @() {started_finite_task(), 0.5};
               'is_task_done', 1, @() {running_task()};
               'get_available_samples', 1, @() {running_task()};
@@ -290,7 +290,7 @@ function commands = command_table()
                                                      [10 1e4]};
               'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5};
               'configure_implicit_timing', 0, @() {pulse_task(), true, uint64(100)};
-              'read_counter', 2, @() {counter_task(), 5, 1};
+              'read_counter', 2, @() {input_counter('ci', 'Dev1/ctr0', 'frequency', [10 1e4]), 5, 1};
               'create_digital_input_channel', 0, @() {QatoDAQmx('create_task', 'di'), 'Dev1/port1', 'port'};
               'create_digital_output_channel', 0, @() {QatoDAQmx('create_task', 'do'), 'Dev1/port0', 'port'};
               'read_digital_port', 2, @() {digital_task('input', 'input', 'Dev1/port1', 'port'), 5, 1};
@@ -327,8 +327,7 @@ function commands = command_table()
 end
 
 function t = pulse_input_task()
-  t = QatoDAQmx('create_task', 'ci');
-  QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
+  t = counter_task('ci', 'create_pulse_input_channel', 'Dev1/ctr0', [10 1e4]);
 end
 
 % A file for a logging command, in a folder of the suite's own, and a task that logs.
@@ -350,44 +349,25 @@ function name = scale(units)
   QatoDAQmx('create_linear_scale', name, 1000, 0, units, 'm');
 end
 
+% The tasks of the valid calls.
 function t = timed_task()
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, true, uint64(100));
+  t = input_task('in', 'Dev1/ai0:7', 100, 'continuous', true);
 end
 
 function t = finite_task()
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  t = input_task('in', 'Dev1/ai0:1', 100);
 end
 
 function t = pulse_task()
-  t = QatoDAQmx('create_task', 'co');
-  QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5);
-end
-
-function t = counter_task()
-  t = QatoDAQmx('create_task', 'ci');
-  QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'frequency', [10 1e4]);
+  t = counter_task('co', 'create_pulse_output_channel', 'Dev1/ctr1', 1000, 0.5);
 end
 
 function t = started_finite_task()
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
-  QatoDAQmx('start_task', t);
+  t = input_task('in', 'Dev1/ai0:7', 100, 'start', true);
 end
 
 function t = running_task()
-  t = timed_task();
-  QatoDAQmx('start_task', t);
-end
-
-function t = output_task()
-  t = QatoDAQmx('create_task', 'out');
-  QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  t = started(timed_task());
 end
 
 % The valid task handle among the arguments, or a stand-in for commands

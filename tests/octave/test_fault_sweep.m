@@ -173,14 +173,13 @@ function s = reserved()
   s = [];
 end
 
+% A finite task of 100 samples of analog inputs or outputs, by the channels.
 function t = timed_task(name, channels)
-  t = QatoDAQmx('create_task', name);
   if channels(7) == 'i'
-    QatoDAQmx('create_input_channel', t, channels, [-10 10], false);
+    t = input_task(name, channels, 100);
   else
-    QatoDAQmx('create_output_channel', t, channels, [-10 10]);
+    t = output_task(name, channels, 100);
   end
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
 end
 
 % An input task and an output task clocked by it, input first.
@@ -217,8 +216,7 @@ end
 
 % A pulse measurement of PFI8.
 function t = pulse_input()
-  t = QatoDAQmx('create_task', 'ci');
-  QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
+  t = counter_task('ci', 'create_pulse_input_channel', 'Dev1/ctr0', [10 1e4]);
 end
 
 function t = timed_pulse_input()

@@ -133,15 +133,10 @@ function counter_counts_edges_on_its_terminal()
   assert(x, 3);
 end
 
-function t = pulse_task(name, command, counter, varargin)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx(command, t, counter, varargin{:});
-end
-
 function pulse_output_on_a_terminal()
   % ctr2 drives PFI14 by default; routed to PFI9 its train is measured
   % there, and no longer at PFI14.
-  train = pulse_task('train', 'create_pulse_output_channel', 'Dev1/ctr2', 2000, 0.5, '/Dev1/PFI9');
+  train = counter_task('train', 'create_pulse_output_channel', 'Dev1/ctr2', 2000, 0.5, '/Dev1/PFI9');
   QatoDAQmx('configure_implicit_timing', train, true, uint64(1000));  % a train until it stops
   QatoDAQmx('start_task', train);
   here = input_counter('here', 'Dev1/ctr3', 'frequency', [10 1e5], '/Dev1/PFI9');
@@ -161,10 +156,10 @@ function pulse_channels_by_time_and_by_frequency()
   for k = 1:rows(forms)
     [command, arguments, expected] = forms{k, :};
     simctl('reset');
-    train = pulse_task('train', command, 'Dev1/ctr1', arguments{:});
+    train = counter_task('train', command, 'Dev1/ctr1', arguments{:});
     QatoDAQmx('configure_implicit_timing', train, true, uint64(1000));
     QatoDAQmx('start_task', train);
-    pulses = pulse_task('pulses', 'create_pulse_input_channel', 'Dev1/ctr0', [10 1e4]);
+    pulses = counter_task('pulses', 'create_pulse_input_channel', 'Dev1/ctr0', [10 1e4]);
     [x, n] = QatoDAQmx('read_counter_pulse', pulses, int32(3), 1);
     assert(class(x), 'double');
     assert(n, int32(3));
