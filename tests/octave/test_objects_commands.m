@@ -14,17 +14,8 @@ end
 
 % ---- Helpers ------------------------------------------------------------------
 
-function t = input_task(name, samples)
-  if nargin < 2
-    samples = 100;
-  end
-  t = qatodaqmx.Task(name);
-  t.addVoltageInput('Dev1/ai0', [-10 10]);
-  t.configureTiming(1000, 'Samples', samples);
-end
-
 function measure_and_fail()
-  t = input_task('failing');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'failing');
   t.start();
   error('test:failed', 'the measurement failed after start');
 end
@@ -39,7 +30,7 @@ end
 
 function stash_task()
   global lost_qatodaqmx_pending_task
-  lost_qatodaqmx_pending_task = input_task('lost');
+  lost_qatodaqmx_pending_task = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'lost');
   lost_qatodaqmx_pending_task.start();
 end
 
@@ -48,7 +39,7 @@ end
 function error_after_start_leaves_the_device_free()
   use_objects();
   expect_error(@() measure_and_fail(), 'test:failed');
-  t = input_task('next');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'next');
   t.start();   % -50103 if the failed function's task kept the timing engine
   x = t.read(100);
   assert(isequal(size(x), [100 1]));
@@ -58,12 +49,12 @@ function raw_handles_leak_where_objects_do_not()
   use_objects();
   % The old style: the handle dies with the function, the task lives on.
   expect_error(@() measure_and_fail_raw(), 'test:failed');
-  t = input_task('blocked');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'blocked');
   daq_error(@() t.start(), -50103);
   % qatodaqmx.clearAll knows only what objects made; reset_device frees it.
   assert(qatodaqmx.clearAll() == 1);   % t itself
   qatodaqmx.resetDevice('Dev1');
-  u = input_task('after_reset');
+  u = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'after_reset');
   u.start();
 end
 
@@ -71,18 +62,18 @@ function clear_all_frees_the_device_of_lost_objects()
   use_objects();
   global lost_qatodaqmx_pending_task
   stash_task();   % its object is out of reach, its task runs
-  t = input_task('second');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'second');
   daq_error(@() t.start(), -50103);
   qatodaqmx.clearAll();
   clear t;
-  u = input_task('third');
+  u = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'third');
   u.start();
   clear global lost_qatodaqmx_pending_task;
 end
 
 function reset_device_gives_the_device_back()
   use_objects();
-  t = input_task('running');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'running');
   t.start();
   elsewhere = qatodaqmx.Task('module');
   elsewhere.addVoltageInput('SimChassis1Mod1/ai0', [-10 10]);
@@ -100,7 +91,7 @@ function reset_device_gives_the_device_back()
   % A task on another device lives on.
   assert(strcmp(elsewhere.Name, 'module'));
   assert(isequal(qatodaqmx.Task.registry('list'), elsewhere.Handle));
-  u = input_task('after_reset');
+  u = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'after_reset');
   u.start();
   assert(numel(u.read(100)) == 100);
 end
@@ -109,14 +100,14 @@ end
 
 function read_takes_what_is_available_and_a_timeout()
   use_objects();
-  t = input_task('available', 300);
+  t = object_task('voltage_in', 'Dev1/ai0', 300, 'Name', 'available');
   t.start();
   x = t.read();                  % everything there: unpaced, the whole task
   assert(isequal(size(x), [300 1]));
   [y, n] = t.read();             % nothing left
   assert(isequal(size(y), [0 1]) && n == 0);
   t.stop();                      % a finished task holds its engine until stopped
-  s = input_task('timed', 50);
+  s = object_task('voltage_in', 'Dev1/ai0', 50, 'Name', 'timed');
   s.start();
   [z, m] = s.read(50, 2.5);
   assert(isequal(size(z), [50 1]) && m == 50);
@@ -130,7 +121,7 @@ end
 
 function waiting_and_what_the_task_reports()
   use_objects();
-  t = input_task('waits', 100);
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'waits');
   t.configureTiming(1234.5678, 'Samples', 100);
   assert(abs(t.SampleClockRate - 100e6 / 81000) < 1e-9);   % the X Series divisor
   t.start();
@@ -156,7 +147,7 @@ end
 
 function triggers_pass_their_arguments()
   use_objects();
-  t = input_task('triggered', 200);
+  t = object_task('voltage_in', 'Dev1/ai0', 200, 'Name', 'triggered');
   h = sprintf('0x%x', t.Handle);
   t.configureStartTrigger('digital', '/Dev1/PFI0', 'falling');
   t.configureStartTrigger('analog', 'Dev1/ai0', 'rising', 1.5);
