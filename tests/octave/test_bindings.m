@@ -43,29 +43,21 @@ end
 
 % The pointer a logged call of this driver function took as argument k.
 function p = logged_pointer(function_name, k)
-  entries = simctl('log');
-  entry = entries{find(strncmp(entries, [function_name '('], numel(function_name) + 1), 1)};
-  arguments = strtrim(strsplit(regexp(entry, '\((.*)\)$', 'tokens', 'once'){1}, ','));
-  p = arguments{k};
+  args = call_arguments(logged_calls(['^' function_name '\(']){1});
+  p = args{k};
 end
 
 % Tasks for the in-place table below, each ready for its command.
 function t = started_input()
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, true, uint64(1000));
-  QatoDAQmx('start_task', t);
+  t = input_task('in', 'Dev1/ai0:7', 1000, 'continuous', true, 'start', true);
 end
 
 function t = analog_output()
-  t = QatoDAQmx('create_task', 'out');
-  QatoDAQmx('create_output_channel', t, 'Dev1/ao0:1', [-10 10]);
+  t = output_task('out', 'Dev1/ao0:1');
 end
 
 function t = edge_counter()
-  t = QatoDAQmx('create_task', 'count');
-  QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'edges', 'rising');
-  QatoDAQmx('start_task', t);
+  t = started(input_counter('count', 'Dev1/ctr0', 'edges', 'rising'));
 end
 
 function driver_writes_into_the_returned_array()

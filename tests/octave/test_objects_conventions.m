@@ -3,7 +3,7 @@ function tests = test_objects_conventions()
   % simulated rig: double counts, a row of samples, default timeouts,
   % checked method arguments, a task name still held, and help for every
   % method. (Objects after a device reset: test_objects_commands.)
-  use_objects_unpaced();
+  use_objects(false);
   tests = {@counts_are_doubles, @rows_are_samples_and_columns_channels, @timeouts_have_a_limit_by_default, ...
            @waits_count_from_the_start, @method_arguments_are_checked, @a_name_still_held_says_how_to_free_it, ...
            @help_shows_each_methods_usage};
@@ -11,15 +11,10 @@ end
 
 % ---- Helpers ------------------------------------------------------------------
 
-function use_objects_unpaced()
-  use_objects();
-  simctl('realtime', false);
-end
-
 % ---- Counts, shapes and timeouts ------------------------------------------------
 
 function counts_are_doubles()
-  use_objects_unpaced();
+  use_objects(false);
   % A mean over a count: with an int32 count, 7 / 2 would give 4.
   g = object_task('voltage_out', 'Dev1/ao0', 2);
   n = g.write([3; 4]);
@@ -48,7 +43,7 @@ function counts_are_doubles()
 end
 
 function rows_are_samples_and_columns_channels()
-  use_objects_unpaced();
+  use_objects(false);
   % A row is the samples of one channel: sample for sample on the loopback.
   ai = qatodaqmx.Task('in');
   ai.addVoltageInput('Dev1/ai0', [-10 10]);
@@ -87,7 +82,7 @@ function rows_are_samples_and_columns_channels()
 end
 
 function timeouts_have_a_limit_by_default()
-  use_objects_unpaced();
+  use_objects(false);
   % task, call, driver function, position of its timeout, the timeout
   % (within the little time that a started task has run).
   cases = {@() object_task('voltage_in', 'Dev1/ai0', 20000), @(t) t.read(20000), 'DAQmxReadAnalogF64', 3, 30; ...
@@ -128,7 +123,7 @@ function timeouts_have_a_limit_by_default()
 end
 
 function waits_count_from_the_start()
-  use_objects_unpaced();
+  use_objects(false);
   % A wait: 10 s past what the task still has to run at its rate.
   t = object_task('voltage_in', 'Dev1/ai0', 2000);
   t.waitUntilDone();   % not started: the whole 2 s
@@ -169,7 +164,7 @@ end
 % ---- Arguments ----------------------------------------------------------------
 
 function method_arguments_are_checked()
-  use_objects_unpaced();
+  use_objects(false);
   t = qatodaqmx.Task('checked');
   % method (or package function), and a call with a missing, extra or
   % wrong-class argument.
@@ -264,7 +259,7 @@ end
 % ---- Names and help ------------------------------------------------------
 
 function a_name_still_held_says_how_to_free_it()
-  use_objects_unpaced();
+  use_objects(false);
   t = qatodaqmx.Task('acquire');
   h = t.Handle;
   % A script run again: its variable still holds the task of the last run.
@@ -288,7 +283,7 @@ function a_name_still_held_says_how_to_free_it()
 end
 
 function help_shows_each_methods_usage()
-  use_objects_unpaced();
+  use_objects(false);
   % method, and its usage as its help shows it.
   usage = {'Task', 't = qatodaqmx.Task(name)'; 'clear', 't.clear()'; ...
            'addVoltageInput', 't.addVoltageInput(channel, range, ''Setup'', setup, ''Terminal'', terminal, ''Scale'', name)'; ...

@@ -344,7 +344,7 @@ function ok = call_matches(entry, item, handles)
   if isempty(open) || ~strcmp(entry(1:open - 1), item{1}) || entry(end) ~= ')'
     return;
   end
-  args = split_arguments(entry(open + 1:end - 1));
+  args = call_arguments(entry);
   if numel(args) ~= numel(item) - 1
     return;
   end
@@ -369,24 +369,6 @@ function ok = call_matches(entry, item, handles)
     end
   end
   ok = true;
-end
-
-function args = split_arguments(text)
-  % The log's arguments, split at ', ' outside double-quoted text.
-  args = {};
-  quoted = false;
-  start = 1;
-  for k = 1:numel(text)
-    if text(k) == '"'
-      quoted = ~quoted;
-    elseif ~quoted && text(k) == ',' && k < numel(text) && text(k + 1) == ' '
-      args{end + 1} = text(start:k - 1);
-      start = k + 2;
-    end
-  end
-  if ~isempty(text)
-    args{end + 1} = text(start:end);
-  end
 end
 
 function text = describe(item)

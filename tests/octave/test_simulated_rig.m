@@ -13,12 +13,6 @@ function tests = test_simulated_rig()
            @auto_start_read_takes_the_engine, @bad_environment_rig_reported_at_load};
 end
 
-function assert_sine(column, k, first, rate)
-  s = (first:first + numel(column) - 1)';
-  difference = abs(column - sin(2 * pi * 10 * (k + 1) * s / rate));
-  assert(max(difference) <= 1e-3 && max(difference) > 0, 'channel %d is not its own sine', k);
-end
-
 function running = is_running(t)
   % A running task refuses new timing.
   try

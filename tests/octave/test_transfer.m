@@ -7,13 +7,6 @@ function tests = test_transfer()
            @faults_at_each_call, @command_rows};
 end
 
-% The sine channel k of a device carries when nothing is looped back to it.
-function assert_sine(column, k, first)
-  s = (first:first + numel(column) - 1)';
-  difference = abs(column - sin(2 * pi * 10 * (k + 1) * s / 1000));
-  assert(max(difference) <= 1e-3 && max(difference) > 0, 'channel %d is not its own sine', k);
-end
-
 function finite_two_channel_acquisition()
   t = input_task('in', 'Dev1/ai0:1', 1000, 'start', true);
   [data, count] = QatoDAQmx('read', t, int32(1000));

@@ -4,11 +4,6 @@ function tests = test_waiting()
            @rate_the_device_runs_at, @waiting_for_a_trigger, @refusals, @command_rows};
 end
 
-function read_both(varargin)
-  % read, whose two outputs a test does not look at.
-  [data, count] = QatoDAQmx('read', varargin{:});
-end
-
 function paced()
   simctl('realtime', true);
   simctl('clock', 'manual');
