@@ -203,12 +203,10 @@ function yes = takes(kind, value, valid)
     x = double(first);
   end
   switch kind
-    case 'option'  % the command's name, letter case and blanks aside
-      yes = ischar(value) && strcmp(lower(strtrim(value)), valid);
+    case {'option', 'word'}  % the command's name, or one of the argument's words, exactly (no value of the table is)
+      yes = ischar(value) && strcmp(value, valid);
     case 'text'  % char of at most 1023 bytes without a NUL
       yes = ischar(value) && numel(value) <= 1023 && ~any(value(:) == 0);
-    case 'word'  % one of the argument's words, exactly: the table's values are none
-      yes = ischar(value) && strcmp(value, valid);
     case 'handle'  % a full, real uint64 or int64 array of at least one element
       yes = (isa(value, 'uint64') || isa(value, 'int64')) && full;
     case 'tasks'  % a handle array of any size; an empty array of any class holds none
