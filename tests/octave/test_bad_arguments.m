@@ -6,9 +6,12 @@ end
 % value of one table covering the host's classes and shapes: each call either
 % returns or is refused with an identifier of the extension's own. Under the
 % sanitizers a read past an argument's data ends the run with a report.
-% Each command's figures (returned, refused as "QatoDAQmx:param", driver
-% errors) are held against its row of expected_figures, so a reader that
-% starts accepting what it refused, or the reverse, fails here.
+% Each value is held to the rule of its argument's reader (argument_kinds,
+% takes): a value the reader refuses is refused as "QatoDAQmx:param", one it
+% takes is not, and a task handle it takes that names no task of the call's
+% goes on to the driver, which gives its error. So a reader that starts
+% taking what it refused, or the reverse, fails here, named with the
+% command, the argument and the value.
 function every_value_in_every_position()
   values = value_table();
   commands = command_table();
@@ -22,15 +25,18 @@ function every_value_in_every_position()
   outputs = containers.Map({table.name}, {table.outputs});
   wrong = commands(cellfun(@(name, n) outputs(name) ~= n, commands(:, 1), commands(:, 2)), 1);
   assert(isempty(wrong), 'rows of the matrix whose output count is not the table''s: %s', strjoin(wrong, ', '));
+  kinds = argument_kinds();
+  assert(isequal(kinds(:, 1), commands(:, 1)), 'argument_kinds does not have command_table''s rows in its order');
   calls = 0;
   refused = 0;
   driver_errors = 0;
-  figures = zeros(rows(commands), 3);
+  broken = {};
   for c = 1:rows(commands)
     [name, outputs, setup] = commands{c, :};
-    before = [calls, refused, driver_errors];
     simctl('reset');
     valid = setup();
+    assert(numel(kinds{c, 2}) == numel(valid), '%s (row %d): %d kinds for %d arguments', name, c, ...
+           numel(kinds{c, 2}), numel(valid));
     positions = 0:numel(valid);
     if ~strcmp(name, 'create_task')
       positions = 1:numel(valid);  % the option string's values are tried once, with create_task
@@ -65,36 +71,22 @@ function every_value_in_every_position()
           error('test:matrix', '%s, argument %d = %s: a text with a NUL was taken (identifier "%s")', name, p, ...
                 label, identifier);
         end
+        if p == 0
+          kind = 'option';
+        else
+          kind = kinds{c, 2}{p};
+        end
+        fault = against_rule(kind, args{p + 1}, text_at(name, valid, p), handle, identifier);
+        if ~isempty(fault)
+          broken{end + 1} = sprintf('%s (row %d), argument %d (%s) = %s: %s', name, c, p, kind, label, fault);
+        end
       end
     end
-    made = [calls, refused, driver_errors] - before;
-    figures(c, :) = [made(1) - made(2) - made(3), made(2), made(3)];
   end
   printf(['figures: bad-argument matrix: %d calls (%d values), %d refused as QatoDAQmx:param, ' ...
                    '%d driver errors, %d returned\n'], calls, rows(values), refused, driver_errors, ...
           calls - refused - driver_errors);
-  expected = expected_figures();
-  changed = {};
-  for c = 1:rows(commands)
-    % A command the table tries more than once (read with and without its
-    % timeout) has a row for each, in the same order.
-    row = find(strcmp(expected(:, 1), commands{c, 1}));
-    row = row(sum(strcmp(commands(1:c, 1), commands{c, 1})):end);
-    row = row(1:min(1, end));
-    if isempty(row)
-      changed{end + 1} = sprintf('%s has no row of expected figures: it made %d returned, %d refused, %d driver errors', ...
-                                 commands{c, 1}, figures(c, :));
-    elseif ~isequal(figures(c, :), [expected{row, 2:4}])
-      changed{end + 1} = sprintf('%s: %d returned, %d refused, %d driver errors, where its row says %d, %d, %d', ...
-                                 commands{c, 1}, figures(c, :), expected{row, 2:4});
-    end
-  end
-  if ~isempty(changed)
-    now = cellfun(@(name, c) sprintf('%s %d, %d, %d;', ['''' name ''','], figures(c, :)), commands(:, 1)', ...
-                  num2cell(1:rows(commands)), 'UniformOutput', false);
-    error('test:matrix', 'the bad-argument matrix changed; update the rows on purpose:\n%s\nthe rows as they are now:\n%s', ...
-          strjoin(changed, '\n'), strjoin(now, '\n'));
-  end
+  assert(isempty(broken), 'values refused or taken against their reader''s rule:\n%s', strjoin(broken, '\n'));
 end
 
 % The valid call's argument at position p: the option string (the command's
@@ -107,65 +99,155 @@ function value = text_at(name, valid, p)
   end
 end
 
-% command, then its calls of the matrix that return, that are refused as
-% "QatoDAQmx:param", and that end in a driver error; 16969 calls in all
-function figures = expected_figures()
-  figures = {'create_task',              6, 188, 0;
-             'get_device_names',         0, 0, 0;
-             'start_task',               9, 80, 8;
-             'stop_task',                28, 61, 8;
-             'clear_task',               22, 61, 14;
-             'get_task_name',            10, 80, 7;
-             'get_task_channels',        10, 80, 7;
-             'get_task_num_channels',    10, 80, 7;
-             'reserve_network_device',   0, 91, 6;
-             'unreserve_network_device', 0, 91, 6;
-             'get_device_properties',    0, 91, 6;
-             'get_chassis_properties',   0, 91, 6;
-             'create_input_channel',     61, 311, 16;
-             'create_output_channel',    10, 265, 16;
-             'configure_timing',         104, 248, 36;
-             'read',                     43, 143, 7;
-             'write',                    19, 159, 16;
-             'read',                     88, 195, 7;
-             'write',                    64, 211, 16;
-             'wait_until_done',          55, 132, 7;
-             'is_task_done',             10, 80, 7;
-             'get_available_samples',    10, 80, 7;
-             'get_sample_clock_rate',    10, 80, 7;
-             'reset_device',             0, 91, 6;
-             'self_test_device',         0, 91, 6;
-             'get_device_capabilities',  0, 91, 6;
-             'configure_start_trigger',  76, 395, 14;
-             'configure_reference_trigger',62, 409, 14;
-             'create_digital_input_channel',10, 171, 13;
-             'create_digital_output_channel',10, 171, 13;
-             'read_digital',             88, 195, 7;
-             'write_digital',            55, 229, 7;
-             'create_counter_input_channel',10, 362, 16;
-             'create_pulse_output_channel',39, 269, 80;
-             'configure_implicit_timing',107, 167, 17;
-             'read_counter',             88, 195, 7;
-             'create_digital_input_channel',10, 268, 13;
-             'create_digital_output_channel',10, 268, 13;
-             'read_digital_port',        88, 195, 7;
-             'write_digital_port',       59, 225, 7;
-             'create_counter_input_channel',12, 453, 20;
-             'create_pulse_output_channel',41, 457, 84;
-             'create_pulse_output_channel_time',65, 457, 60;
-             'create_pulse_input_channel',10, 265, 16;
-             'read_counter_pulse',       88, 195, 7;
-             'configure_logging',        46, 516, 20;
-             'start_new_file',           13, 171, 10;
-             'create_input_channel',     70, 492, 20;
-             'create_current_input_channel',66, 584, 29;
-             'create_thermocouple_channel',72, 494, 16;
-             'create_rtd_channel',       80, 645, 51;
-             'create_strain_gauge_channel',242, 646, 82;
-             'create_bridge_channel',    67, 465, 50;
-             'create_accelerometer_channel',43, 465, 74;
-             'create_current_output_channel',10, 265, 16;
-             'create_linear_scale',      99, 377, 9};
+% Each command row's arguments by the kind of their reader, row by row as
+% command_table has them (see takes). A kind ending in '?' is optional: an
+% empty double array gives its default. The thermocouple's cold junction is
+% not: [] gives 'builtin', which takes no value, and the call gives one.
+function kinds = argument_kinds()
+  kinds = {'create_task',                   {'text'};
+           'get_device_names',              {};
+           'start_task',                    {'handle'};
+           'stop_task',                     {'tasks'};
+           'clear_task',                    {'tasks'};
+           'get_task_name',                 {'handle'};
+           'get_task_channels',             {'handle'};
+           'get_task_num_channels',         {'handle'};
+           'reserve_network_device',        {'text'};
+           'unreserve_network_device',      {'text'};
+           'get_device_properties',         {'text'};
+           'get_chassis_properties',        {'text'};
+           'create_input_channel',          {'handle', 'text', 'range', 'flag'};
+           'create_output_channel',         {'handle', 'text', 'range'};
+           'configure_timing',              {'tasks', 'rate', 'flag', 'whole'};
+           'read',                          {'handle', 'count'};
+           'write',                         {'handle', 'samples'};
+           'read',                          {'handle', 'count', 'timeout'};
+           'write',                         {'handle', 'samples', 'timeout'};
+           'wait_until_done',               {'handle', 'timeout'};
+           'is_task_done',                  {'handle'};
+           'get_available_samples',         {'handle'};
+           'get_sample_clock_rate',         {'handle'};
+           'reset_device',                  {'text'};
+           'self_test_device',              {'text'};
+           'get_device_capabilities',       {'text'};
+           'configure_start_trigger',       {'tasks', 'word', 'text', 'word', 'real'};
+           'configure_reference_trigger',   {'tasks', 'word', 'text', 'word', 'whole32'};
+           'create_digital_input_channel',  {'handle', 'text'};
+           'create_digital_output_channel', {'handle', 'text'};
+           'read_digital',                  {'handle', 'count', 'timeout'};
+           'write_digital',                 {'handle', 'lines', 'timeout'};
+           'create_counter_input_channel',  {'handle', 'text', 'word', 'range'};
+           'create_pulse_output_channel',   {'handle', 'text', 'real', 'real'};
+           'configure_implicit_timing',     {'tasks', 'flag', 'whole'};
+           'read_counter',                  {'handle', 'count', 'timeout'};
+           'create_digital_input_channel',  {'handle', 'text', 'word'};
+           'create_digital_output_channel', {'handle', 'text', 'word'};
+           'read_digital_port',             {'handle', 'count', 'timeout'};
+           'write_digital_port',            {'handle', 'port_samples', 'timeout'};
+           'create_counter_input_channel',  {'handle', 'text', 'word', 'range', 'text'};
+           'create_pulse_output_channel',   {'handle', 'text', 'real', 'real', 'text', 'word'};
+           'create_pulse_output_channel_time', {'handle', 'text', 'real', 'real', 'text', 'word'};
+           'create_pulse_input_channel',    {'handle', 'text', 'range'};
+           'read_counter_pulse',            {'handle', 'count', 'timeout'};
+           'configure_logging',             {'handle', 'text', 'word', 'word', 'text', 'whole'};
+           'start_new_file',                {'handle', 'text'};
+           'create_input_channel',          {'handle', 'text', 'range', 'flag', 'word', 'text?'};
+           'create_current_input_channel',  {'handle', 'text', 'range', 'word?', 'word?', 'positive?', 'text?'};
+           'create_thermocouple_channel',   {'handle', 'text', 'range', 'word?', 'word', 'real?'};
+           'create_rtd_channel',            {'handle', 'text', 'range', 'word?', 'word?', 'word?', 'positive?', ...
+                                             'positive?'};
+           'create_strain_gauge_channel',   {'handle', 'text', 'range', 'word?', 'positive?', 'positive?', 'real?', ...
+                                             'positive?', 'real?', 'real?'};
+           'create_bridge_channel',         {'handle', 'text', 'range', 'word?', 'positive?', 'positive?'};
+           'create_accelerometer_channel',  {'handle', 'text', 'range', 'positive?', 'word?', 'positive?'};
+           'create_current_output_channel', {'handle', 'text', 'range'};
+           'create_linear_scale',           {'text', 'real', 'real', 'word', 'text'}};
+end
+
+% What is wrong with the outcome of a call that gave value to an argument of
+% this kind, in place of the valid call's argument valid: '' when nothing.
+% identifier is the call's error ('' when it returned); h the call's task.
+function fault = against_rule(kind, value, valid, h, identifier)
+  fault = '';
+  outcome = 'returned';
+  if ~isempty(identifier)
+    outcome = ['ended with ' identifier];
+  end
+  if ~takes(kind, value, valid)
+    if ~strcmp(identifier, 'QatoDAQmx:param')
+      fault = sprintf('its reader refuses it, but the call %s', outcome);
+    end
+  elseif strcmp(identifier, 'QatoDAQmx:param')
+    fault = 'its reader takes it, but the call was refused as QatoDAQmx:param';
+  elseif ~strcmp(identifier, 'QatoDAQmx:DAQerror') && names_another_task(kind, value, h)
+    fault = sprintf('it names a task the driver does not have, but the call %s', outcome);
+  end
+end
+
+% Whether a reader of this kind takes value (the valid call's is valid), as
+% arguments.h says: numbers by the value of their first element, of any
+% numeric or logical class, from a real, full, non-empty array.
+function yes = takes(kind, value, valid)
+  if kind(end) == '?'
+    kind = kind(1:end-1);
+    if isa(value, 'double') && isempty(value)
+      yes = true;  % the default
+      return;
+    end
+  end
+  number = (isnumeric(value) || islogical(value)) && isreal(value) && ~issparse(value) && ~isempty(value);
+  full = ~isempty(value) && ~issparse(value) && isreal(value);  % an array the driver may read from
+  if number
+    first = value(1);
+    whole = isinteger(first) || islogical(first);  % taken exactly
+    x = double(first);
+  end
+  switch kind
+    case {'option', 'word'}  % the command's name, or one of the argument's words, exactly (no value of the table is)
+      yes = ischar(value) && strcmp(value, valid);
+    case 'text'  % char of at most 1023 bytes without a NUL
+      yes = ischar(value) && numel(value) <= 1023 && ~any(value(:) == 0);
+    case 'handle'  % a full, real uint64 or int64 array of at least one element
+      yes = (isa(value, 'uint64') || isa(value, 'int64')) && full;
+    case 'tasks'  % a handle array of any size; an empty array of any class holds none
+      yes = isempty(value) || takes('handle', value, valid);
+    case 'range'  % a real, full double array of at least two elements
+      yes = isa(value, 'double') && full && numel(value) >= 2;
+    case 'rate'  % a real, full double array of at least one element
+      yes = isa(value, 'double') && full;
+    case {'samples', 'lines', 'port_samples'}  % a matrix of the class, a column per channel (line) of the task
+      classes = struct('samples', {{'double'}}, 'lines', {{'logical', 'uint8'}}, ...
+                       'port_samples', {{'uint8', 'uint16', 'uint32'}});
+      yes = any(strcmp(class(value), classes.(kind))) && ~issparse(value) && isreal(value) && ...
+            size(value(:, :), 2) >= size(valid, 2);
+    case 'flag'  % not NaN
+      yes = number && ~isnan(x);
+    case {'whole', 'whole32', 'count'}  % 0 to 2^64-1, 2^32-1 or 2^31-1; a count takes -1 too
+      most = struct('whole', intmax('uint64'), 'whole32', intmax('uint32'), 'count', intmax('int32')).(kind);
+      yes = number && ((strcmp(kind, 'count') && first == -1) || ...
+                       (first >= 0 && (whole || (x < 2^64 && x == fix(x))) && first <= most));
+    case 'real'  % finite
+      yes = number && isfinite(x);
+    case 'positive'  % finite, above zero
+      yes = number && isfinite(x) && x > 0;
+    case 'timeout'  % 0 or more, -1 or Inf
+      yes = number && (x == -1 || x == Inf || (isfinite(x) && x >= 0));
+    otherwise
+      error('test:matrix', 'no rule for arguments of the kind %s', kind);
+  end
+end
+
+% Whether a handle argument the reader takes hands the driver a task other
+% than h: element 1 of a task handle, every element of an array of tasks.
+function yes = names_another_task(kind, value, h)
+  yes = false;
+  if any(strcmp(kind, {'handle', 'tasks'})) && ~isempty(value) && isinteger(value)
+    handles = typecast(value(:), 'uint64');
+    if strcmp(kind, 'handle')
+      handles = handles(1);
+    end
+    yes = any(handles ~= h);
+  end
 end
 
 % command, outputs, the valid arguments on a fresh simulation
@@ -186,9 +268,9 @@ function commands = command_table()
               'create_output_channel', 0, @() {QatoDAQmx('create_task', 'out'), 'Dev1/ao0', [-10 10]};
               'configure_timing', 0, @() {timed_task(), 1000, false, uint64(100)};
               'read', 2, @() {running_task(), int32(10)};
-              'write', 1, @() {output_task(), zeros(10, 1)};
+              'write', 1, @() {output_task('out', 'Dev1/ao0', 100), zeros(10, 1)};
               'read', 2, @() {running_task(), -1, 0.5};
-              'write', 1, @() {output_task(), zeros(10, 1), 0.5};
+              'write', 1, @() {output_task('out', 'Dev1/ao0', 100), zeros(10, 1), 0.5};
               'wait_until_done', 0, @() {started_finite_task(), 0.5};
               'is_task_done', 1, @() {running_task()};
               'get_available_samples', 1, @() {running_task()};
@@ -200,17 +282,18 @@ function commands = command_table()
               'configure_reference_trigger', 0, @() {finite_task(), 'digital', '/Dev1/PFI0', 'falling', 10};
               'create_digital_input_channel', 0, @() {QatoDAQmx('create_task', 'di'), 'Dev1/port1/line0:3'};
               'create_digital_output_channel', 0, @() {QatoDAQmx('create_task', 'do'), 'Dev1/port0/line0:3'};
-              'read_digital', 2, @() {lines_task('input'), 5, 1};
-              'write_digital', 1, @() {lines_task('output'), true(1, 4), 1};
+              'read_digital', 2, @() {digital_task('input', 'input', 'Dev1/port1/line0:3'), 5, 1};
+              'write_digital', 1, @() {digital_task('output', 'output', 'Dev1/port1/line0:3'), true(1, 4), 1};
               'create_counter_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr0', 'frequency', ...
                                                      [10 1e4]};
               'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5};
               'configure_implicit_timing', 0, @() {pulse_task(), true, uint64(100)};
-              'read_counter', 2, @() {counter_task(), 5, 1};
+              'read_counter', 2, @() {input_counter('ci', 'Dev1/ctr0', 'frequency', [10 1e4]), 5, 1};
               'create_digital_input_channel', 0, @() {QatoDAQmx('create_task', 'di'), 'Dev1/port1', 'port'};
               'create_digital_output_channel', 0, @() {QatoDAQmx('create_task', 'do'), 'Dev1/port0', 'port'};
-              'read_digital_port', 2, @() {port_task('input'), 5, 1};
-              'write_digital_port', 1, @() {port_task('output'), uint8([1; 2]), 1};
+              'read_digital_port', 2, @() {digital_task('input', 'input', 'Dev1/port1', 'port'), 5, 1};
+              'write_digital_port', 1, @() {digital_task('output', 'output', 'Dev1/port1', 'port'), uint8([1; 2]), ...
+                                            1};
               'create_counter_input_channel', 0, @() {QatoDAQmx('create_task', 'ci'), 'Dev1/ctr3', 'period', ...
                                                      [1e-6 1], '/Dev1/PFI8'};
               'create_pulse_output_channel', 0, @() {QatoDAQmx('create_task', 'co'), 'Dev1/ctr1', 1000, 0.5, ...
@@ -241,23 +324,13 @@ function commands = command_table()
               'create_linear_scale', 0, @() {'psi', 2, 0, 'volts', 'psi'}};
 end
 
-function t = port_task(kind)
-  t = QatoDAQmx('create_task', kind);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1', 'port');
-end
-
 function t = pulse_input_task()
-  t = QatoDAQmx('create_task', 'ci');
-  QatoDAQmx('create_pulse_input_channel', t, 'Dev1/ctr0', [10 1e4]);
+  t = counter_task('ci', 'create_pulse_input_channel', 'Dev1/ctr0', [10 1e4]);
 end
 
 % A file for a logging command, in a folder of the suite's own, and a task that logs.
 function file = log_file()
-  folder = fullfile(tempdir(), sprintf('qatodaqmx_matrix_%d', getpid()));  % apart from a parallel run's
-  if ~exist(folder, 'dir')
-    mkdir(folder);
-  end
-  file = fullfile(folder, 'matrix.tdms');
+  file = fullfile(scratch_folder('matrix'), 'matrix.tdms');
 end
 
 function t = logging_task()
@@ -274,49 +347,25 @@ function name = scale(units)
   QatoDAQmx('create_linear_scale', name, 1000, 0, units, 'm');
 end
 
+% The tasks of the valid calls.
 function t = timed_task()
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, true, uint64(100));
+  t = input_task('in', 'Dev1/ai0:7', 100, 'continuous', true);
 end
 
 function t = finite_task()
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
-end
-
-function t = lines_task(kind)
-  t = QatoDAQmx('create_task', kind);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port1/line0:3');
+  t = input_task('in', 'Dev1/ai0:1', 100);
 end
 
 function t = pulse_task()
-  t = QatoDAQmx('create_task', 'co');
-  QatoDAQmx('create_pulse_output_channel', t, 'Dev1/ctr1', 1000, 0.5);
-end
-
-function t = counter_task()
-  t = QatoDAQmx('create_task', 'ci');
-  QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'frequency', [10 1e4]);
+  t = counter_task('co', 'create_pulse_output_channel', 'Dev1/ctr1', 1000, 0.5);
 end
 
 function t = started_finite_task()
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
-  QatoDAQmx('start_task', t);
+  t = input_task('in', 'Dev1/ai0:7', 100, 'start', true);
 end
 
 function t = running_task()
-  t = timed_task();
-  QatoDAQmx('start_task', t);
-end
-
-function t = output_task()
-  t = QatoDAQmx('create_task', 'out');
-  QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(100));
+  t = started(timed_task());
 end
 
 % The valid task handle among the arguments, or a stand-in for commands

@@ -43,34 +43,21 @@ end
 
 % The pointer a logged call of this driver function took as argument k.
 function p = logged_pointer(function_name, k)
-  entries = simctl('log');
-  entry = entries{find(strncmp(entries, [function_name '('], numel(function_name) + 1), 1)};
-  arguments = strtrim(strsplit(regexp(entry, '\((.*)\)$', 'tokens', 'once'){1}, ','));
-  p = arguments{k};
+  args = call_arguments(logged_calls(['^' function_name '\(']){1});
+  p = args{k};
 end
 
 % Tasks for the in-place table below, each ready for its command.
 function t = started_input()
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:7', [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, true, uint64(1000));
-  QatoDAQmx('start_task', t);
-end
-
-function t = lines_task(kind)
-  t = QatoDAQmx('create_task', kind);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, 'Dev1/port0/line0:7');
+  t = input_task('in', 'Dev1/ai0:7', 1000, 'continuous', true, 'start', true);
 end
 
 function t = analog_output()
-  t = QatoDAQmx('create_task', 'out');
-  QatoDAQmx('create_output_channel', t, 'Dev1/ao0:1', [-10 10]);
+  t = output_task('out', 'Dev1/ao0:1');
 end
 
 function t = edge_counter()
-  t = QatoDAQmx('create_task', 'count');
-  QatoDAQmx('create_counter_input_channel', t, 'Dev1/ctr0', 'edges', 'rising');
-  QatoDAQmx('start_task', t);
+  t = started(input_counter('count', 'Dev1/ctr0', 'edges', 'rising'));
 end
 
 function driver_writes_into_the_returned_array()
@@ -81,11 +68,11 @@ function driver_writes_into_the_returned_array()
   % outputs' classes and sizes are checked.
   %  command, task maker, arguments after the task, driver function, and per output: its argument, class, size
   cases = {'read', @started_input, {int32(5000)}, 'DAQmxReadAnalogF64', {5, 'double', [5000 8]; 7, 'int32', [1 1]};
-           'read_digital', @() lines_task('input'), {int32(1)}, 'DAQmxReadDigitalLines', ...
+           'read_digital', @() digital_task('input', 'input', 'Dev1/port0/line0:7'), {int32(1)}, 'DAQmxReadDigitalLines', ...
                {5, 'logical', [1 8]; 7, 'int32', [1 1]};
            'read_counter', @edge_counter, {int32(1)}, 'DAQmxReadCounterF64', {4, 'double', [1 1]; 6, 'int32', [1 1]};
            'write', @analog_output, {zeros(100, 2)}, 'DAQmxWriteAnalogF64', {7, 'int32', [1 1]};
-           'write_digital', @() lines_task('output'), {true(1, 8)}, 'DAQmxWriteDigitalLines', {7, 'int32', [1 1]}};
+           'write_digital', @() digital_task('output', 'output', 'Dev1/port0/line0:7'), {true(1, 8)}, 'DAQmxWriteDigitalLines', {7, 'int32', [1 1]}};
   for c = 1:rows(cases)
     [command, make, rest, driver_function, outputs] = cases{c, :};
     simctl('reset');
@@ -123,10 +110,6 @@ function failed_calls_release_their_outputs()
   % Half the would-be leak: room for an allocator's cache of freed blocks,
   % such as AddressSanitizer's quarantine of 256 MB.
   assert(grown < 384e6, '60 failed reads added %.0f MB', grown / 1e6);
-end
-
-function data = read_some(t, count)
-  [data, ~] = QatoDAQmx('read', t, int32(count));
 end
 
 function bytes = resident_bytes()

@@ -5,15 +5,6 @@ function tests = test_counters()
            @counter_serves_one_running_task, @no_signal_is_an_error, @counter_refusals};
 end
 
-function x = read_ctr(varargin)
-  [x, ~] = QatoDAQmx('read_counter', varargin{:});
-end
-
-function t = input_counter(name, counter, varargin)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx('create_counter_input_channel', t, counter, varargin{:});
-end
-
 function t = pulses(name, counter, frequency, duty, continuous, count)
   t = QatoDAQmx('create_task', name);
   QatoDAQmx('create_pulse_output_channel', t, counter, frequency, duty);
@@ -41,9 +32,9 @@ function implicit_timing_paces_measurements()
   t = input_counter('c', 'Dev1/ctr0', 'frequency', [10 1e5]);
   QatoDAQmx('configure_implicit_timing', t, false, uint64(10));
   QatoDAQmx('start_task', t);
-  assert(read_ctr(t, 10), repmat(1000, 10, 1));
+  assert(read_samples('read_counter', t, 10), repmat(1000, 10, 1));
   assert(abs(simctl('last_wait') - 0.01) < 1e-6, 'waited %g s', simctl('last_wait'));
-  expect_error(@() read_ctr(t, 1), 'QatoDAQmx:DAQerror');  % past the end of the finite task
+  expect_error(@() read_samples('read_counter', t, 1), 'QatoDAQmx:DAQerror');  % past the end of the finite task
 end
 
 function counts_a_finite_pulse_train()
@@ -56,12 +47,12 @@ function counts_a_finite_pulse_train()
   QatoDAQmx('start_task', counter);
   QatoDAQmx('start_task', train);
   simctl('advance', 0.0101);  % 51 rising edges so far, at 0, 0.2 ms, ...
-  assert(read_ctr(counter, 1), 51);
+  assert(read_samples('read_counter', counter, 1), 51);
   simctl('advance', 1);
-  assert(read_ctr(counter, 2), [100; 100]);
+  assert(read_samples('read_counter', counter, 2), [100; 100]);
   QatoDAQmx('clear_task', counter);  % frees ctr0
   falling = input_counter('falling', 'Dev1/ctr0', 'edges', 'falling');
-  assert(read_ctr(falling, 1), 0);  % started after the train ended
+  assert(read_samples('read_counter', falling, 1), 0);  % started after the train ended
 end
 
 function unpaced_train_has_put_out_every_pulse()
@@ -78,7 +69,7 @@ function unpaced_train_has_put_out_every_pulse()
     QatoDAQmx('start_task', train);
     assert(QatoDAQmx('is_task_done', train));
     QatoDAQmx('wait_until_done', train, 0);
-    assert(isequal(read_ctr(counter, 1), count), '%d pulses at %g Hz, %s edges', count, frequency, edge);
+    assert(isequal(read_samples('read_counter', counter, 1), count), '%d pulses at %g Hz, %s edges', count, frequency, edge);
     QatoDAQmx('clear_task', [counter train]);
   end
 end
@@ -121,10 +112,10 @@ function counts_a_running_train_until_its_stop()
   QatoDAQmx('start_task', counter);
   QatoDAQmx('start_task', train);
   simctl('advance', 0.0103);
-  assert(read_ctr(counter, 1), 11);  % falling edges at 0.25 ms, 1.25 ms, ..., 10.25 ms
+  assert(read_samples('read_counter', counter, 1), 11);  % falling edges at 0.25 ms, 1.25 ms, ..., 10.25 ms
   QatoDAQmx('stop_task', train);
   simctl('advance', 1);
-  assert(read_ctr(counter, 1), 11);
+  assert(read_samples('read_counter', counter, 1), 11);
 end
 
 function train_stands_in_for_the_signal()
@@ -132,11 +123,11 @@ function train_stands_in_for_the_signal()
   meter = input_counter('meter', 'Dev1/ctr0', 'frequency', [10 1e5]);
   train = pulses('train', 'Dev1/ctr1', 2500, 0.2, true, 1000);
   QatoDAQmx('start_task', train);
-  assert(read_ctr(meter, 1), 2500);
+  assert(read_samples('read_counter', meter, 1), 2500);
   width = input_counter('width', 'Dev1/ctr0', 'pulse_width', [1e-7 1]);
-  assert(abs(read_ctr(width, 1) - 0.2 / 2500) < 1e-15);
+  assert(abs(read_samples('read_counter', width, 1) - 0.2 / 2500) < 1e-15);
   QatoDAQmx('stop_task', train);
-  assert(read_ctr(meter, 1), 1000);
+  assert(read_samples('read_counter', meter, 1), 1000);
 end
 
 function sample_clock_counts_edges_up_to_each_sample()
@@ -164,7 +155,7 @@ function sample_clock_counts_edges_up_to_each_sample()
       expected = arrayfun(@(s) sum(at <= s), 1:samples);
     end
     first = floor(samples / 2);
-    x = [read_ctr(counter, first); read_ctr(counter, samples - first)];
+    x = [read_samples('read_counter', counter, first); read_samples('read_counter', counter, samples - first)];
     assert(isequal(x, expected(:)), '%s at %d S/s: counts %s, not %s', edge, rate, mat2str(x'), mat2str(expected));
   end
 end
@@ -178,15 +169,15 @@ function counts_looped_line_edges()
   for level = [1 0 1 1 0 1]
     one_output('write_digital', out, logical(level));
   end
-  assert(read_ctr(counter, 1), 3);
+  assert(read_samples('read_counter', counter, 1), 3);
   simctl('fire', '/Dev1/PFI0');
-  assert(read_ctr(counter, 1), 4);
+  assert(read_samples('read_counter', counter, 1), 4);
 end
 
 function no_signal_is_an_error()
   % PFI0, ctr2's source, carries no wave: a frequency never comes.
   t = input_counter('c', 'Dev1/ctr2', 'frequency', [10 1e5]);
-  err = expect_error(@() read_ctr(t, 1), 'QatoDAQmx:DAQerror');
+  err = expect_error(@() read_samples('read_counter', t, 1), 'QatoDAQmx:DAQerror');
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200474: ', 27), err.message);
 end
 
@@ -208,5 +199,5 @@ function counter_refusals()
   ai = QatoDAQmx('create_task', 'ai');
   QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
   expect_error(@() QatoDAQmx('configure_implicit_timing', ai, false, uint64(10)), 'QatoDAQmx:DAQerror');
-  expect_error(@() read_ctr(ai, 1), 'QatoDAQmx:DAQerror');
+  expect_error(@() read_samples('read_counter', ai, 1), 'QatoDAQmx:DAQerror');
 end

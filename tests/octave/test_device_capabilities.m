@@ -4,12 +4,6 @@ function tests = test_device_capabilities()
            @self_test, @device_refusals};
 end
 
-function err = daq_error(call, status)
-  err = expect_error(call, 'QatoDAQmx:DAQerror');
-  prefix = sprintf('QatoDAQmx: DAQmx: %d: ', status);
-  assert(strncmp(err.message, prefix, numel(prefix)), 'message "%s"', err.message);
-end
-
 function names = numbered(prefix, count)
   names = arrayfun(@(k) sprintf('%s%d', prefix, k), 0:count - 1, 'UniformOutput', false);
 end

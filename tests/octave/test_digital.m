@@ -4,18 +4,9 @@ function tests = test_digital()
            @bytes_per_sample_checked, @rig_file_wiring, @rig_file_wiring_errors};
 end
 
-function x = read_lines(varargin)
-  [x, ~] = QatoDAQmx('read_digital', varargin{:});
-end
-
-function t = lines_task(name, kind, lines)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, lines);
-end
-
 function port0_loops_to_port1()
-  out = lines_task('out', 'output', 'Dev1/port0/line0:7');
-  in = lines_task('in', 'input', 'Dev1/port1/line0:7');
+  out = digital_task('out', 'output', 'Dev1/port0/line0:7');
+  in = digital_task('in', 'input', 'Dev1/port1/line0:7');
   assert(QatoDAQmx('get_task_channels', in), strjoin(arrayfun(@(k) sprintf('Dev1/port1/line%d', k), 0:7, ...
                                                                'UniformOutput', false), ', '));
   for pattern = {logical([1 0 1 1 0 0 1 0]), uint8([0 1 0 0 9 1 0 1]), true(1, 8), false(1, 8)}
@@ -27,23 +18,23 @@ function port0_loops_to_port1()
     assert(x, repmat(pattern{1} ~= 0, 2, 1));
   end
   % Lines in another order come back as their columns.
-  mixed = lines_task('mixed', 'input', 'Dev1/port1/line3, Dev1/port1/line0');
+  mixed = digital_task('mixed', 'input', 'Dev1/port1/line3, Dev1/port1/line0');
   one_output('write_digital', out, logical([1 0 0 0 0 0 0 0]), 0);
-  assert(read_lines(mixed, int32(1), 1.5), [false true]);
+  assert(read_samples('read_digital', mixed, int32(1), 1.5), [false true]);
 end
 
 function unlooped_lines_read_low()
-  in = lines_task('in', 'input', 'Dev1/port2/line1:7');
-  assert(read_lines(in, 3), false(3, 7));
+  in = digital_task('in', 'input', 'Dev1/port2/line1:7');
+  assert(read_samples('read_digital', in, 3), false(3, 7));
 end
 
 function pfi8_carries_its_square_wave()
   % port2/line0 is PFI8: the rig's 1 kHz, 50 % square wave. At 10 kS/s each
   % period reads five samples high and five low, whatever the phase.
-  in = lines_task('in', 'input', 'Dev1/port2/line0');
+  in = digital_task('in', 'input', 'Dev1/port2/line0');
   QatoDAQmx('configure_timing', in, 10000, false, uint64(1000));
   QatoDAQmx('start_task', in);
-  x = read_lines(in, 1000);
+  x = read_samples('read_digital', in, 1000);
   assert(sum(x), 500);
   changes = find(diff(x) ~= 0);
   assert(all(diff(changes) == 5), 'the wave is not 5 samples high and 5 low');
@@ -53,22 +44,22 @@ function timed_output_at_its_clock()
   % A timed output sets its lines at its clock; a finite one then holds its
   % last sample.
   simctl('clock', 'manual');
-  out = lines_task('out', 'output', 'Dev1/port0/line0:1');
+  out = digital_task('out', 'output', 'Dev1/port0/line0:1');
   QatoDAQmx('configure_timing', out, 1000, false, uint64(4));
   one_output('write_digital', out, logical([1 0; 0 1; 1 1; 1 0]));
-  in = lines_task('in', 'input', 'Dev1/port1/line0:1');
+  in = digital_task('in', 'input', 'Dev1/port1/line0:1');
   QatoDAQmx('start_task', out);
   simctl('advance', 0.0015);  % sample 1
-  assert(read_lines(in, 1), [false true]);
+  assert(read_samples('read_digital', in, 1), [false true]);
   simctl('advance', 0.001);  % sample 2
-  assert(read_lines(in, 1), [true true]);
+  assert(read_samples('read_digital', in, 1), [true true]);
   simctl('advance', 1);
-  assert(read_lines(in, 1), [true false]);
+  assert(read_samples('read_digital', in, 1), [true false]);
   assert(simctl('level', 'Dev1/port1/line0'), 1);
 end
 
 function read_what_is_available()
-  in = lines_task('in', 'input', 'Dev1/port1/line0:2');
+  in = digital_task('in', 'input', 'Dev1/port1/line0:2');
   % Not running, untimed: nothing is available, and a read of none starts
   % it, as the driver's reads do.
   simctl('clear_log');
@@ -86,7 +77,7 @@ function read_what_is_available()
 end
 
 function write_refusals()
-  out = lines_task('out', 'output', 'Dev1/port0/line0:1');
+  out = digital_task('out', 'output', 'Dev1/port0/line0:1');
   expect_error(@() one_output('write_digital', out, [1 0]), 'QatoDAQmx:param', ...
                'Invalid samples: give a logical or uint8 matrix, one column per line');
   expect_error(@() one_output('write_digital', out, int8([1 0])), 'QatoDAQmx:param');
@@ -95,31 +86,31 @@ function write_refusals()
   expect_error(@() one_output('write_digital', out, true(1, 2), -3), 'QatoDAQmx:param');
   % The driver's refusals: an input task has no lines a write takes, so the
   % driver's query of the bytes a write takes per channel fails.
-  in = lines_task('in', 'input', 'Dev1/port1/line0');
+  in = digital_task('in', 'input', 'Dev1/port1/line0');
   err = expect_error(@() one_output('write_digital', in, true), 'QatoDAQmx:DAQerror');
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200452: ', 27));
 end
 
 function read_refusals()
-  in = lines_task('in', 'input', 'Dev1/port1/line0');
-  expect_error(@() read_lines(in, -2), 'QatoDAQmx:param');
-  expect_error(@() read_lines(in, 'a'), 'QatoDAQmx:param');
-  expect_error(@() read_lines(in, 1, NaN), 'QatoDAQmx:param');
-  expect_error(@() read_lines(in, 1, 1, 1), 'QatoDAQmx:param', ...
+  in = digital_task('in', 'input', 'Dev1/port1/line0');
+  expect_error(@() read_samples('read_digital', in, -2), 'QatoDAQmx:param');
+  expect_error(@() read_samples('read_digital', in, 'a'), 'QatoDAQmx:param');
+  expect_error(@() read_samples('read_digital', in, 1, NaN), 'QatoDAQmx:param');
+  expect_error(@() read_samples('read_digital', in, 1, 1, 1), 'QatoDAQmx:param', ...
                'Invalid number of rhs parameters: read_digital, 4, should be 2 to 3');
   expect_error(@() QatoDAQmx('create_digital_input_channel', in, 'Dev1/port3/line0'), 'QatoDAQmx:DAQerror');
   expect_error(@() QatoDAQmx('create_digital_input_channel', in, 'Dev1/port0/line8'), 'QatoDAQmx:DAQerror');
   % An analog task is no digital one.
   ai = QatoDAQmx('create_task', 'ai');
   QatoDAQmx('create_input_channel', ai, 'Dev1/ai0', [-10 10], false);
-  expect_error(@() read_lines(ai, 1), 'QatoDAQmx:DAQerror');
+  expect_error(@() read_samples('read_digital', ai, 1), 'QatoDAQmx:DAQerror');
   expect_error(@() QatoDAQmx('create_digital_input_channel', ai, 'Dev1/port1/line0'), 'QatoDAQmx:DAQerror');
 end
 
 function bytes_per_sample_checked()
-  in = lines_task('in', 'input', 'Dev1/port1/line0');
+  in = digital_task('in', 'input', 'Dev1/port1/line0');
   simctl('inject', 'DAQmxReadDigitalLines', 1, 0, 'instead');
-  expect_error(@() read_lines(in, 4), 'QatoDAQmx:bytesPerSample', ...
+  expect_error(@() read_samples('read_digital', in, 4), 'QatoDAQmx:bytesPerSample', ...
                'The driver read 0 bytes per sample of a line, not 1: the samples do not fit the logical matrix');
 end
 
@@ -147,13 +138,13 @@ function rig_file_wiring()
                     '"digital_loopback": [{"output": "Dig1/port0/line0", "input": "Dig1/port0/line1"}], ' ...
                     '"signals": [{"terminal": "Dig1/PFI2", "frequency": 250}]}']);
   assert(status, 0);
-  out = lines_task('out', 'output', 'Dig1/port0/line0');
-  in = lines_task('in', 'input', 'Dig1/port0/line1, Dig1/port1/line2');
+  out = digital_task('out', 'output', 'Dig1/port0/line0');
+  in = digital_task('in', 'input', 'Dig1/port0/line1, Dig1/port1/line2');
   one_output('write_digital', out, true);
-  assert(read_lines(in, 1)(1), true);
+  assert(read_samples('read_digital', in, 1)(1), true);
   QatoDAQmx('configure_timing', in, 2000, false, uint64(80));
   QatoDAQmx('start_task', in);
-  x = read_lines(in, 80);
+  x = read_samples('read_digital', in, 80);
   assert(sum(x(:, 2)), 40);  % ten periods of 250 Hz, half of each high
   expect_error(@() QatoDAQmx('create_digital_input_channel', in, 'Dig1/port2/line0'), 'QatoDAQmx:DAQerror');
   c = QatoDAQmx('create_task', 'c');

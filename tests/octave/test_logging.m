@@ -11,35 +11,11 @@ function tests = test_logging()
                    @a_second_configure_logging_keeps_samples_per_file}];
 end
 
-% A finite task of Dev1's analog inputs at 1000 S/s, unpaced.
-function t = input_task(name, channels, samples)
-  simctl('realtime', false);
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx('create_input_channel', t, channels, [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(samples));
-end
-
 % What a read of a task like input_task's gives: the rig's signals.
 function x = reference(channels, samples)
-  t = input_task('reference', channels, samples);
+  t = input_task('reference', channels, samples, 'paced', false);
   [x, ~] = QatoDAQmx('read', t, int32(samples));
   QatoDAQmx('clear_task', t);
-end
-
-function x = read_some(t, count)
-  [x, ~] = QatoDAQmx('read', t, int32(count));
-end
-
-% A folder of the case's own, removed with what it holds when gone goes.
-function [folder, gone] = scratch()
-  folder = tempname();
-  mkdir(folder);
-  gone = onCleanup(@() remove_folder(folder));
-end
-
-function remove_folder(folder)
-  confirm_recursive_rmdir(false);
-  rmdir(folder, 's');
 end
 
 function p = property(properties, name)
@@ -73,9 +49,9 @@ function agrees(file)
 end
 
 function log_mode_writes_without_reads_what_a_read_would_return()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'run.tdms');
-  t = input_task('logger', 'Dev1/ai0:2', 750);
+  t = input_task('logger', 'Dev1/ai0:2', 750, 'paced', false);
   simctl('clear_log');
   QatoDAQmx('configure_logging', t, file, 'log');
   assert(isequal(simctl('log'), {sprintf('DAQmxConfigureLogging(%s, "%s", 15844, "", 15846)', handle_text(t), file)}));
@@ -97,9 +73,9 @@ function log_mode_writes_without_reads_what_a_read_would_return()
 end
 
 function log_and_read_writes_what_each_read_returns()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'reads.tdms');
-  t = input_task('reader', 'Dev1/ai0:1', 600);
+  t = input_task('reader', 'Dev1/ai0:1', 600, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log_and_read', 'create', 'my group');
   [a, ~] = QatoDAQmx('read', t, int32(100));
   [b, ~] = QatoDAQmx('read', t, int32(0));
@@ -114,9 +90,9 @@ function log_and_read_writes_what_each_read_returns()
 end
 
 function split_files_hold_samples_per_file_each()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'part.tdms');
-  t = input_task('split', 'Dev1/ai0:1', 1000);
+  t = input_task('split', 'Dev1/ai0:1', 1000, 'paced', false);
   simctl('clear_log');
   QatoDAQmx('configure_logging', t, file, 'log', 'create_or_replace', '', uint64(300));
   calls = driver_calls();
@@ -139,10 +115,10 @@ function split_files_hold_samples_per_file_each()
 end
 
 function start_new_file_switches_at_the_next_write()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   first = fullfile(folder, 'first.tdms');
   second = fullfile(folder, 'second.tdms');
-  t = input_task('switch', 'Dev1/ai0', 500);
+  t = input_task('switch', 'Dev1/ai0', 500, 'paced', false);
   QatoDAQmx('configure_logging', t, first, 'log_and_read');
   [a, ~] = QatoDAQmx('read', t, int32(200));
   simctl('clear_log');
@@ -154,13 +130,13 @@ function start_new_file_switches_at_the_next_write()
   within_a_code(logged(qatodaqmx.readTDMS(first), 1), a, 'the first file');
   within_a_code(logged(qatodaqmx.readTDMS(second), 1), b, 'the second file');
   % A task that does not log has no file to start.
-  t = input_task('quiet', 'Dev1/ai0', 10);
+  t = input_task('quiet', 'Dev1/ai0', 10, 'paced', false);
   err = expect_error(@() QatoDAQmx('start_new_file', t, second), 'QatoDAQmx:DAQerror');
   assert(~isempty(strfind(err.message, 'does not log')), err.message);
 end
 
 function operations_on_existing_and_missing_files()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'ops.tdms');
   missing = fullfile(folder, 'missing.tdms');
   % Each row: operation, whether the file exists, the error's status or 0.
@@ -173,12 +149,12 @@ function operations_on_existing_and_missing_files()
       target = file;
     end
     if present && ~exist(file, 'file')
-      t = input_task('seed', 'Dev1/ai0', 5);
+      t = input_task('seed', 'Dev1/ai0', 5, 'paced', false);
       QatoDAQmx('configure_logging', t, file, 'log_and_read', 'create');
       [~, ~] = QatoDAQmx('read', t, int32(5));
       QatoDAQmx('clear_task', t);
     end
-    t = input_task('op', 'Dev1/ai0', 5);
+    t = input_task('op', 'Dev1/ai0', 5, 'paced', false);
     call = @() QatoDAQmx('configure_logging', t, target, 'log', operation);
     if status ~= 0
       err = expect_error(call, 'QatoDAQmx:DAQerror');
@@ -194,7 +170,7 @@ function operations_on_existing_and_missing_files()
   % 'open_or_create' on a file that holds the group adds "group #1", then
   % "group #2"; 'create_or_replace' starts the file afresh.
   for k = 1:3
-    t = input_task('same', 'Dev1/ai0', 20);
+    t = input_task('same', 'Dev1/ai0', 20, 'paced', false);
     QatoDAQmx('configure_logging', t, file, 'log_and_read', 'open_or_create', 'g');
     [~, ~] = QatoDAQmx('read', t, int32(20));
     QatoDAQmx('clear_task', t);
@@ -202,7 +178,7 @@ function operations_on_existing_and_missing_files()
   s = qatodaqmx.readTDMS(file);
   assert(isequal({s.Groups.Name}, {'seed', 'g', 'g #1', 'g #2'}), strjoin({s.Groups.Name}, ', '));
   agrees(file);
-  t = input_task('fresh', 'Dev1/ai0', 20);
+  t = input_task('fresh', 'Dev1/ai0', 20, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log', 'create_or_replace');
   QatoDAQmx('start_task', t);
   QatoDAQmx('stop_task', t);
@@ -212,7 +188,7 @@ function operations_on_existing_and_missing_files()
 end
 
 function bad_paths_give_the_drivers_errors()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   text_file = fullfile(folder, 'notes.tdms');
   fid = fopen(text_file, 'w');
   fprintf(fid, 'no TDMS here\n');
@@ -226,7 +202,7 @@ function bad_paths_give_the_drivers_errors()
            '', -201304, 'file path is empty'};
   for k = 1:rows(cases)
     [path, status, text] = cases{k, :};
-    t = input_task('bad', 'Dev1/ai0', 10);
+    t = input_task('bad', 'Dev1/ai0', 10, 'paced', false);
     err = expect_error(@() QatoDAQmx('configure_logging', t, path, 'log'), 'QatoDAQmx:DAQerror');
     assert(~isempty(strfind(err.message, sprintf('DAQmx: %d: ', status))), '%s: %s', path, err.message);
     assert(~isempty(strfind(err.message, text)), '%s: %s', path, err.message);
@@ -243,9 +219,9 @@ function bad_paths_give_the_drivers_errors()
 end
 
 function off_stops_logging_and_refusals()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'off.tdms');
-  t = input_task('off', 'Dev1/ai0', 100);
+  t = input_task('off', 'Dev1/ai0', 100, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
   [~, ~] = QatoDAQmx('read', t, int32(40));
   QatoDAQmx('configure_logging', t, '', 'off');
@@ -272,7 +248,7 @@ end
 function continuous_log_task_writes_as_it_is_asked()
   % Unpaced, a continuous task makes a buffer's worth each time it is asked;
   % paced on the manual clock, what its clock has made by then.
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'cont.tdms');
   simctl('realtime', true);
   simctl('clock', 'manual');
@@ -301,7 +277,7 @@ end
 
 function objects_pass_their_logging_options()
   qatodaqmx.Task.registry('take');
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'objects.tdms');
   simctl('realtime', false);
   t = qatodaqmx.Task('objects');
@@ -347,7 +323,7 @@ function reader_agrees_with_nptdms()
     nptdms = fullfile(here, '..', '..', '..', 'shared', 'vendor', 'npTDMS');
   end
   samples = glob(fullfile(nptdms, 'nptdms', 'test', 'data', '*.tdms'));
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   tool = fullfile(here, '..', 'tools', 'nptdms_view.py');
   [status, text] = system(sprintf('/usr/bin/python3 "%s" write "%s"', tool, folder));
   assert(status == 0 && ~isempty(samples), ['npTDMS, its writer and its sample files, is needed in %s ' ...
@@ -412,9 +388,9 @@ end
 % truncation warning with what it holds up to its last whole sample, as
 % npTDMS reads it: never another error or a crash.
 function reader_on_cut_and_garbled_files()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'whole.tdms');
-  t = input_task('cut', 'Dev1/ai0:1', 300);
+  t = input_task('cut', 'Dev1/ai0:1', 300, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
   for count = [100 100 20]
     [~, ~] = QatoDAQmx('read', t, int32(count));
@@ -591,7 +567,7 @@ function a_full_device_is_the_drivers_error_at_the_call_that_writes()
   wait = @(t) QatoDAQmx('wait_until_done', t, 10);
   done = @(t) one_output('is_task_done', t);
   read = @(t) read_some(t, 10);
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   next = @(t) QatoDAQmx('start_new_file', t, fullfile(folder, 'next.tdms'));
   again = @(t) QatoDAQmx('configure_logging', t, fullfile(folder, 'again.tdms'), 'log');
   cases = {'log_and_read', 'create_or_replace', {read, full; read, full; clear, 0}; ...
@@ -604,7 +580,7 @@ function a_full_device_is_the_drivers_error_at_the_call_that_writes()
            'log', 'create_or_replace', {start, 0; again, full; stop, 0; clear, 0}};
   for k = 1:rows(cases)
     [mode, operation, steps] = cases{k, :};
-    t = input_task('full', 'Dev1/ai0:1', 100);
+    t = input_task('full', 'Dev1/ai0:1', 100, 'paced', false);
     QatoDAQmx('configure_logging', t, '/dev/full', mode, operation);
     for n = 1:rows(steps)
       [step, status] = steps{n, :};
@@ -628,7 +604,7 @@ function a_full_disk_keeps_what_it_took()
     return;
   end
   file = fullfile(folder, 'reads.tdms');
-  t = input_task('filling', 'Dev1/ai0:1', 100000);
+  t = input_task('filling', 'Dev1/ai0:1', 100000, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log_and_read');
   x = zeros(0, 2);
   failed = 0;
@@ -650,7 +626,7 @@ function a_full_disk_keeps_what_it_took()
   within_a_code(kept(1:rows(x), :), x, 'what the reads returned');
   delete(file);
   file = fullfile(folder, 'log.tdms');
-  t = input_task('filling', 'Dev1/ai0:1', 100000);
+  t = input_task('filling', 'Dev1/ai0:1', 100000, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log');
   QatoDAQmx('start_task', t);
   expect_status(@() QatoDAQmx('wait_until_done', t, 10), -201305, 'the wait');
@@ -665,7 +641,7 @@ end
 % Each row: the operation, and whether the target is a TDMS file already
 % (else the link dangles).
 function symbolic_links_are_written_through()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   cases = {'open_or_create', false; 'create', false; 'create_or_replace', false; ...
            'open_or_create', true; 'open', true; 'create_or_replace', true};
   expected = reference('Dev1/ai0', 50);
@@ -676,7 +652,7 @@ function symbolic_links_are_written_through()
     link = fullfile(folder, sprintf('link_%d.tdms', k));
     groups = {'linked'};
     if present
-      t = input_task('seed', 'Dev1/ai0', 5);
+      t = input_task('seed', 'Dev1/ai0', 5, 'paced', false);
       QatoDAQmx('configure_logging', t, target, 'log_and_read', 'create');
       [~, ~] = QatoDAQmx('read', t, int32(5));
       QatoDAQmx('clear_task', t);
@@ -686,7 +662,7 @@ function symbolic_links_are_written_through()
     end
     symlink(name, link);  % relative to the link's folder
     what = sprintf('%s, target %d', operation, present);
-    t = input_task('linked', 'Dev1/ai0', 50);
+    t = input_task('linked', 'Dev1/ai0', 50, 'paced', false);
     QatoDAQmx('configure_logging', t, link, 'log', operation);
     assert(present == logical(exist(target, 'file')), '%s: the configuration left a file behind the link', what);
     QatoDAQmx('start_task', t);
@@ -704,9 +680,9 @@ end
 % clock made first: unpaced a finite task's every sample, paced on the
 % manual clock what 0.3 s of it made.
 function a_log_task_cleared_without_a_wait_keeps_its_samples()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   file = fullfile(folder, 'finite.tdms');
-  t = input_task('cleared', 'Dev1/ai0:1', 400);
+  t = input_task('cleared', 'Dev1/ai0:1', 400, 'paced', false);
   QatoDAQmx('configure_logging', t, file, 'log');
   QatoDAQmx('start_task', t);
   QatoDAQmx('clear_task', t);
@@ -730,9 +706,9 @@ end
 % leaves it out (here changing the file, the mode and the operation) keeps
 % what the first gave; one that gives 0 goes back to one file.
 function a_second_configure_logging_keeps_samples_per_file()
-  [folder, gone] = scratch();
+  [folder, gone] = scratch_folder();
   second = fullfile(folder, 'second.tdms');
-  t = input_task('again', 'Dev1/ai0', 700);
+  t = input_task('again', 'Dev1/ai0', 700, 'paced', false);
   QatoDAQmx('configure_logging', t, fullfile(folder, 'first.tdms'), 'log_and_read', 'open_or_create', '', ...
             uint64(300));
   simctl('clear_log');
@@ -750,7 +726,7 @@ function a_second_configure_logging_keeps_samples_per_file()
   end
   assert(~exist(fullfile(folder, 'second_0004.tdms'), 'file'));
   whole = fullfile(folder, 'whole.tdms');
-  t = input_task('whole', 'Dev1/ai0', 700);
+  t = input_task('whole', 'Dev1/ai0', 700, 'paced', false);
   QatoDAQmx('configure_logging', t, whole, 'log', 'open_or_create', '', uint64(300));
   QatoDAQmx('configure_logging', t, whole, 'log', 'open_or_create', '', uint64(0));
   QatoDAQmx('start_task', t);

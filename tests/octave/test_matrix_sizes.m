@@ -26,11 +26,6 @@ function t = task_of(kind, channels, grouping)
   end
 end
 
-function x = read_samples(varargin)
-  % A read's samples alone, so that expect_error can run any read.
-  [x, ~] = QatoDAQmx(varargin{:});
-end
-
 function made = write_calls()
   made = driver_calls();
   made = made(strncmp(made, 'DAQmxWrite', 10));

@@ -11,20 +11,8 @@ end
 
 % ---- Helpers ------------------------------------------------------------------
 
-function t = input_task(name, varargin)
-  t = qatodaqmx.Task(name);
-  t.addVoltageInput('Dev1/ai0', [-10 10]);
-  t.configureTiming(1000, 'Samples', 100, varargin{:});
-end
-
-function entries = log_of(h)
-  % The call log's entries that name this handle.
-  entries = simctl('log');
-  entries = entries(~cellfun(@isempty, strfind(entries, sprintf('0x%x', h))));
-end
-
 function task_in_scope(fails)
-  t = input_task('scoped');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'scoped');
   t.start();
   if fails
     error('test:failed', 'the measurement failed');
@@ -35,7 +23,7 @@ function stash_task()
   % Leaves a started task where the caller cannot reach it, as a crashed
   % callback would.
   global lost_qatodaqmx_task
-  lost_qatodaqmx_task = input_task('lost');
+  lost_qatodaqmx_task = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'lost');
   lost_qatodaqmx_task.start();
 end
 
@@ -120,12 +108,12 @@ end
 function task_released_by_clear_scope_and_error()
   use_objects();
   % clear t
-  t = input_task('cleared');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'cleared');
   t.start();
   h = t.Handle;
   simctl('clear_log');
   clear t;
-  assert(isequal(log_of(h), {sprintf('DAQmxStopTask(0x%x)', h); sprintf('DAQmxClearTask(0x%x)', h)}));
+  assert(isequal(logged_calls(sprintf('0x%x', h)), {sprintf('DAQmxStopTask(0x%x)', h); sprintf('DAQmxClearTask(0x%x)', h)}));
   % A function that returns, and one that stops on an error after start.
   for fails = [false true]
     simctl('clear_log');
@@ -141,17 +129,17 @@ function task_released_by_clear_scope_and_error()
   assert(isempty(qatodaqmx.Task.registry('list')));
   % A script's variable outlives its error; assigning a new task to it
   % releases the old one.
-  t = input_task('first');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'first');
   old = t.Handle;
   simctl('clear_log');
-  t = input_task('second');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'second');
   assert(any(strcmp(simctl('log'), sprintf('DAQmxClearTask(0x%x)', old))));
   assert(isequal(qatodaqmx.Task.registry('list'), t.Handle));
 end
 
 function cleared_task_refuses_every_method()
   use_objects();
-  t = input_task('short');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'short');
   t.clear();
   simctl('clear_log');
   calls = {@() t.addVoltageInput('Dev1/ai1', [-1 1]), @() t.addVoltageOutput('Dev1/ao0', [-1 1]), ...
@@ -183,7 +171,7 @@ end
 
 function failed_release_is_a_warning()
   use_objects();
-  t = input_task('stubborn');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'stubborn');
   simctl('inject', 'DAQmxClearTask', 1, -200088);
   lastwarn('', '');
   clear t;   % no error escapes delete
@@ -245,13 +233,13 @@ function lost_objects_released_by_clear_all()
   use_objects();
   global lost_qatodaqmx_task
   stash_task();
-  kept = input_task('kept');
+  kept = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'kept');
   lost = lost_qatodaqmx_task.Handle;
   simctl('clear_log');
   assert(qatodaqmx.clearAll() == 2);
   log = simctl('log');
   for h = [lost kept.Handle]
-    assert(isequal(log_of(h), {sprintf('DAQmxStopTask(0x%x)', h); sprintf('DAQmxClearTask(0x%x)', h)}));
+    assert(isequal(logged_calls(sprintf('0x%x', h)), {sprintf('DAQmxStopTask(0x%x)', h); sprintf('DAQmxClearTask(0x%x)', h)}));
   end
   % The objects that remain are cleared and die without a driver call.
   expect_error(@() kept.start(), 'qatodaqmx:Task:cleared');

@@ -14,17 +14,8 @@ end
 
 % ---- Helpers ------------------------------------------------------------------
 
-function t = input_task(name, samples)
-  if nargin < 2
-    samples = 100;
-  end
-  t = qatodaqmx.Task(name);
-  t.addVoltageInput('Dev1/ai0', [-10 10]);
-  t.configureTiming(1000, 'Samples', samples);
-end
-
 function measure_and_fail()
-  t = input_task('failing');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'failing');
   t.start();
   error('test:failed', 'the measurement failed after start');
 end
@@ -39,17 +30,8 @@ end
 
 function stash_task()
   global lost_qatodaqmx_pending_task
-  lost_qatodaqmx_pending_task = input_task('lost');
+  lost_qatodaqmx_pending_task = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'lost');
   lost_qatodaqmx_pending_task.start();
-end
-
-function expect_reserved(call)
-  err = expect_error(call, 'QatoDAQmx:DAQerror');
-  assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -50103: ', 26), '%s', err.message);
-end
-
-function found = logged(pattern)
-  found = any(~cellfun(@isempty, regexp(simctl('log'), pattern, 'once')));
 end
 
 % ---- The device after a failure -----------------------------------------------
@@ -57,7 +39,7 @@ end
 function error_after_start_leaves_the_device_free()
   use_objects();
   expect_error(@() measure_and_fail(), 'test:failed');
-  t = input_task('next');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'next');
   t.start();   % -50103 if the failed function's task kept the timing engine
   x = t.read(100);
   assert(isequal(size(x), [100 1]));
@@ -67,12 +49,12 @@ function raw_handles_leak_where_objects_do_not()
   use_objects();
   % The old style: the handle dies with the function, the task lives on.
   expect_error(@() measure_and_fail_raw(), 'test:failed');
-  t = input_task('blocked');
-  expect_reserved(@() t.start());
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'blocked');
+  daq_error(@() t.start(), -50103);
   % qatodaqmx.clearAll knows only what objects made; reset_device frees it.
   assert(qatodaqmx.clearAll() == 1);   % t itself
   qatodaqmx.resetDevice('Dev1');
-  u = input_task('after_reset');
+  u = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'after_reset');
   u.start();
 end
 
@@ -80,23 +62,23 @@ function clear_all_frees_the_device_of_lost_objects()
   use_objects();
   global lost_qatodaqmx_pending_task
   stash_task();   % its object is out of reach, its task runs
-  t = input_task('second');
-  expect_reserved(@() t.start());
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'second');
+  daq_error(@() t.start(), -50103);
   qatodaqmx.clearAll();
   clear t;
-  u = input_task('third');
+  u = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'third');
   u.start();
   clear global lost_qatodaqmx_pending_task;
 end
 
 function reset_device_gives_the_device_back()
   use_objects();
-  t = input_task('running');
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'running');
   t.start();
   elsewhere = qatodaqmx.Task('module');
   elsewhere.addVoltageInput('SimChassis1Mod1/ai0', [-10 10]);
   qatodaqmx.resetDevice('Dev1');
-  assert(logged('^DAQmxResetDevice\("Dev1"\)$'));
+  assert(~isempty(logged_calls('^DAQmxResetDevice\("Dev1"\)$')));
   % The driver no longer knows t's task: t is cleared, and its release is
   % silent (no warning, no driver call).
   simctl('clear_log');
@@ -109,7 +91,7 @@ function reset_device_gives_the_device_back()
   % A task on another device lives on.
   assert(strcmp(elsewhere.Name, 'module'));
   assert(isequal(qatodaqmx.Task.registry('list'), elsewhere.Handle));
-  u = input_task('after_reset');
+  u = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'after_reset');
   u.start();
   assert(numel(u.read(100)) == 100);
 end
@@ -118,28 +100,28 @@ end
 
 function read_takes_what_is_available_and_a_timeout()
   use_objects();
-  t = input_task('available', 300);
+  t = object_task('voltage_in', 'Dev1/ai0', 300, 'Name', 'available');
   t.start();
   x = t.read();                  % everything there: unpaced, the whole task
   assert(isequal(size(x), [300 1]));
   [y, n] = t.read();             % nothing left
   assert(isequal(size(y), [0 1]) && n == 0);
   t.stop();                      % a finished task holds its engine until stopped
-  s = input_task('timed', 50);
+  s = object_task('voltage_in', 'Dev1/ai0', 50, 'Name', 'timed');
   s.start();
   [z, m] = s.read(50, 2.5);
   assert(isequal(size(z), [50 1]) && m == 50);
-  assert(logged('DAQmxReadAnalogF64\(0x[0-9a-f]+, 50, 2\.5, 0, '));
+  assert(~isempty(logged_calls('DAQmxReadAnalogF64\(0x[0-9a-f]+, 50, 2\.5, 0, ')));
   g = qatodaqmx.Task('timed_write');
   g.addVoltageOutput('Dev1/ao0', [-10 10]);
   g.configureTiming(1000, 'Samples', 20);
   g.write(zeros(20, 1), 0.75);
-  assert(logged('DAQmxWriteAnalogF64\(0x[0-9a-f]+, 20, 0, 0\.75, '));
+  assert(~isempty(logged_calls('DAQmxWriteAnalogF64\(0x[0-9a-f]+, 20, 0, 0\.75, ')));
 end
 
 function waiting_and_what_the_task_reports()
   use_objects();
-  t = input_task('waits', 100);
+  t = object_task('voltage_in', 'Dev1/ai0', 100, 'Name', 'waits');
   t.configureTiming(1234.5678, 'Samples', 100);
   assert(abs(t.SampleClockRate - 100e6 / 81000) < 1e-9);   % the X Series divisor
   t.start();
@@ -147,9 +129,9 @@ function waiting_and_what_the_task_reports()
   assert(t.isDone());
   assert(islogical(t.isDone()));
   assert(t.availableSamples() == 100);
-  assert(logged('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, 5\)$'));
+  assert(~isempty(logged_calls('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, 5\)$')));
   t.waitUntilDone(-1);
-  assert(logged('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, -1\)$'));
+  assert(~isempty(logged_calls('^DAQmxWaitUntilTaskDone\(0x[0-9a-f]+, -1\)$')));
   % A continuous task never ends: the wait's timeout comes back as the
   % driver's error, unchanged.
   c = qatodaqmx.Task('endless');
@@ -165,7 +147,7 @@ end
 
 function triggers_pass_their_arguments()
   use_objects();
-  t = input_task('triggered', 200);
+  t = object_task('voltage_in', 'Dev1/ai0', 200, 'Name', 'triggered');
   h = sprintf('0x%x', t.Handle);
   t.configureStartTrigger('digital', '/Dev1/PFI0', 'falling');
   t.configureStartTrigger('analog', 'Dev1/ai0', 'rising', 1.5);
@@ -175,7 +157,7 @@ function triggers_pass_their_arguments()
   t.configureReferenceTrigger('none');
   for call = {'DAQmxCfgDigEdgeStartTrig', 'DAQmxCfgAnlgEdgeStartTrig', 'DAQmxDisableStartTrig', ...
               'DAQmxCfgDigEdgeRefTrig', 'DAQmxCfgAnlgEdgeRefTrig', 'DAQmxDisableRefTrig'}
-    assert(logged(['^' call{1} '\(' h]), 'no %s', call{1});
+    assert(~isempty(logged_calls(['^' call{1} '\(' h])), 'no %s', call{1});
   end
   err = expect_error(@() t.configureStartTrigger('digital', '/Dev1/PFI0', 'sideways'), 'QatoDAQmx:param');
   assert(~isempty(strfind(err.message, 'rising')) && ~isempty(strfind(err.message, 'falling')));
@@ -265,7 +247,8 @@ function counters_measure_and_count()
   e.addCounterInput('Dev1/ctr0', 'edges', 'rising');
   p = qatodaqmx.Task('pulses');
   p.addPulseOutput('Dev1/ctr1', 5000);
-  assert(logged('^DAQmxCreateCOPulseChanFreq\(0x[0-9a-f]+, "Dev1/ctr1", NULL, 10373, 10214, 0, 5000, 0\.5\)$'));
+  assert(~isempty(logged_calls(['^DAQmxCreateCOPulseChanFreq\(0x[0-9a-f]+, "Dev1/ctr1", NULL, 10373, 10214, ' ...
+                                 '0, 5000, 0\.5\)$'])));
   p.configureImplicitTiming('Samples', 100);
   e.start();
   p.start();

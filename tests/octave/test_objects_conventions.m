@@ -3,7 +3,7 @@ function tests = test_objects_conventions()
   % simulated rig: double counts, a row of samples, default timeouts,
   % checked method arguments, a task name still held, and help for every
   % method. (Objects after a device reset: test_objects_commands.)
-  use_objects_unpaced();
+  use_objects(false);
   tests = {@counts_are_doubles, @rows_are_samples_and_columns_channels, @timeouts_have_a_limit_by_default, ...
            @waits_count_from_the_start, @method_arguments_are_checked, @a_name_still_held_says_how_to_free_it, ...
            @help_shows_each_methods_usage};
@@ -11,85 +11,29 @@ end
 
 % ---- Helpers ------------------------------------------------------------------
 
-function use_objects_unpaced()
-  use_objects();
-  simctl('realtime', false);
-end
-
-function t = analog_input(samples, varargin)
-  t = qatodaqmx.Task('');
-  t.addVoltageInput('Dev1/ai0', [-10 10]);
-  if samples > 0
-    t.configureTiming(1000, 'Samples', samples, varargin{:});
-  end
-end
-
-function t = analog_output(samples, channels)
-  if nargin < 2
-    channels = 'Dev1/ao0';
-  end
-  t = qatodaqmx.Task('');
-  t.addVoltageOutput(channels, [-10 10]);
-  t.configureTiming(1000, 'Samples', samples);
-end
-
-function t = digital(kind, lines, rate, samples)
-  t = qatodaqmx.Task('');
-  if strcmp(kind, 'in')
-    t.addDigitalInput(lines);
-  else
-    t.addDigitalOutput(lines);
-  end
-  if rate > 0
-    t.configureTiming(rate, 'Samples', samples);
-  end
-end
-
-function t = frequency_counter()
-  t = qatodaqmx.Task('');
-  t.addCounterInput('Dev1/ctr0', 'frequency', [10 1e5]);
-  t.configureImplicitTiming('Samples', 10);
-end
-
-function t = started(t)
-  t.start();
-end
-
-function found = logged_call(name)
-  found = any(strncmp(simctl('log'), [name '('], numel(name) + 1));
-end
-
-function args = last_call(name)
-  % The arguments of the call log's last call of the driver function name.
-  assert(logged_call(name), 'no call of %s', name);
-  log = simctl('log');
-  entries = log(strncmp(log, [name '('], numel(name) + 1));
-  args = strtrim(strsplit(entries{end}(numel(name) + 2:end - 1), ','));
-end
-
 % ---- Counts, shapes and timeouts ------------------------------------------------
 
 function counts_are_doubles()
-  use_objects_unpaced();
+  use_objects(false);
   % A mean over a count: with an int32 count, 7 / 2 would give 4.
-  g = analog_output(2);
+  g = object_task('voltage_out', 'Dev1/ao0', 2);
   n = g.write([3; 4]);
   assert(isa(n, 'double') && n == 2);
-  t = analog_input(2);
+  t = object_task('voltage_in', 'Dev1/ai0', 2);
   t.start();
   [x, n] = t.read(2);
   assert(isa(n, 'double') && numel(x) == 2);
   assert(isa(t.availableSamples(), 'double') && t.availableSamples() == 0);
   t.stop();
-  s = analog_input(3);
+  s = object_task('voltage_in', 'Dev1/ai0', 3);
   s.start();
   assert(isa(s.availableSamples(), 'double') && s.availableSamples() == 3);
-  out = digital('out', 'Dev1/port0/line0:1', 0, 0);
+  out = object_task('lines_out', 'Dev1/port0/line0:1', 0);
   assert(isa(out.writeDigital([true false]), 'double'));
-  in = digital('in', 'Dev1/port1/line0:1', 0, 0);
+  in = object_task('lines_in', 'Dev1/port1/line0:1', 0);
   [~, m] = in.readDigital(1);
   assert(isa(m, 'double') && m == 1);
-  c = frequency_counter();
+  c = object_task('frequency', 'Dev1/ctr0', 10);
   c.start();
   [~, k] = c.readCounter(3);
   assert(isa(k, 'double') && k == 3);
@@ -99,7 +43,7 @@ function counts_are_doubles()
 end
 
 function rows_are_samples_and_columns_channels()
-  use_objects_unpaced();
+  use_objects(false);
   % A row is the samples of one channel: sample for sample on the loopback.
   ai = qatodaqmx.Task('in');
   ai.addVoltageInput('Dev1/ai0', [-10 10]);
@@ -113,13 +57,13 @@ function rows_are_samples_and_columns_channels()
   qatodaqmx.startPair(ai, ao);
   assert(isequal(ai.read(40), wave'));
   % The digital lines of one channel, the same way.
-  d = digital('out', 'Dev1/port0/line0', 1000, 3);
+  d = object_task('lines_out', 'Dev1/port0/line0', 3);
   d.writeDigital([true false true]);
   args = last_call('DAQmxWriteDigitalLines');
   assert(strcmp(args{2}, '3'), 'samples per channel %s', args{2});
   % Matrices whose columns are not the channels: refused before the driver.
-  two = analog_output(10, 'Dev1/ao0:1');
-  cases = {two, zeros(2, 10); two, zeros(10, 3); two, zeros(1, 10); analog_output(10), zeros(10, 2)};
+  two = object_task('voltage_out', 'Dev1/ao0:1', 10);
+  cases = {two, zeros(2, 10); two, zeros(10, 3); two, zeros(1, 10); object_task('voltage_out', 'Dev1/ao0', 10), zeros(10, 2)};
   for k = 1:size(cases, 1)
     simctl('clear_log');
     err = expect_error(@() cases{k, 1}.write(cases{k, 2}), 'qatodaqmx:Task:shape');
@@ -131,38 +75,38 @@ function rows_are_samples_and_columns_channels()
   assert(~isempty(strfind(err.message, '2-by-3')) && isempty(simctl('log')), '%s', err.message);
   assert(two.write(zeros(1, 2)) == 1);   % one sample of two channels
   % The raw command keeps its warning for a row.
-  raw = analog_output(10);
+  raw = object_task('voltage_out', 'Dev1/ao0', 10);
   n = QatoDAQmx('write', raw.Handle, wave(1:10));
   [~, id] = lastwarn();
   assert(strcmp(id, 'QatoDAQmx:columns') && n == 1);
 end
 
 function timeouts_have_a_limit_by_default()
-  use_objects_unpaced();
+  use_objects(false);
   % task, call, driver function, position of its timeout, the timeout
   % (within the little time that a started task has run).
-  cases = {@() analog_input(20000), @(t) t.read(20000), 'DAQmxReadAnalogF64', 3, 30; ...
-           @() started(analog_input(20000)), @(t) t.read(), 'DAQmxReadAnalogF64', 3, 30; ...
-           @() analog_input(20000), @(t) t.read(20000, -1), 'DAQmxReadAnalogF64', 3, -1; ...
-           @() analog_input(20000), @(t) t.read(5, 2.5), 'DAQmxReadAnalogF64', 3, 2.5; ...
-           @() analog_input(1000, 'Continuous', true), @(t) t.read(500), 'DAQmxReadAnalogF64', 3, 10.5; ...
-           @() analog_input(0), @(t) t.read(1), 'DAQmxReadAnalogF64', 3, 10; ...
-           @() digital('in', 'Dev1/port0/line0', 500, 2000), @(t) t.readDigital(2000), ...
+  cases = {@() object_task('voltage_in', 'Dev1/ai0', 20000), @(t) t.read(20000), 'DAQmxReadAnalogF64', 3, 30; ...
+           @() started(object_task('voltage_in', 'Dev1/ai0', 20000)), @(t) t.read(), 'DAQmxReadAnalogF64', 3, 30; ...
+           @() object_task('voltage_in', 'Dev1/ai0', 20000), @(t) t.read(20000, -1), 'DAQmxReadAnalogF64', 3, -1; ...
+           @() object_task('voltage_in', 'Dev1/ai0', 20000), @(t) t.read(5, 2.5), 'DAQmxReadAnalogF64', 3, 2.5; ...
+           @() object_task('voltage_in', 'Dev1/ai0', 1000, 'Continuous', true), @(t) t.read(500), 'DAQmxReadAnalogF64', 3, 10.5; ...
+           @() object_task('voltage_in', 'Dev1/ai0', 0), @(t) t.read(1), 'DAQmxReadAnalogF64', 3, 10; ...
+           @() object_task('lines_in', 'Dev1/port0/line0', 2000, 'Rate', 500), @(t) t.readDigital(2000), ...
            'DAQmxReadDigitalLines', 3, 14; ...
-           @() frequency_counter(), @(t) t.readCounter(10), 'DAQmxReadCounterF64', 3, 10; ...
-           @() frequency_counter(), @(t) t.readCounter(10, -1), 'DAQmxReadCounterF64', 3, -1; ...
-           @() analog_output(500), @(t) t.write(zeros(500, 1)), 'DAQmxWriteAnalogF64', 4, 10.5; ...
-           @() analog_output(500), @(t) t.write(zeros(500, 1), -1), 'DAQmxWriteAnalogF64', 4, -1; ...
-           @() digital('out', 'Dev1/port0/line0', 500, 1000), @(t) t.writeDigital(false(1000, 1)), ...
+           @() object_task('frequency', 'Dev1/ctr0', 10), @(t) t.readCounter(10), 'DAQmxReadCounterF64', 3, 10; ...
+           @() object_task('frequency', 'Dev1/ctr0', 10), @(t) t.readCounter(10, -1), 'DAQmxReadCounterF64', 3, -1; ...
+           @() object_task('voltage_out', 'Dev1/ao0', 500), @(t) t.write(zeros(500, 1)), 'DAQmxWriteAnalogF64', 4, 10.5; ...
+           @() object_task('voltage_out', 'Dev1/ao0', 500), @(t) t.write(zeros(500, 1), -1), 'DAQmxWriteAnalogF64', 4, -1; ...
+           @() object_task('lines_out', 'Dev1/port0/line0', 1000, 'Rate', 500), @(t) t.writeDigital(false(1000, 1)), ...
            'DAQmxWriteDigitalLines', 4, 12; ...
-           @() digital('out', 'Dev1/port0/line0', 500, 1000), @(t) t.writeDigital(false(1000, 1), 0.5), ...
+           @() object_task('lines_out', 'Dev1/port0/line0', 1000, 'Rate', 500), @(t) t.writeDigital(false(1000, 1), 0.5), ...
            'DAQmxWriteDigitalLines', 4, 0.5; ...
-           @() analog_input(20000), @(t) t.waitUntilDone(-1), 'DAQmxWaitUntilTaskDone', 2, -1};
+           @() object_task('voltage_in', 'Dev1/ai0', 20000), @(t) t.waitUntilDone(-1), 'DAQmxWaitUntilTaskDone', 2, -1};
   for k = 1:size(cases, 1)
     t = cases{k, 1}();
     simctl('clear_log');
     cases{k, 2}(t);
-    assert(logged_call(cases{k, 3}), 'case %d: no call of %s', k, cases{k, 3});
+    assert(~isempty(logged_calls(['^' cases{k, 3} '\('])), 'case %d: no call of %s', k, cases{k, 3});
     args = last_call(cases{k, 3});
     got = str2double(args{cases{k, 4}});
     assert(abs(got - cases{k, 5}) < 0.25, 'case %d: %s timeout %s, not %g', k, cases{k, 3}, args{cases{k, 4}}, ...
@@ -179,9 +123,9 @@ function timeouts_have_a_limit_by_default()
 end
 
 function waits_count_from_the_start()
-  use_objects_unpaced();
+  use_objects(false);
   % A wait: 10 s past what the task still has to run at its rate.
-  t = analog_input(2000);
+  t = object_task('voltage_in', 'Dev1/ai0', 2000);
   t.waitUntilDone();   % not started: the whole 2 s
   args = last_call('DAQmxWaitUntilTaskDone');
   assert(str2double(args{2}) == 12, '%s', args{2});
@@ -206,7 +150,7 @@ function waits_count_from_the_start()
   left = str2double(args{2});
   assert(left > 10 && left <= 12.7, 'a wait 0.3 s into a 3 s pair: %g', left);
   % A continuous task has no end to wait for: 10 s.
-  c = analog_input(1000, 'Continuous', true);
+  c = object_task('voltage_in', 'Dev1/ai0', 1000, 'Continuous', true);
   ai.stop();
   c.start();
   try
@@ -220,7 +164,7 @@ end
 % ---- Arguments ----------------------------------------------------------------
 
 function method_arguments_are_checked()
-  use_objects_unpaced();
+  use_objects(false);
   t = qatodaqmx.Task('checked');
   % method (or package function), and a call with a missing, extra or
   % wrong-class argument.
@@ -315,7 +259,7 @@ end
 % ---- Names and help ------------------------------------------------------
 
 function a_name_still_held_says_how_to_free_it()
-  use_objects_unpaced();
+  use_objects(false);
   t = qatodaqmx.Task('acquire');
   h = t.Handle;
   % A script run again: its variable still holds the task of the last run.
@@ -339,7 +283,7 @@ function a_name_still_held_says_how_to_free_it()
 end
 
 function help_shows_each_methods_usage()
-  use_objects_unpaced();
+  use_objects(false);
   % method, and its usage as its help shows it.
   usage = {'Task', 't = qatodaqmx.Task(name)'; 'clear', 't.clear()'; ...
            'addVoltageInput', 't.addVoltageInput(channel, range, ''Setup'', setup, ''Terminal'', terminal, ''Scale'', name)'; ...

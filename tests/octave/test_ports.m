@@ -6,28 +6,14 @@ function tests = test_ports()
            @digital_start_with_a_reference_trigger};
 end
 
-function t = port_task(name, kind, lines, grouping)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx(['create_digital_' kind '_channel'], t, lines, grouping);
-end
-
-function x = read_port(varargin)
-  [x, ~] = QatoDAQmx('read_digital_port', varargin{:});
-end
-
-function x = read_samples(command, varargin)
-  % A read's samples alone, so that expect_error can run any read.
-  [x, ~] = QatoDAQmx(command, varargin{:});
-end
-
 function port_written_whole_is_seen_whole_and_by_line()
   % port0 is looped to port1: a port written whole reads back whole, and
   % line by line, whatever the class of its samples. Line k is bit k: 0xA3,
   % 0x06 and 0x01 read otherwise with their bits reversed, so a port of the
   % wrong bit order fails here (0xFF and 0x00 are the extremes).
-  out = port_task('out', 'output', 'Dev1/port0', 'port');
-  in = port_task('in', 'input', 'Dev1/port1', 'port');
-  lines = port_task('lines', 'input', 'Dev1/port1/line0:7', 'lines');
+  out = digital_task('out', 'output', 'Dev1/port0', 'port');
+  in = digital_task('in', 'input', 'Dev1/port1', 'port');
+  lines = digital_task('lines', 'input', 'Dev1/port1/line0:7', 'lines');
   assert(QatoDAQmx('get_task_num_channels', in), int32(1));
   for value = {uint8(163), uint16(6), uint32(1), uint32(255), uint32(0)}
     n = QatoDAQmx('write_digital_port', out, value{1});
@@ -36,52 +22,52 @@ function port_written_whole_is_seen_whole_and_by_line()
     assert(class(x), 'uint32');
     assert(m, int32(2));
     assert(x, repmat(uint32(value{1}), 2, 1));
-    assert(read_port(lines, 1), bitand(uint32(value{1}), uint32(2 .^ (0:7))));
+    assert(read_samples('read_digital_port', lines, 1), bitand(uint32(value{1}), uint32(2 .^ (0:7))));
     [b, ~] = QatoDAQmx('read_digital', lines, 1);
     assert(b, logical(bitget(double(value{1}), 1:8)));
   end
   % Bits past the port's eight lines go nowhere; a narrower sample is
   % widened, not reinterpreted.
   one_output('write_digital_port', out, uint32(hex2dec('FFFFFF0F')));
-  assert(read_port(in, 1), uint32(15));
+  assert(read_samples('read_digital_port', in, 1), uint32(15));
 end
 
 function lines_written_are_seen_on_the_whole_port()
   % Lines and the port of one port share its state: a line task and a port
   % task of port0 write the same lines.
-  ports = port_task('ports', 'output', 'Dev1/port0', 'port');
-  line3 = port_task('line3', 'output', 'Dev1/port0/line3', 'lines');
-  in = port_task('in', 'input', 'Dev1/port1', 'port');
+  ports = digital_task('ports', 'output', 'Dev1/port0', 'port');
+  line3 = digital_task('line3', 'output', 'Dev1/port0/line3', 'lines');
+  in = digital_task('in', 'input', 'Dev1/port1', 'port');
   one_output('write_digital_port', ports, uint8(1));
   one_output('write_digital', line3, true);
-  assert(read_port(in, 1), uint32(9));
+  assert(read_samples('read_digital_port', in, 1), uint32(9));
   one_output('write_digital_port', ports, uint8(0));
-  assert(read_port(in, 1), uint32(0));
+  assert(read_samples('read_digital_port', in, 1), uint32(0));
   assert(simctl('level', 'Dev1/port1/line3'), 0);
   % A port channel of part of a port carries its lines' own bits.
-  upper = port_task('upper', 'input', 'Dev1/port1/line4:7', 'port');
+  upper = digital_task('upper', 'input', 'Dev1/port1/line4:7', 'port');
   one_output('write_digital_port', ports, uint8(hex2dec('5A')));
-  assert(read_port(upper, 1), uint32(hex2dec('50')));
+  assert(read_samples('read_digital_port', upper, 1), uint32(hex2dec('50')));
 end
 
 function timed_port_output_at_its_clock()
   simctl('clock', 'manual');
-  out = port_task('out', 'output', 'Dev1/port0', 'port');
+  out = digital_task('out', 'output', 'Dev1/port0', 'port');
   QatoDAQmx('configure_timing', out, 1000, false, uint64(4));
   one_output('write_digital_port', out, uint16([3; 12; 48; 192]));
-  in = port_task('in', 'input', 'Dev1/port1', 'port');
+  in = digital_task('in', 'input', 'Dev1/port1', 'port');
   QatoDAQmx('start_task', out);
   simctl('advance', 0.0015);  % sample 1
-  assert(read_port(in, 1), uint32(12));
+  assert(read_samples('read_digital_port', in, 1), uint32(12));
   simctl('advance', 0.001);  % sample 2
-  assert(read_port(in, 1), uint32(48));
+  assert(read_samples('read_digital_port', in, 1), uint32(48));
   simctl('advance', 1);  % a finite output holds its last sample
-  assert(read_port(in, 1), uint32(192));
+  assert(read_samples('read_digital_port', in, 1), uint32(192));
   assert(simctl('level', 'Dev1/port1/line7'), 1);
 end
 
 function port_reads_of_what_is_available()
-  in = port_task('in', 'input', 'Dev1/port1, Dev1/port2/line1:3', 'port');
+  in = digital_task('in', 'input', 'Dev1/port1, Dev1/port2/line1:3', 'port');
   simctl('clear_log');
   [x, n] = QatoDAQmx('read_digital_port', in, -1);
   assert(size(x), [0 2]);
@@ -98,7 +84,7 @@ function port_reads_of_what_is_available()
 end
 
 function port_refusals()
-  out = port_task('out', 'output', 'Dev1/port0, Dev1/port2', 'port');
+  out = digital_task('out', 'output', 'Dev1/port0, Dev1/port2', 'port');
   samples = 'Invalid samples: give a uint8, uint16 or uint32 matrix, one column per port channel';
   for bad = {[1 2], int32([1 2]), true(1, 2), {1, 2}, 'ab', uint64([1 2]), complex(uint8([1 2]), uint8([0 1]))}
     expect_error(@() one_output('write_digital_port', out, bad{1}), 'QatoDAQmx:param', samples);
@@ -107,19 +93,14 @@ function port_refusals()
                'Invalid samples: the matrix has fewer columns than the task has channels');
   expect_error(@() QatoDAQmx('create_digital_input_channel', out, 'Dev1/port1', 'ports'), 'QatoDAQmx:param', ...
                'Invalid grouping: give ''lines'' for a channel per line or ''port'' for one channel of all the lines');
-  expect_error(@() read_port(out, -2), 'QatoDAQmx:param');
+  expect_error(@() read_samples('read_digital_port', out, -2), 'QatoDAQmx:param');
   % A port task read as lines holds eight bytes a sample, not one: the
   % driver refuses the logical matrix's one byte a line.
-  in = port_task('in', 'input', 'Dev1/port1', 'port');
+  in = digital_task('in', 'input', 'Dev1/port1', 'port');
   err = expect_error(@() read_samples('read_digital', in, 1), 'QatoDAQmx:DAQerror');
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200077: ', 27), err.message);
   % Writing to an input task is the driver's to refuse.
   expect_error(@() one_output('write_digital_port', in, uint32(1)), 'QatoDAQmx:DAQerror');
-end
-
-function t = input_counter(name, counter, varargin)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx('create_counter_input_channel', t, counter, varargin{:});
 end
 
 function counter_measures_the_terminal_it_is_given()
@@ -142,7 +123,7 @@ end
 function counter_counts_edges_on_its_terminal()
   % PFI1 is port1/line1, looped from port0/line1: each rising edge written
   % there is counted by a counter routed to it.
-  out = port_task('out', 'output', 'Dev1/port0', 'port');
+  out = digital_task('out', 'output', 'Dev1/port0', 'port');
   counter = input_counter('count', 'Dev1/ctr0', 'edges', 'rising', 'PFI1');
   QatoDAQmx('start_task', counter);
   for value = uint8([2 0 2 0 2 3])
@@ -152,15 +133,10 @@ function counter_counts_edges_on_its_terminal()
   assert(x, 3);
 end
 
-function t = pulse_task(name, command, counter, varargin)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx(command, t, counter, varargin{:});
-end
-
 function pulse_output_on_a_terminal()
   % ctr2 drives PFI14 by default; routed to PFI9 its train is measured
   % there, and no longer at PFI14.
-  train = pulse_task('train', 'create_pulse_output_channel', 'Dev1/ctr2', 2000, 0.5, '/Dev1/PFI9');
+  train = counter_task('train', 'create_pulse_output_channel', 'Dev1/ctr2', 2000, 0.5, '/Dev1/PFI9');
   QatoDAQmx('configure_implicit_timing', train, true, uint64(1000));  % a train until it stops
   QatoDAQmx('start_task', train);
   here = input_counter('here', 'Dev1/ctr3', 'frequency', [10 1e5], '/Dev1/PFI9');
@@ -180,10 +156,10 @@ function pulse_channels_by_time_and_by_frequency()
   for k = 1:rows(forms)
     [command, arguments, expected] = forms{k, :};
     simctl('reset');
-    train = pulse_task('train', command, 'Dev1/ctr1', arguments{:});
+    train = counter_task('train', command, 'Dev1/ctr1', arguments{:});
     QatoDAQmx('configure_implicit_timing', train, true, uint64(1000));
     QatoDAQmx('start_task', train);
-    pulses = pulse_task('pulses', 'create_pulse_input_channel', 'Dev1/ctr0', [10 1e4]);
+    pulses = counter_task('pulses', 'create_pulse_input_channel', 'Dev1/ctr0', [10 1e4]);
     [x, n] = QatoDAQmx('read_counter_pulse', pulses, int32(3), 1);
     assert(class(x), 'double');
     assert(n, int32(3));

@@ -13,24 +13,6 @@ function tests = test_simulated_rig()
            @auto_start_read_takes_the_engine, @bad_environment_rig_reported_at_load};
 end
 
-function t = input_task(channel, rate, continuous, samples)
-  persistent made = 0;
-  made = made + 1;
-  t = QatoDAQmx('create_task', sprintf('in%d', made));
-  QatoDAQmx('create_input_channel', t, channel, [-10 10], false);
-  QatoDAQmx('configure_timing', t, rate, continuous, uint64(samples));
-end
-
-function data = read_some(t, count)
-  [data, ~] = QatoDAQmx('read', t, int32(count));
-end
-
-function assert_sine(column, k, first, rate)
-  s = (first:first + numel(column) - 1)';
-  difference = abs(column - sin(2 * pi * 10 * (k + 1) * s / rate));
-  assert(max(difference) <= 1e-3 && max(difference) > 0, 'channel %d is not its own sine', k);
-end
-
 function running = is_running(t)
   % A running task refuses new timing.
   try
@@ -59,7 +41,7 @@ function read_starts_an_untimed_task_on_demand()
 end
 
 function read_starts_a_finite_task_until_its_last_sample()
-  t = input_task('Dev1/ai0', 1000, false, 100);
+  t = input_task('', 'Dev1/ai0', 100);
   first = read_some(t, 60);
   assert(is_running(t));
   rest = read_some(t, 40);
@@ -70,7 +52,7 @@ function read_starts_a_finite_task_until_its_last_sample()
   assert(again, [first; rest]);
   assert_sine(again, 0, 0, 1000);
   % A read past the end of a task that was started stays an error.
-  s = input_task('Dev1/ai1', 1000, false, 10);
+  s = input_task('', 'Dev1/ai1', 10);
   QatoDAQmx('start_task', s);
   read_some(s, 10);
   err = expect_error(@() read_some(s, 1), 'QatoDAQmx:DAQerror');
@@ -78,7 +60,7 @@ function read_starts_a_finite_task_until_its_last_sample()
 end
 
 function read_starts_a_continuous_task_that_keeps_running()
-  t = input_task('Dev1/ai0', 1000, true, 100);
+  t = input_task('', 'Dev1/ai0', 100, 'continuous', true);
   a = read_some(t, 300);
   assert(is_running(t));
   b = read_some(t, 300);
@@ -97,7 +79,7 @@ function paced_read_waits_as_long_as_its_samples_need()
   for k = 1:rows(cases)
     [rate, count] = cases{k, :};
     wait = count * round(1e8 / rate) / 1e8;  % the wait of the first read
-    t = input_task('Dev1/ai0:1', rate, true, 10);
+    t = input_task('', 'Dev1/ai0:1', 10, 'rate', rate, 'continuous', true);
     QatoDAQmx('start_task', t);
     read_some(t, count);
     assert(abs(simctl('last_wait') - wait) < 1e-9, 'rate %g: waited %.12g s', rate, simctl('last_wait'));
@@ -113,7 +95,7 @@ function paced_read_waits_as_long_as_its_samples_need()
     QatoDAQmx('clear_task', t);
   end
   % A read that starts its task waits from that start.
-  t = input_task('Dev1/ai0', 1000, false, 250);
+  t = input_task('', 'Dev1/ai0', 250);
   data = read_some(t, 250);
   assert(simctl('last_wait'), 0.25);
   assert_sine(data, 0, 0, 1000);
@@ -122,7 +104,7 @@ end
 function paced_read_that_can_never_be_satisfied_fails_at_once()
   simctl('realtime', true);
   simctl('clock', 'manual');
-  t = input_task('Dev1/ai0', 10, false, 10);
+  t = input_task('', 'Dev1/ai0', 10, 'rate', 10);
   QatoDAQmx('start_task', t);
   read_some(t, 10);
   assert(simctl('last_wait'), 1);
@@ -131,7 +113,7 @@ function paced_read_that_can_never_be_satisfied_fails_at_once()
   assert(simctl('last_wait'), 0);
   QatoDAQmx('clear_task', t);  % frees Dev1's analog-input engine
   % A trigger that never comes.
-  ai = input_task('Dev1/ai1', 10, true, 10);
+  ai = input_task('', 'Dev1/ai1', 10, 'rate', 10, 'continuous', true);
   ao = QatoDAQmx('create_task', 'out');
   QatoDAQmx('create_output_channel', ao, 'Dev1/ao0', [-10 10]);
   QatoDAQmx('start_task', [ao ai]);  % ai waits for a start trigger of ao's, which has no inputs
@@ -144,7 +126,7 @@ function paced_read_takes_wall_clock_time()
   % The one check on the wall clock, a lower bound: 50 samples at 1 kS/s
   % take at least 50 ms.
   simctl('realtime', true);
-  t = input_task('Dev1/ai0', 1000, true, 100);
+  t = input_task('', 'Dev1/ai0', 100, 'continuous', true);
   started = tic();
   read_some(t, 50);
   assert(toc(started) >= 0.05);
@@ -156,7 +138,7 @@ function continuous_buffer_overflows()
   % is read, one sample more has overwritten the oldest.
   simctl('realtime', true);
   simctl('clock', 'manual');
-  t = input_task('Dev1/ai0', 1000, true, 1000);
+  t = input_task('', 'Dev1/ai0', 1000, 'continuous', true);
   QatoDAQmx('start_task', t);
   simctl('advance', 10);
   assert(size(read_some(t, 10000)), [10000 1]);
@@ -169,7 +151,7 @@ function continuous_buffer_overflows()
   assert(~isempty(strfind(err.message, 'Buffer Size: 10000')));
   QatoDAQmx('clear_task', t);  % frees Dev1's analog-input engine
   % A finite task holds all its samples, however late it is read.
-  f = input_task('Dev1/ai1', 1000, false, 20000);
+  f = input_task('', 'Dev1/ai1', 20000);
   QatoDAQmx('start_task', f);
   simctl('advance', 60);
   assert(size(read_some(f, 20000)), [20000 1]);
@@ -181,7 +163,7 @@ function read_larger_than_the_buffer_overflows_while_it_waits()
   % read waits, and the read fails then, 10.001 s in, as hardware does.
   simctl('realtime', true);
   simctl('clock', 'manual');
-  t = input_task('Dev1/ai0', 1000, true, 1000);
+  t = input_task('', 'Dev1/ai0', 1000, 'continuous', true);
   QatoDAQmx('start_task', t);
   err = expect_error(@() read_some(t, 25000), 'QatoDAQmx:DAQerror');
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200279: ', 27), err.message);
@@ -190,7 +172,7 @@ function read_larger_than_the_buffer_overflows_while_it_waits()
   % The failed task still holds the device's input engine until cleared.
   QatoDAQmx('clear_task', t);
   % A read of the whole buffer waits for it and is read.
-  t = input_task('Dev1/ai1', 1000, true, 1000);
+  t = input_task('', 'Dev1/ai1', 1000, 'continuous', true);
   QatoDAQmx('start_task', t);
   assert(size(read_some(t, 10000)), [10000 1]);
   assert(abs(simctl('last_wait') - 10) < 1e-9);
@@ -237,7 +219,7 @@ function buffer_size_follows_the_rate()
            true, 10001, 10, 100000; true, 1e6, 100, 100000; true, 1e6, 250000, 250000; false, 1e6, 7, 7};
   for k = 1:rows(cases)
     [continuous, rate, samples, buffer] = cases{k, :};
-    t = input_task('Dev1/ai0', rate, continuous, samples);
+    t = input_task('', 'Dev1/ai0', samples, 'rate', rate, 'continuous', continuous);
     assert(isequal(simctl('buffer_size', t), uint64(buffer)), 'rate %g, %d samples', rate, samples);
     QatoDAQmx('clear_task', t);
   end

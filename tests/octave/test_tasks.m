@@ -355,7 +355,7 @@ function lost_task_reserves_its_device_until_released()
                                     'The operation could not be completed as specified.']), err.message);
     assert(~isempty(strfind(err.message, 'Reserved By Task: script')), err.message);
     % A read that would start it is refused the same way.
-    expect_error(@() read_two(next, 10), 'QatoDAQmx:DAQerror');
+    expect_error(@() read_both(next, 10), 'QatoDAQmx:DAQerror');
     QatoDAQmx(release{1}, lost);
     QatoDAQmx('start_task', next);
     [data, n] = QatoDAQmx('read', next, 10);
@@ -366,10 +366,6 @@ function lost_task_reserves_its_device_until_released()
       QatoDAQmx('clear_task', lost);
     end
   end
-end
-
-function read_two(t, count)
-  [~, ~] = QatoDAQmx('read', t, count);
 end
 
 function t = failing_script()

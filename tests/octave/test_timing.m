@@ -4,16 +4,6 @@ function tests = test_timing()
            @driver_checks_rate, @multiplexed_device_shares_its_rate, @faults_at_each_task, @argument_refusals};
 end
 
-function t = input_task(name, channel)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx('create_input_channel', t, channel, [-10 10], false);
-end
-
-function t = output_task(name, channel)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx('create_output_channel', t, channel, [-10 10]);
-end
-
 function single_task()
   t = input_task('in', 'Dev1/ai0');
   simctl('clear_log');

@@ -7,28 +7,8 @@ function tests = test_transfer()
            @faults_at_each_call, @command_rows};
 end
 
-function t = input_task(channel, continuous, samples)
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, channel, [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, continuous, uint64(samples));
-  QatoDAQmx('start_task', t);
-end
-
-function t = output_task(channel, continuous, samples)
-  t = QatoDAQmx('create_task', 'out');
-  QatoDAQmx('create_output_channel', t, channel, [-10 10]);
-  QatoDAQmx('configure_timing', t, 1000, continuous, uint64(samples));
-end
-
-% The sine channel k of a device carries when nothing is looped back to it.
-function assert_sine(column, k, first)
-  s = (first:first + numel(column) - 1)';
-  difference = abs(column - sin(2 * pi * 10 * (k + 1) * s / 1000));
-  assert(max(difference) <= 1e-3 && max(difference) > 0, 'channel %d is not its own sine', k);
-end
-
 function finite_two_channel_acquisition()
-  t = input_task('Dev1/ai0:1', false, 1000);
+  t = input_task('in', 'Dev1/ai0:1', 1000, 'start', true);
   [data, count] = QatoDAQmx('read', t, int32(1000));
   assert(class(data), 'double');
   assert(size(data), [1000 2]);
@@ -39,7 +19,7 @@ function finite_two_channel_acquisition()
 end
 
 function columns_follow_channel_order()
-  t = input_task('Dev1/ai1, Dev1/ai0, Dev1/ai5', false, 50);
+  t = input_task('in', 'Dev1/ai1, Dev1/ai0, Dev1/ai5', 50, 'start', true);
   data = nan;
   [data, ~] = QatoDAQmx('read', t, int32(50));
   assert_sine(data(:, 1), 1, 0);
@@ -48,7 +28,7 @@ function columns_follow_channel_order()
 end
 
 function finite_chunks_then_past_end()
-  t = input_task('Dev1/ai0', false, 1000);
+  t = input_task('in', 'Dev1/ai0', 1000, 'start', true);
   [first, n1] = QatoDAQmx('read', t, int32(400));
   [second, n2] = QatoDAQmx('read', t, int32(600));
   assert([n1 n2], int32([400 600]));
@@ -57,20 +37,16 @@ function finite_chunks_then_past_end()
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200278: ', 27));
   % Asking for more than is left reads nothing.
   simctl('reset');
-  t = input_task('Dev1/ai0', false, 100);
+  t = input_task('in', 'Dev1/ai0', 100, 'start', true);
   expect_error(@() read_some(t, 101), 'QatoDAQmx:DAQerror');
   assert(size(read_some(t, 100)), [100 1]);
 end
 
-function data = read_some(t, count)
-  [data, ~] = QatoDAQmx('read', t, int32(count));
-end
-
 function continuous_chunks_without_gap()
-  t = input_task('Dev1/ai0:1', true, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100, 'continuous', true, 'start', true);
   whole = read_some(t, 2500);
   QatoDAQmx('clear_task', t);
-  t = input_task('Dev1/ai0:1', true, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100, 'continuous', true, 'start', true);
   chunks = [read_some(t, 300); read_some(t, 300); read_some(t, 1900)];
   assert(isequal(chunks, whole));
   assert_sine(chunks(:, 2), 1, 0);
@@ -78,7 +54,7 @@ function continuous_chunks_without_gap()
 end
 
 function read_count_zero()
-  t = input_task('Dev1/ai0:2', false, 100);
+  t = input_task('in', 'Dev1/ai0:2', 100, 'start', true);
   simctl('clear_log');
   [data, count] = QatoDAQmx('read', t, int32(0));
   assert(class(data), 'double');
@@ -96,7 +72,7 @@ function read_count_by_value()
            uint64(6), 6; 0, 0; uint8(255), 255};
   for k = 1:rows(cases)
     simctl('reset');
-    t = input_task('Dev1/ai0:1', true, 100);
+    t = input_task('in', 'Dev1/ai0:1', 100, 'continuous', true, 'start', true);
     [data, count] = QatoDAQmx('read', t, cases{k, 1});
     assert(isequal(size(data), [cases{k, 2} 2]), 'case %d', k);
     assert(count, int32(cases{k, 2}));
@@ -104,7 +80,7 @@ function read_count_by_value()
 end
 
 function generation()
-  t = output_task('Dev1/ao0:1', false, 100);
+  t = output_task('out', 'Dev1/ao0:1', 100);
   samples = [sin((1:100)' / 10), cos((1:100)' / 10)];
   simctl('clear_log');
   count = QatoDAQmx('write', t, samples);
@@ -120,13 +96,13 @@ function generation()
   QatoDAQmx('stop_task', t);
   QatoDAQmx('clear_task', t);
   % A buffered generation cannot start before it has its samples.
-  other = output_task('Dev1/ao0', false, 100);
+  other = output_task('out', 'Dev1/ao0', 100);
   err = expect_error(@() QatoDAQmx('start_task', other), 'QatoDAQmx:DAQerror');
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200462: ', 27));
 end
 
 function write_buffers_until_the_task_is_full()
-  t = output_task('Dev1/ao0', false, 100);
+  t = output_task('out', 'Dev1/ao0', 100);
   assert(QatoDAQmx('write', t, zeros(60, 1)), int32(60));
   assert(QatoDAQmx('write', t, ones(40, 1)), int32(40));
   assert(simctl('timing', t).samples_held, 100);
@@ -134,7 +110,7 @@ function write_buffers_until_the_task_is_full()
   assert(strncmp(err.message, 'QatoDAQmx: DAQmx: -200292: ', 27));
   % Samples outside the channel's range are the driver's error.
   simctl('reset');
-  t = output_task('Dev1/ao0', false, 100);
+  t = output_task('out', 'Dev1/ao0', 100);
   expect_error(@() write_some(t, [1; 11]), 'QatoDAQmx:DAQerror');
   assert(simctl('timing', t).samples_held, 0);
 end
@@ -149,7 +125,7 @@ function write_takes_rows_as_samples()
   % channels past the task's are not written, with a warning that says
   % how many columns were given, how many channels the task has, and that
   % samples go in rows and channels in columns.
-  t = output_task('Dev1/ao0', true, 10);
+  t = output_task('out', 'Dev1/ao0', 10, 'continuous', true);
   assert(QatoDAQmx('write', t, [1 2 3 4 5]), int32(1));
   expect_warning('QatoDAQmx:columns', ['The matrix has 5 columns but the task has 1 channels: samples go in ' ...
                                        'rows and channels in columns, so the columns past the task''s ' ...
@@ -164,7 +140,7 @@ function write_takes_rows_as_samples()
   assert(simctl('timing', t).samples_held, 11);
   % As many columns as channels: no warning.
   QatoDAQmx('clear_task', t);
-  two = output_task('Dev1/ao0:1', true, 10);
+  two = output_task('out', 'Dev1/ao0:1', 10, 'continuous', true);
   lastwarn('', '');
   assert(QatoDAQmx('write', two, zeros(4, 2)), int32(4));
   expect_warning('');
@@ -228,7 +204,7 @@ end
 
 % Ten samples of Dev1/ai0:1 from a fresh finite task at 1 kS/s.
 function data = read_loop()
-  t = input_task('Dev1/ai0:1', false, 10);
+  t = input_task('in', 'Dev1/ai0:1', 10, 'start', true);
   data = read_some(t, 10);
   QatoDAQmx('clear_task', t);
 end
@@ -255,7 +231,7 @@ function loopback_is_a_wire()
   simctl('realtime', true);
   simctl('clock', 'manual');
   ramp = (0:999)' / 100;
-  ao = output_task('Dev1/ao0', true, 1000);
+  ao = output_task('out', 'Dev1/ao0', 1000, 'continuous', true);
   write_some(ao, ramp);
   QatoDAQmx('start_task', ao);
   simctl('advance', 0.05);  % 50 samples out, the last of them 0.49 V
@@ -267,7 +243,7 @@ function loopback_is_a_wire()
   % Unpaced, a finite generation is over at once and holds its last sample.
   QatoDAQmx('clear_task', ao);
   simctl('realtime', false);
-  ao = output_task('Dev1/ao0', false, 100);
+  ao = output_task('out', 'Dev1/ao0', 100);
   write_some(ao, ramp(1:100));
   QatoDAQmx('start_task', ao);
   assert(read_loop()(:, 1), repmat(ramp(100), 10, 1));
@@ -291,7 +267,7 @@ function reads_never_wait()
 end
 
 function read_refusals()
-  t = input_task('Dev1/ai0:2', true, 100);
+  t = input_task('in', 'Dev1/ai0:2', 100, 'continuous', true, 'start', true);
   simctl('clear_log');
   count = ['Invalid sample count: give a whole number from 0 to 2147483647, or -1 for every sample available ' ...
            'now, such as 1000'];
@@ -337,7 +313,7 @@ function read_refusals()
 end
 
 function write_refusals()
-  t = output_task('Dev1/ao0:1', true, 100);
+  t = output_task('out', 'Dev1/ao0:1', 100, 'continuous', true);
   samples = 'Invalid samples: give a real double matrix, one column per channel';
   columns = 'Invalid samples: the matrix has fewer columns than the task has channels';
   % handle, samples, the refusal, the driver calls before it
@@ -382,12 +358,12 @@ function write_refusals()
 end
 
 function faults_at_each_call()
-  check_faults(@() input_task('Dev1/ai0:1', false, 100), @(t) QatoDAQmx('read', t, int32(10)), 2, ...
+  check_faults(@() input_task('in', 'Dev1/ai0:1', 100, 'start', true), @(t) QatoDAQmx('read', t, int32(10)), 2, ...
                {'DAQmxGetTaskNumChans', 'DAQmxReadAnalogF64'});
-  check_faults(@() output_task('Dev1/ao0:1', false, 100), @(t) QatoDAQmx('write', t, zeros(10, 2)), 1, ...
+  check_faults(@() output_task('out', 'Dev1/ao0:1', 100), @(t) QatoDAQmx('write', t, zeros(10, 2)), 1, ...
                {'DAQmxGetTaskNumChans', 'DAQmxWriteAnalogF64'});
   % After a warning the outputs hold what the driver put there.
-  t = input_task('Dev1/ai0:1', false, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100, 'start', true);
   simctl('inject', 'DAQmxReadAnalogF64', 1, 200010, 'after');
   [data, count] = QatoDAQmx('read', t, int32(10));
   expect_warning('QatoDAQmx:DAQwarning');

@@ -6,17 +6,6 @@ function tests = test_triggers()
            @pulse_train_start_fires_its_terminal, @level_never_crossed_waits, @none_disables, @trigger_refusals};
 end
 
-function x = read_some(t, count)
-  [x, ~] = QatoDAQmx('read', t, int32(count));
-end
-
-% A finite 1000 S/s task of Dev1's analog inputs, not started.
-function t = input_task(name, channels, samples)
-  t = QatoDAQmx('create_task', name);
-  QatoDAQmx('create_input_channel', t, channels, [-10 10], false);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(samples));
-end
-
 % The clean sine of Dev1/ai<k> at sample s, and the first sample from `from`
 % on at or past a level crossed with a slope (+1 rising, -1 falling).
 function v = sine(k, s)

@@ -4,39 +4,16 @@ function tests = test_waiting()
            @rate_the_device_runs_at, @waiting_for_a_trigger, @refusals, @command_rows};
 end
 
-function t = input_task(rate, continuous, samples)
-  t = QatoDAQmx('create_task', 'in');
-  QatoDAQmx('create_input_channel', t, 'Dev1/ai0:1', [-10 10], false);
-  QatoDAQmx('configure_timing', t, rate, continuous, uint64(samples));
-end
-
-function t = output_task(samples)
-  t = QatoDAQmx('create_task', 'out');
-  QatoDAQmx('create_output_channel', t, 'Dev1/ao0', [-10 10]);
-  QatoDAQmx('configure_timing', t, 1000, false, uint64(samples));
-end
-
-function read_both(varargin)
-  % read, whose two outputs a test does not look at.
-  [data, count] = QatoDAQmx('read', varargin{:});
-end
-
 function paced()
   simctl('realtime', true);
   simctl('clock', 'manual');
-end
-
-function err = daq_error(call, status)
-  err = expect_error(call, 'QatoDAQmx:DAQerror');
-  prefix = sprintf('QatoDAQmx: DAQmx: %d: ', status);
-  assert(strncmp(err.message, prefix, numel(prefix)), 'message "%s"', err.message);
 end
 
 function wait_and_done_without_pacing()
   % A task that does not run is done; a finite one is done as soon as it
   % starts; a continuous one never ends by itself and the wait fails at
   % once, with a limit or without.
-  finite = input_task(1000, false, 100);
+  finite = input_task('in', 'Dev1/ai0:1', 100);
   assert(QatoDAQmx('is_task_done', finite), true);
   QatoDAQmx('start_task', finite);
   simctl('clear_log');
@@ -46,7 +23,7 @@ function wait_and_done_without_pacing()
   expect_calls('DAQmxWaitUntilTaskDone', 'DAQmxIsTaskDone');
   assert(simctl('log'){1}, ['DAQmxWaitUntilTaskDone(' handle_text(finite) ', 10)']);
   QatoDAQmx('clear_task', finite);
-  continuous = input_task(1000, true, 100);
+  continuous = input_task('in', 'Dev1/ai0:1', 100, 'continuous', true);
   QatoDAQmx('start_task', continuous);
   assert(QatoDAQmx('is_task_done', continuous), false);
   for timeout = {-1, 5, 0}
@@ -60,7 +37,7 @@ function wait_and_done_with_pacing()
   % long as it waited: a finite task of 250 samples at 1000 S/s ends 0.25 s
   % after its start.
   paced();
-  t = input_task(1000, false, 250);
+  t = input_task('in', 'Dev1/ai0:1', 250);
   QatoDAQmx('start_task', t);
   assert(QatoDAQmx('is_task_done', t), false);
   daq_error(@() QatoDAQmx('wait_until_done', t, 0.1), -200560);
@@ -73,7 +50,7 @@ function wait_and_done_with_pacing()
   assert(simctl('last_wait'), 0);
   % A wait without a limit waits as long as the task needs.
   QatoDAQmx('clear_task', t);
-  t = input_task(1000, false, 400);
+  t = input_task('in', 'Dev1/ai0:1', 400);
   QatoDAQmx('start_task', t);
   QatoDAQmx('wait_until_done', t, -1);
   assert(abs(simctl('last_wait') - 0.4) < 1e-9);
@@ -81,7 +58,7 @@ function wait_and_done_with_pacing()
   assert(count, int32(400));
   % A continuous task waits out its timeout, or fails at once without one.
   QatoDAQmx('clear_task', t);
-  t = input_task(1000, true, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100, 'continuous', true);
   QatoDAQmx('start_task', t);
   daq_error(@() QatoDAQmx('wait_until_done', t, 0.2), -200560);
   assert(abs(simctl('last_wait') - 0.2) < 1e-9);
@@ -93,7 +70,7 @@ end
 function available_samples()
   % What a read would get at once: everything without pacing, what the
   % clock has made with it, nothing while the task does not run.
-  t = input_task(1000, false, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100);
   n = QatoDAQmx('get_available_samples', t);
   assert(class(n), 'double');
   assert(n, 0);
@@ -106,26 +83,26 @@ function available_samples()
   QatoDAQmx('clear_task', t);
   % A continuous task without pacing has its buffer full: at 1000 S/s,
   % 10,000 samples a channel (test_simulated_rig.m holds the rule).
-  t = input_task(1000, true, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100, 'continuous', true);
   QatoDAQmx('start_task', t);
   assert(QatoDAQmx('get_available_samples', t), 10000);
   QatoDAQmx('clear_task', t);
   paced();
-  t = input_task(1000, true, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100, 'continuous', true);
   QatoDAQmx('start_task', t);
   simctl('advance', 0.0505);
   assert(QatoDAQmx('get_available_samples', t), 50);
   read_both(t, int32(20));
   assert(QatoDAQmx('get_available_samples', t), 30);
   % An output task has nothing to read.
-  daq_error(@() one_output('get_available_samples', output_task(10)), -200452);
+  daq_error(@() one_output('get_available_samples', output_task('out', 'Dev1/ao0', 10)), -200452);
 end
 
 function read_every_sample_available()
   % read with -1 of a finite task asks what the acquisition holds and how
   % far the reads are, makes the matrix that size and reads exactly that
   % many; with none left it reads none.
-  t = input_task(1000, false, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100);
   QatoDAQmx('start_task', t);
   read_both(t, int32(40));
   simctl('clear_log');
@@ -151,7 +128,7 @@ function read_every_sample_available()
   % With pacing, what the clock has made; every class of -1 is taken.
   QatoDAQmx('clear_task', t);
   paced();
-  t = input_task(1000, true, 1000);
+  t = input_task('in', 'Dev1/ai0:1', 1000, 'continuous', true);
   QatoDAQmx('start_task', t);
   for minus_one = {-1, int32(-1), single(-1), int64(-1)}
     simctl('advance', 0.012);
@@ -195,7 +172,7 @@ function read_every_sample_of_a_task_not_running()
   % With too short a timeout, the driver's -200284 once it has passed.
   simctl('reset');
   paced();
-  t = input_task(1000, false, 500);
+  t = input_task('in', 'Dev1/ai0:1', 500);
   daq_error(@() read_both(t, -1, 0.2), -200284);
   assert(abs(simctl('last_wait') - 0.2) < 1e-9);
   % A counter's finite implicit timing: every measurement of it.
@@ -214,7 +191,7 @@ function read_timeouts()
   % that long and fails with -200284; a timeout of 0 takes only what is
   % there. Without pacing, samples that never come fail at once.
   paced();
-  t = input_task(1000, true, 1000);
+  t = input_task('in', 'Dev1/ai0:1', 1000, 'continuous', true);
   QatoDAQmx('start_task', t);
   err = daq_error(@() read_both(t, int32(500), 0.2), -200284);
   assert(~isempty(strfind(err.message, 'Some or all of the samples requested have not yet been acquired')));
@@ -230,14 +207,14 @@ function read_timeouts()
   assert(abs(simctl('last_wait') - 0.1) < 1e-9);
   % A task waiting for a start trigger that never comes waits out the timeout.
   QatoDAQmx('clear_task', t);
-  [ai, ao] = deal(input_task(1000, false, 10), output_task(10));
+  [ai, ao] = deal(input_task('in', 'Dev1/ai0:1', 10), output_task('out', 'Dev1/ao0', 10));
   one_output('write', ao, zeros(10, 1));
   QatoDAQmx('start_task', [ao ai]);  % ai now waits for ao's start trigger, which it has none of
   daq_error(@() read_both(ai, int32(10), 0.3), -200284);
   assert(abs(simctl('last_wait') - 0.3) < 1e-9);
   % Without pacing: past the end of a finite task fails at once.
   simctl('reset');
-  t = input_task(1000, false, 100);
+  t = input_task('in', 'Dev1/ai0:1', 100);
   QatoDAQmx('start_task', t);
   daq_error(@() read_both(t, int32(150), 10), -200278);
   [data, count] = QatoDAQmx('read', t, int32(100), 0);
@@ -248,7 +225,7 @@ function write_timeouts()
   % With pacing, a write that finds no room waits out its timeout and fails
   % with -200292; without a limit it fails at once, never hangs.
   paced();
-  t = output_task(100);
+  t = output_task('out', 'Dev1/ao0', 100);
   assert(QatoDAQmx('write', t, zeros(100, 1), 0), int32(100));
   err = daq_error(@() one_output('write', t, zeros(10, 1), 0.3), -200292);
   assert(abs(simctl('last_wait') - 0.3) < 1e-9);
@@ -261,8 +238,8 @@ end
 function timeouts_reach_the_driver_bit_exact()
   % Each timeout reaches its driver call as the double given; -1, Inf and a
   % left-out timeout all wait without a limit.
-  t = input_task(1000, true, 1000);
-  o = output_task(1000);
+  t = input_task('in', 'Dev1/ai0:1', 1000, 'continuous', true);
+  o = output_task('out', 'Dev1/ao0', 1000);
   QatoDAQmx('start_task', t);
   h = handle_text(t);
   cases = {{0.1}, '0.10000000000000001'; {1/3}, '0.33333333333333331'; {0}, '0'; {int32(7)}, '7'; ...
@@ -301,7 +278,7 @@ function waiting_for_a_trigger()
     simctl('reset');
     simctl('realtime', pacing);
     simctl('clock', 'manual');
-    t = input_task(1000, false, 100);
+    t = input_task('in', 'Dev1/ai0:1', 100);
     if strcmp(trigger, 'start')
       QatoDAQmx('configure_start_trigger', t, 'digital', '/Dev1/PFI0', 'rising');
     else
@@ -329,7 +306,7 @@ function rate_the_device_runs_at()
   for k = 1:rows(cases)
     [asked, runs] = cases{k, :};
     simctl('reset');
-    t = input_task(asked, false, 2000);
+    t = input_task('in', 'Dev1/ai0:1', 2000, 'rate', asked);
     simctl('clear_log');
     rate = QatoDAQmx('get_sample_clock_rate', t);
     assert(class(rate), 'double');
@@ -337,7 +314,7 @@ function rate_the_device_runs_at()
     expect_calls('DAQmxGetSampClkRate');
   end
   simctl('reset');
-  t = input_task(1234.5678, false, 2000);
+  t = input_task('in', 'Dev1/ai0:1', 2000, 'rate', 1234.5678);
   assert(round(QatoDAQmx('get_sample_clock_rate', t) * 1e4) / 1e4, 1234.5679);
   % Pacing follows it: 2000 samples take 2000 * 81000 / 1e8 = 1.62 s.
   paced();
@@ -352,8 +329,8 @@ end
 
 function refusals()
   % Bad timeouts and counts are refused before any driver call.
-  t = input_task(1000, false, 100);
-  o = output_task(10);
+  t = input_task('in', 'Dev1/ai0:1', 100);
+  o = output_task('out', 'Dev1/ao0', 10);
   timeout_text = 'Invalid timeout: give the seconds to wait, 0 or more, or -1 to wait without a limit, such as 10';
   bad_timeouts = {-2, -0.5, -Inf, NaN, 'a', {}, [], 1 + 2i, sparse(1), struct(), @sin};
   calls = {@(x) read_both(t, int32(1), x), @(x) one_output('write', o, zeros(1, 1), x), ...
