@@ -1,7 +1,6 @@
 // The gateway's messages byte for byte, and the reports of driver statuses.
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -60,11 +59,18 @@ TEST(CommandTable, EachHandlerIsNamedForItsCommand) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string source = text.str();
-    const std::regex row(R"re(\{"(\w*)", (\w+), [0-9]+, [0-9]+, [0-9]+\},)re");
+    // Each row is a line `{"name", handler, nlhs, nrhs, optional},`.
     int rows = 0;
-    for (std::sregex_iterator it(source.begin(), source.end(), row), end; it != end; ++it) {
-        const std::string name = (*it)[1].str();
-        const std::string handler = (*it)[2].str();
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t open = line.find("{\"");
+        std::size_t close = open == std::string::npos ? open : line.find("\", ", open + 2);
+        if (close == std::string::npos || line.compare(line.size() - 2, 2, "},") != 0) {
+            continue;
+        }
+        const std::string name = line.substr(open + 2, close - open - 2);
+        std::size_t end = line.find(',', close + 3);
+        const std::string handler = line.substr(close + 3, end - close - 3);
         if (handler == "nullptr") {
             continue;
         }
