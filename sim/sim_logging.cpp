@@ -1,5 +1,5 @@
 // Simulated logging of an analog input task to TDMS files: when samples go
-// to a file, which samples and which file. The bytes are sim_tdms.cpp's.
+// to a file, which samples and which file. The bytes are tdms/tdms.cpp's.
 //
 // In 'log' mode the task writes what its clock has made whenever the
 // driver is asked about it (is it done, a wait until it is, the samples
@@ -36,7 +36,7 @@
 #endif
 
 #include "sim_internal.h"
-#include "sim_tdms.h"
+#include "tdms.h"
 
 namespace sim {
 namespace {

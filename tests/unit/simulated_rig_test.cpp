@@ -184,12 +184,15 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
         EXPECT_STRNE(text, "Warning code could not be found.") << status;
         EXPECT_GT(std::strlen(text), 10u) << status;
     }
-    // What the simulation fails with is always a named status.
+    // What the simulation fails with is always a named status, in every
+    // source of every folder under sim/.
+    int scanned = 0;
     for (const std::filesystem::directory_entry &file :
-         std::filesystem::directory_iterator(std::string(QATODAQMX_SOURCE_DIR) + "/sim")) {
+         std::filesystem::recursive_directory_iterator(std::string(QATODAQMX_SOURCE_DIR) + "/sim")) {
         if (file.path().extension() != ".cpp") {
             continue;
         }
+        ++scanned;
         std::ifstream in(file.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -208,6 +211,7 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
             }
         }
     }
+    EXPECT_GT(scanned, 0) << "no source found under " << QATODAQMX_SOURCE_DIR << "/sim";
 }
 
 // The built-in rig is a kept copy of its file (sim/sim_builtin_rig.cpp).

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_tdms.h"
+#include "tdms.h"
 
 namespace sim {
 namespace {

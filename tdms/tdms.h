@@ -1,4 +1,4 @@
-// The TDMS bytes the simulated driver logs (sim_tdms.cpp).
+// The TDMS bytes the simulated driver logs (tdms.cpp).
 #ifndef DAQMX_SIM_TDMS_H
 #define DAQMX_SIM_TDMS_H
 
