@@ -103,8 +103,8 @@ function folder = build_qatodaqmx(driver_library, folder)
     delete(header);
     rmdir(generated);
     if simulated
-      build_octave_mex('simctl', {fullfile(root, 'sim', 'octave', 'simctl.cpp')}, driver_library, folder, ...
-                       {['-I' fullfile(root, 'sim', 'include')]});
+      build_octave_mex('simctl', {fullfile(root, 'sim', 'control', 'simctl.cpp')}, driver_library, folder, ...
+                       {['-I' fullfile(root, 'sim', 'control')]});
     end
   else
     build_matlab_mex(sources, driver_library, folder);
@@ -162,11 +162,11 @@ function library = build_simulated_driver(root, folder, octave)
   % Builds the simulated driver from every source under sim/ but simctl's
   % (sim/control/), with the TDMS format's (tdms/), as a shared library in
   % folder and returns its path.
-  sources = [sources_under(fullfile(root, 'sim'), {'control', 'octave'}), files_of(fullfile(root, 'tdms'), '*.cpp')];
+  sources = [sources_under(fullfile(root, 'sim'), {'control'}), files_of(fullfile(root, 'tdms'), '*.cpp')];
   if isempty(sources)
     error('build_qatodaqmx:sources', 'No simulation sources found under %s', fullfile(root, 'sim'));
   end
-  includes = {fullfile(root, 'sim', 'include'), fullfile(root, 'tdms')};
+  includes = {fullfile(root, 'sim', 'control'), fullfile(root, 'tdms')};
   if ispc
     library = fullfile(folder, 'daqmx_sim.dll');
   elseif ismac

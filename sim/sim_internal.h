@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "include/daqmx_sim.h"
+#include "control/daqmx_sim.h"
 #include "sim_driver.h"
 
 // Format checks of the printf-style helpers: MinGW's C++ library formats
