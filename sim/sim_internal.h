@@ -711,7 +711,7 @@ void use_rig_file(const char *path);
 // Keeps the error of a rig that failed to load (0 for a good rig) for every
 // later driver call.
 void set_rig_error(int32 status, const std::string &text);
-// The built-in rig, as its file sim/rigs/builtin.json holds it.
+// The built-in rig, as its file sim/rig/builtin.json holds it.
 extern const char *const BUILTIN_RIG;
 
 }  // namespace sim

@@ -99,7 +99,7 @@ int32_t simctl_use_rig(const char *path);
  * text may be NULL. */
 int32_t simctl_rig_error(char *text, uint32_t size);
 
-/* The text of the built-in rig, which sim/rigs/builtin.json holds too. */
+/* The text of the built-in rig, which sim/rig/builtin.json holds too. */
 const char *simctl_builtin_rig(void);
 
 /* Real-time pacing: on, a running task makes its samples at its rate in

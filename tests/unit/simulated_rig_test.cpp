@@ -214,12 +214,12 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
     EXPECT_GT(scanned, 0) << "no source found under " << QATODAQMX_SOURCE_DIR << "/sim";
 }
 
-// The built-in rig is a kept copy of its file (sim/sim_builtin_rig.cpp).
+// The built-in rig is a kept copy of its file (sim/rig/builtin_rig.cpp).
 TEST(SimulatedRig, BuiltinRigIsItsFile) {
-    const std::string file = source("sim/rigs/builtin.json");
-    ASSERT_FALSE(file.empty()) << "sim/rigs/builtin.json was not read";
+    const std::string file = source("sim/rig/builtin.json");
+    ASSERT_FALSE(file.empty()) << "sim/rig/builtin.json was not read";
     EXPECT_TRUE(file == simctl_builtin_rig())
-        << "sim/sim_builtin_rig.cpp is not sim/rigs/builtin.json; refresh it: python3 scripts/refresh_builtin_rig.py";
+        << "sim/rig/builtin_rig.cpp is not sim/rig/builtin.json; refresh it: python3 scripts/refresh_builtin_rig.py";
 }
 
 // Faults go only into functions the simulation exports: exactly those that

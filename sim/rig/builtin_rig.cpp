@@ -1,9 +1,9 @@
-// The built-in rig: a kept copy of sim/rigs/builtin.json, as a raw string so
+// The built-in rig: a kept copy of sim/rig/builtin.json, as a raw string so
 // that the simulation builds from its sources alone, with no step that turns
 // the file into code. Edit the JSON file, then refresh this copy with
 //   python3 scripts/refresh_builtin_rig.py
 // The unit test SimulatedRig.BuiltinRigIsItsFile holds the two equal.
-#include "sim_internal.h"
+#include "../sim_internal.h"
 
 namespace sim {
 

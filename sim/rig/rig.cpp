@@ -72,7 +72,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_internal.h"
+#include "../sim_internal.h"
 
 namespace sim {
 namespace {
