@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim_internal.h"
+#include "../sim_internal.h"
 
 namespace sim {
 namespace {
