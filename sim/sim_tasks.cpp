@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_internal.h"
+#include "model/model.h"
 
 namespace sim {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "sim_internal.h"
+#include "model/model.h"
 
 namespace sim {
 namespace {

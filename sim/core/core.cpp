@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "../sim_internal.h"
+#include "../model/model.h"
 
 namespace sim {
 namespace {

@@ -3,7 +3,7 @@
 // the file into code. Edit the JSON file, then refresh this copy with
 //   python3 scripts/refresh_builtin_rig.py
 // The unit test SimulatedRig.BuiltinRigIsItsFile holds the two equal.
-#include "../sim_internal.h"
+#include "../model/model.h"
 
 namespace sim {
 

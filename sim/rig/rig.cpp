@@ -56,7 +56,7 @@
 // amperes; "current_output": true that its outputs give current. A list
 // "sensors": [{"channel": "Mod1/ai0", "value": 80, "amplitude": 0,
 // "frequency": 0, "noise": 0}] sets the sensor an input channel reads, each
-// number in the channel's units and each optional (sim_sensors.cpp).
+// number in the channel's units and each optional (model/sensors.cpp).
 //
 // A rig file holds at most 1 MiB. It is loaded whole or not at all: at its
 // first problem the inventory is left empty and every driver call fails with
@@ -72,7 +72,7 @@
 #include <string>
 #include <vector>
 
-#include "../sim_internal.h"
+#include "../model/model.h"
 
 namespace sim {
 namespace {

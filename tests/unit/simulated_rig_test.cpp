@@ -166,7 +166,7 @@ std::vector<std::pair<std::string, std::string>> identifiers(const std::string &
 // Every status the simulation returns is one of its named statuses, and
 // each has the driver's text: DAQmxGetErrorString knows it.
 TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
-    const std::string names = source("sim/sim_internal.h");
+    const std::string names = source("sim/model/model.h");
     std::set<std::string> named;
     std::vector<sim::int32> statuses;
     for (const char *prefix : {"ERR_", "WARN_"}) {

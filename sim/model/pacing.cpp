@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "sim_internal.h"
+#include "model.h"
 
 namespace sim {
 namespace {

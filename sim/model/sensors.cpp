@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_internal.h"
+#include "model.h"
 
 namespace sim {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "control/daqmx_sim.h"
-#include "sim_driver.h"
+#include "../control/daqmx_sim.h"
+#include "../sim_driver.h"
 
 // Format checks of the printf-style helpers: MinGW's C++ library formats
 // as GNU's does, which its default check does not know.
@@ -116,7 +116,7 @@ bool same_name(const std::string &a, const char *b);  // device names ignore let
 // The signal of a sensor wired to an input channel, in the channel's units:
 // a value, a sine of an amplitude and a frequency about it, and noise of up
 // to a peak either side. NaN: the default of the channel's measurement type
-// (sim_sensors.cpp).
+// (sensors.cpp).
 struct SensorSetting {
     double value = NAN;
     double amplitude = NAN;
@@ -244,7 +244,7 @@ struct AnalogPart {
     int32 cold_junction = 0;
     double cold_junction_value = 0.0;
     double sensitivity = 0.0;
-    SensorSetting sensor;  // the signal, every field given (sim_sensors.cpp)
+    SensorSetting sensor;  // the signal, every field given (sensors.cpp)
     // A custom scale's name and its line: samples are slope * x + intercept.
     std::string scale;
     double scale_slope = 1.0;
@@ -254,7 +254,7 @@ struct AnalogPart {
     int32 excitation_kind = val::None;
     int32 excitation_source = val::None;
     double excitation_value = 0.0;
-    // The signal's tables for the rate they were made at (sim_signals.cpp).
+    // The signal's tables for the rate they were made at (signals.cpp).
     double table_rate = 0.0;
     std::vector<double> sine_table;
     std::uint32_t noise_offset = 0;
@@ -473,7 +473,7 @@ struct AnalogRequest {
 // Adds the analog channels of a physical channel list to the task: 0 or the
 // driver's error, after which the task is unchanged. The device must
 // measure (or generate) the request's measurement type, and hold its range
-// (sim_sensors.cpp says the range of each type).
+// (sensors.cpp says the range of each type).
 int32 add_analog_channels(TaskHandle handle, const char *physical, const char *name, const AnalogRequest &request);
 
 // The units of a channel creation: its own (*analog's units become them), or

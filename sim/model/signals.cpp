@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sim_internal.h"
+#include "model.h"
 
 namespace sim {
 namespace {
