@@ -292,7 +292,7 @@ struct Channel {
     bool output = false;
     int index = 0;         // ai<index>, ao<index> or ctr<index>
     int32 type = val::AI;  // the channel type: AI, AO, DI, DO, CI or CO
-    // The terminal's node on its device (sim_digital.cpp): a digital line's,
+    // The terminal's node on its device (driver/digital.cpp): a digital line's,
     // or a counter's source or output.
     int node = -1;
     double min = 0.0;  // the range, in the channel's units
@@ -308,7 +308,7 @@ enum class TaskState { Created, Armed, Running, Stopped };
 enum class TriggerKind { None, Digital, Analog };
 struct Trigger {
     TriggerKind kind = TriggerKind::None;
-    int device = -1;  // a digital trigger's terminal: device and node (sim_digital.cpp)
+    int device = -1;  // a digital trigger's terminal: device and node (driver/digital.cpp)
     int node = -1;
     std::string channel;  // an analog trigger's source: a channel of the task
     int32 edge = val::Rising;
@@ -317,7 +317,7 @@ struct Trigger {
 };
 
 // Logging to a TDMS file, as DAQmxConfigureLogging sets it
-// (sim_logging.cpp).
+// (driver/logging.cpp).
 struct Logging {
     int32 mode = val::Off;
     int32 operation = val::OpenOrCreate;
@@ -352,7 +352,7 @@ struct Task {
     // Start trigger: the device whose ai/StartTrigger starts this task, -1 for none.
     int trigger_device = -1;
     // A start trigger on a terminal or on an analog level, and a reference
-    // trigger (sim_triggers.cpp).
+    // trigger (driver/triggers.cpp).
     Trigger start_trigger;
     Trigger reference_trigger;
     // The first sample a read returns, counted from the start of the clock:
@@ -387,7 +387,7 @@ struct Task {
     std::vector<std::uint64_t> looped_outputs;
 
     // How reads take their samples, as the read attributes set it
-    // (sim_attributes.cpp): the channels they read (empty: every channel),
+    // (driver/attributes.cpp): the channels they read (empty: every channel),
     // where they begin, and whether a full buffer overwrites unread samples.
     std::string read_channels;
     int32 read_relative_to = val::CurrReadPos;
@@ -527,7 +527,7 @@ std::vector<std::uint64_t> task_ids();
 // own start trigger.
 void trigger_start(std::uint64_t id, Task &task);
 
-// ---- Digital lines, terminals and counters (sim_digital.cpp, sim_counters.cpp)
+// ---- Digital lines, terminals and counters (driver/digital.cpp, driver/counters.cpp)
 // A square wave at a terminal: a signal of the rig, or a running pulse
 // train. Times in the pacing clock's nanoseconds.
 struct Wave {
@@ -654,7 +654,7 @@ int32 read_analog(std::uint64_t id, Task &task, int32 count, double timeout, boo
 // Whether a task's channels are of a type: val::AI, AO, DI, DO, CI or CO.
 bool task_type_is(const Task &task, int32 type);
 
-// ---- Logging (sim_logging.cpp) ----------------------------------------
+// ---- Logging (driver/logging.cpp) ----------------------------------------
 // The error of a read of a task that logs without reads; 0 for any other.
 int32 check_logging_read(const Task &task);
 // Where rows made for a read or a log are: in values, which holds count

@@ -1,4 +1,4 @@
-"""The simulation's attribute table (sim/sim_attributes.cpp) against the
+"""The simulation's attribute table (sim/driver/attributes.cpp) against the
 vendor's package: every row's number is one the package reads, with the
 same generic function and the same type, under a name that fits the row's.
 Both sides are read at test time, so a new row is checked as it is added.
@@ -13,7 +13,7 @@ from simulation import SimTestCase
 
 from nidaqmx.constants import AcquisitionType
 
-TABLE = os.path.join(simulation.ROOT, "sim", "sim_attributes.cpp")
+TABLE = os.path.join(simulation.ROOT, "sim", "driver", "attributes.cpp")
 PACKAGE = os.path.join(simulation.PACKAGE, "nidaqmx")
 
 # A row of the table: {Scope::Timing, 0x1310, "DAQmx_SampQuant_SampPerChan", Type::UInt64, ...

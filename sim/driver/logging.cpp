@@ -35,7 +35,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "model/model.h"
+#include "../model/model.h"
 #include "tdms.h"
 
 namespace sim {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/model.h"
+#include "../model/model.h"
 
 namespace sim {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "model/model.h"
+#include "../model/model.h"
 
 namespace sim {
 namespace {
