@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../model/model.h"
+#include "../model/physical_channels.h"
 
 namespace sim {
 namespace {
@@ -176,26 +177,6 @@ int32 sample_clock_only(const Subject &s, const char *name) {
 }
 
 // ---- Devices -------------------------------------------------------------
-// "Dev1/ai0, Dev1/ai1, ...": count names prefix0 onwards.
-std::string numbered(const Device &device, const char *prefix, int32 count) {
-    std::string list;
-    for (int32 i = 0; i < count; ++i) {
-        list += (list.empty() ? "" : ", ") + device.name + "/" + prefix + std::to_string(i);
-    }
-    return list;
-}
-
-std::string device_lines(const Device &device) {
-    std::string list;
-    for (std::size_t port = 0; port < device.port_lines.size(); ++port) {
-        for (int line = 0; line < device.port_lines[port]; ++line) {
-            list += (list.empty() ? "" : ", ") + device.name + "/port" + std::to_string(port) + "/line" +
-                    std::to_string(line);
-        }
-    }
-    return list;
-}
-
 // A rate of the device's analog inputs or outputs: none without such channels.
 int32 device_rate(const Subject &s, bool output, double rate, const char *name, Value *v) {
     if ((output ? s.device->ao_count : s.device->ai_count) == 0) {
@@ -446,20 +427,20 @@ const Attribute attributes[] = {
 
     // Device capabilities: what DAQmxGetDevAIPhysicalChans and its kin give.
     {Scope::Device, 0x231E, "DAQmx_Dev_AI_PhysicalChans", Type::Text,
-     [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ai", s.device->ai_count), v); }, nullptr,
+     [](const Subject &s, Value *v) { return text_of(ai_channel_names(*s.device), v); }, nullptr,
      nullptr},
     {Scope::Device, 0x231F, "DAQmx_Dev_AO_PhysicalChans", Type::Text,
-     [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ao", s.device->ao_count), v); }, nullptr,
+     [](const Subject &s, Value *v) { return text_of(ao_channel_names(*s.device), v); }, nullptr,
      nullptr},
     {Scope::Device, 0x2320, "DAQmx_Dev_DI_Lines", Type::Text,
-     [](const Subject &s, Value *v) { return text_of(device_lines(*s.device), v); }, nullptr, nullptr},
+     [](const Subject &s, Value *v) { return text_of(line_names(*s.device), v); }, nullptr, nullptr},
     {Scope::Device, 0x2322, "DAQmx_Dev_DO_Lines", Type::Text,
-     [](const Subject &s, Value *v) { return text_of(device_lines(*s.device), v); }, nullptr, nullptr},
+     [](const Subject &s, Value *v) { return text_of(line_names(*s.device), v); }, nullptr, nullptr},
     {Scope::Device, 0x2324, "DAQmx_Dev_CI_PhysicalChans", Type::Text,
-     [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ctr", s.device->counter_count), v); },
+     [](const Subject &s, Value *v) { return text_of(counter_names(*s.device), v); },
      nullptr, nullptr},
     {Scope::Device, 0x2325, "DAQmx_Dev_CO_PhysicalChans", Type::Text,
-     [](const Subject &s, Value *v) { return text_of(numbered(*s.device, "ctr", s.device->counter_count), v); },
+     [](const Subject &s, Value *v) { return text_of(counter_names(*s.device), v); },
      nullptr, nullptr},
     {Scope::Device, 0x2FD2, "DAQmx_Dev_AI_SupportedMeasTypes", Type::Int32Array,
      [](const Subject &s, Value *v) {

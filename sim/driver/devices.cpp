@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../model/model.h"
+#include "../model/physical_channels.h"
 
 namespace sim {
 namespace {
@@ -71,31 +72,7 @@ int32 network_device(const char *name, Device **device) {
     return status;
 }
 
-// "Dev1/ai0, Dev1/ai1, ...": count channels named prefix0 onwards.
-std::string numbered(const Device &device, const char *prefix, int32 count) {
-    std::string list;
-    for (int32 i = 0; i < count; ++i) {
-        list += (list.empty() ? "" : ", ") + device.name + "/" + prefix + std::to_string(i);
-    }
-    return list;
-}
-
 std::string product_type(const Device &device) { return device.product_type; }
-std::string ai_channels(const Device &device) { return numbered(device, "ai", device.ai_count); }
-std::string ao_channels(const Device &device) { return numbered(device, "ao", device.ao_count); }
-std::string counters(const Device &device) { return numbered(device, "ctr", device.counter_count); }
-
-// "Dev1/port0/line0, ...": every line of every port.
-std::string lines(const Device &device) {
-    std::string list;
-    for (std::size_t port = 0; port < device.port_lines.size(); ++port) {
-        for (int line = 0; line < device.port_lines[port]; ++line) {
-            list += (list.empty() ? "" : ", ") + device.name + "/port" + std::to_string(port) + "/line" +
-                    std::to_string(line);
-        }
-    }
-    return list;
-}
 
 // The shape of the text queries: the name lists and the product type.
 int32 list_property(const char *function, const char *device, char *data, uInt32 size,
@@ -430,27 +407,27 @@ int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property("DAQmxGetDevAIPhysicalChans", device, data, bufferSize, ai_channels);
+    return list_property("DAQmxGetDevAIPhysicalChans", device, data, bufferSize, ai_channel_names);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAOPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property("DAQmxGetDevAOPhysicalChans", device, data, bufferSize, ao_channels);
+    return list_property("DAQmxGetDevAOPhysicalChans", device, data, bufferSize, ao_channel_names);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevDILines(const char device[], char *data, uInt32 bufferSize) {
-    return list_property("DAQmxGetDevDILines", device, data, bufferSize, lines);
+    return list_property("DAQmxGetDevDILines", device, data, bufferSize, line_names);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevDOLines(const char device[], char *data, uInt32 bufferSize) {
-    return list_property("DAQmxGetDevDOLines", device, data, bufferSize, lines);
+    return list_property("DAQmxGetDevDOLines", device, data, bufferSize, line_names);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevCIPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property("DAQmxGetDevCIPhysicalChans", device, data, bufferSize, counters);
+    return list_property("DAQmxGetDevCIPhysicalChans", device, data, bufferSize, counter_names);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevCOPhysicalChans(const char device[], char *data, uInt32 bufferSize) {
-    return list_property("DAQmxGetDevCOPhysicalChans", device, data, bufferSize, counters);
+    return list_property("DAQmxGetDevCOPhysicalChans", device, data, bufferSize, counter_names);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAIVoltageRngs(const char device[], float64 *data, uInt32 arraySizeInElements) {
