@@ -136,184 +136,18 @@ struct StatusText {
     const char *text;
 };
 
+// The driver's text of each status (statuses.h).
 const StatusText status_texts[] = {
-    // The driver's text for its AttributeNotSupportedInTaskContext; what the
-    // simulation does not do says so in the extended text.
-    {ERR_NOT_SUPPORTED, "Specified property is not supported by the device or is not applicable to the task."},
-    {ERR_DEVICE_INVALID, "Device identifier is invalid."},
-    {ERR_TASK_INVALID, "Task specified is invalid or does not exist."},
-    {ERR_TASK_NAME_CONFLICT, "Task cannot be created, because a task with this name already exists."},
-    {ERR_PHYS_CHAN_INVALID, "Physical channel specified does not exist on this device."},
-    {ERR_VALUE_INVALID, "Requested value is not a supported value for this property."},
-    {ERR_NO_CHANNELS, "Task contains no channels."},
-    {ERR_READ_PAST_END,
-     "Attempted to read samples that are no longer available or past the end of a finite acquisition."},
-    {ERR_SAMPLES_OVERWRITTEN,
-     "Attempted to read samples that are no longer available. The requested sample was previously available, "
-     "but has since been overwritten."},
-    {ERR_RIG_INVALID, "The simulated rig could not be loaded from its rig file."},
-    {ERR_TERMINAL_INVALID, "Source terminal to be routed could not be found on the device."},
-    {ERR_BUFFER_TOO_SMALL, "Buffer is too small to fit the string."},
-    {ERR_NOT_NETWORK_DEVICE, "Device is not a network device."},
-    {ERR_RESERVED_ELSEWHERE, "Device is reserved by another host."},
-    {ERR_NOT_RESERVED, "Device is not reserved by this host."},
-    {ERR_NOT_A_CHASSIS, "Specified property is not supported by the device or is not applicable to the task."},
-    {ERR_RANGE_INVALID, "Minimum is greater than maximum, or the range is not supported by the device."},
-    {ERR_RATE_INVALID, "Sample rate is too high for the number of channels specified."},
-    {ERR_WRITE_TOO_LONG, "Samples written exceed the buffer the task holds."},
-    {ERR_NO_SAMPLES_WRITTEN, "No samples have been written to the output buffer before the start."},
-    {ERR_CHANNEL_NOT_IN_TASK, "Specified channel is not in the task."},
-    {ERR_RESOURCE_RESERVED, "The specified resource is reserved. The operation could not be completed as specified."},
-    {ERR_POSITION_INVALID,
-     "Attempted to read a sample beyond the final sample acquired. The acquisition has stopped, therefore the sample "
-     "specified by the combination of position and offset will never be available."},
-    {ERR_SAMPLES_NOT_YET_AVAILABLE,
-     "Some or all of the samples requested have not yet been acquired. To wait for the samples to become "
-     "available use a longer read timeout or read later in your program."},
-    {ERR_WAIT_NOT_DONE, "Wait Until Done did not indicate that the task was done within the specified timeout."},
-    {ERR_ANALOG_SOURCE_INVALID, "An analog trigger source must be an analog input channel of the task."},
-    {ERR_OPERATION_TIMED_OUT, "Specified operation did not complete, because the specified timeout expired."},
-    {ERR_READ_LOG_ONLY,
-     "You cannot read data when the logging mode is set to Log. Set the logging mode to Log and Read to read data "
-     "as it is logged."},
-    {ERR_FILE_PATH_INVALID, "The file path specified is invalid: its folder or the file does not exist."},
-    {ERR_FILE_WRITE_PROTECTED, "The file specified is write-protected or cannot be opened for writing."},
-    {ERR_FILE_NOT_TDMS, "The file specified is not a TDMS file, or its version is not supported."},
-    {ERR_FILE_IO, "A file input or output error occurred."},
-    {ERR_DISK_FULL, "The disk is full: the file cannot take the samples."},
-    {ERR_LOGGING_OUTPUT_TASK, "Logging is not supported on output tasks."},
-    {ERR_LOGGING_MEASUREMENT, "Logging is not supported for the measurement type of the task."},
-    {ERR_MEASUREMENT_INVALID,
-     "Selected physical channel does not support the measurement type required by the virtual channel you are "
-     "creating."},
-    {ERR_SCALE_UNKNOWN, "Custom scale specified does not exist."},
-    {ERR_SCALE_NAME_USED, "Custom scale name specified is already used."},
-    {ERR_UNITS_NOT_FROM_SCALE, "A custom scale is named, but the units are not those of a custom scale."},
-    {WARN_SAMPLES_STOPPED, "Finite acquisition or generation has been stopped before the requested number of samples."},
+#define SIM_STATUS(name, number, vendor, text) {name, text},
+#include "statuses.h"
+#undef SIM_STATUS
 };
 
-// The driver functions the simulation exports, as sim_driver.h declares
-// them: the names a fault may be injected into: those the extension imports,
-// as cmake/windows/nicaiu.def lists them, and those only other clients
-// call, such as the vendor's Python package. The simulation builds
-// from its own sources alone (build_qatodaqmx, the Octave package), so it
-// keeps this list itself; the unit test
-// SimulatedStatuses.InjectionTakesOnlyExportedFunctions names each function
-// sim_driver.h declares that is missing here, and each name here it lacks.
+// The driver functions the simulation exports (functions.h), ending in nullptr.
 const char *const DRIVER_FUNCTIONS[] = {
-    "DAQmxCreateTask",
-    "DAQmxStartTask",
-    "DAQmxStopTask",
-    "DAQmxClearTask",
-    "DAQmxGetNthTaskDevice",
-    "DAQmxCfgDigEdgeStartTrig",
-    "DAQmxGetTaskName",
-    "DAQmxGetTaskChannels",
-    "DAQmxGetTaskNumChans",
-    "DAQmxCreateAIVoltageChan",
-    "DAQmxCreateAOVoltageChan",
-    "DAQmxSetAICoupling",
-    "DAQmxSetAIExcitVoltageOrCurrent",
-    "DAQmxSetAIExcitSrc",
-    "DAQmxSetAIExcitVal",
-    "DAQmxCfgSampClkTiming",
-    "DAQmxReadAnalogF64",
-    "DAQmxWriteAnalogF64",
-    "DAQmxGetDevProductNum",
-    "DAQmxGetDevProductType",
-    "DAQmxGetDevProductCategory",
-    "DAQmxGetDevSerialNum",
-    "DAQmxGetDevChassisModuleDevNames",
-    "DAQmxGetSysDevNames",
-    "DAQmxReserveNetworkDevice",
-    "DAQmxUnreserveNetworkDevice",
-    "DAQmxGetErrorString",
-    "DAQmxGetExtendedErrorInfo",
-    "DAQmxReadAnalogScalarF64",
-    "DAQmxWriteAnalogScalarF64",
-    "DAQmxGetSystemInfoAttribute",
-    "DAQmxGetDeviceAttribute",
-    "DAQmxGetTaskAttribute",
-    "DAQmxGetChanAttribute",
-    "DAQmxSetChanAttribute",
-    "DAQmxGetReadAttribute",
-    "DAQmxSetReadAttribute",
-    "DAQmxResetReadAttribute",
-    "DAQmxGetTimingAttribute",
-    "DAQmxGetTrigAttribute",
-    "DAQmxGetWriteAttribute",
-    "DAQmxGetBufferAttribute",
-    "DAQmxSetRuntimeEnvironment",
-    "DAQmxWaitUntilTaskDone",
-    "DAQmxIsTaskDone",
-    "DAQmxGetReadAvailSampPerChan",
-    "DAQmxGetSampClkRate",
-    "DAQmxGetSampTimingType",
-    "DAQmxGetSampQuantSampMode",
-    "DAQmxGetSampQuantSampPerChan",
-    "DAQmxGetReadCurrReadPos",
-    "DAQmxGetWriteDigitalLinesBytesPerChan",
-    "DAQmxResetDevice",
-    "DAQmxSelfTestDevice",
-    "DAQmxGetDevAIPhysicalChans",
-    "DAQmxGetDevAOPhysicalChans",
-    "DAQmxGetDevDILines",
-    "DAQmxGetDevDOLines",
-    "DAQmxGetDevCIPhysicalChans",
-    "DAQmxGetDevCOPhysicalChans",
-    "DAQmxGetDevAIVoltageRngs",
-    "DAQmxGetDevAOVoltageRngs",
-    "DAQmxGetDevAIMaxSingleChanRate",
-    "DAQmxGetDevAIMaxMultiChanRate",
-    "DAQmxGetDevAIMinRate",
-    "DAQmxGetDevAOMaxRate",
-    "DAQmxGetDevIsSimulated",
-    "DAQmxCfgAnlgEdgeStartTrig",
-    "DAQmxDisableStartTrig",
-    "DAQmxCfgDigEdgeRefTrig",
-    "DAQmxCfgAnlgEdgeRefTrig",
-    "DAQmxDisableRefTrig",
-    "DAQmxCreateDIChan",
-    "DAQmxCreateDOChan",
-    "DAQmxReadDigitalLines",
-    "DAQmxWriteDigitalLines",
-    "DAQmxCreateCICountEdgesChan",
-    "DAQmxCreateCIFreqChan",
-    "DAQmxCreateCIPeriodChan",
-    "DAQmxCreateCIPulseWidthChan",
-    "DAQmxCreateCOPulseChanFreq",
-    "DAQmxCfgImplicitTiming",
-    "DAQmxReadCounterF64",
-    "DAQmxReadCounterF64Ex",
-    "DAQmxReadCounterScalarF64",
-    "DAQmxReadDigitalU32",
-    "DAQmxWriteDigitalU32",
-    "DAQmxReadDigitalScalarU32",
-    "DAQmxWriteDigitalScalarU32",
-    "DAQmxSetCIFreqTerm",
-    "DAQmxSetCIPeriodTerm",
-    "DAQmxSetCIPulseWidthTerm",
-    "DAQmxSetCICountEdgesTerm",
-    "DAQmxSetCIPulseFreqTerm",
-    "DAQmxSetCOPulseTerm",
-    "DAQmxCreateCOPulseChanTime",
-    "DAQmxCreateCIPulseChanFreq",
-    "DAQmxReadCtrFreq",
-    "DAQmxInternalReadAnalogWaveformEx",
-    "DAQmxInternalReadAnalogWaveformPerChan",
-    "DAQmxConfigureLogging",
-    "DAQmxSetLoggingSampsPerFile",
-    "DAQmxGetLoggingSampsPerFile",
-    "DAQmxStartNewFile",
-    "DAQmxCreateAICurrentChan",
-    "DAQmxCreateAIThrmcplChan",
-    "DAQmxCreateAIRTDChan",
-    "DAQmxCreateAIStrainGageChan",
-    "DAQmxCreateAIBridgeChan",
-    "DAQmxCreateAIAccelChan",
-    "DAQmxCreateAOCurrentChan",
-    "DAQmxCreateLinScale",
-    "DAQmxGetDevAISupportedMeasTypes",
+#define SIM_FUNCTION(name) #name,
+#include "functions.h"
+#undef SIM_FUNCTION
     nullptr,
 };
 
@@ -567,10 +401,7 @@ void simctl_log_clear(void) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetErrorString", "%d, %s, %u", errorCode, pointer(errorString).c_str(), bufferSize);
-    if (skip(gate, errorString, bufferSize)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER_TEXT(errorString, bufferSize, "%d, %s, %u", errorCode, pointer(errorString).c_str(), bufferSize);
     // Unlike the other text queries, this one cuts a long text to fit.
     const char *text = status_text(errorCode);
     if (errorString != nullptr && bufferSize > 0) {
@@ -580,10 +411,7 @@ int32 DAQMX_SIM_CALL DAQmxGetErrorString(int32 errorCode, char errorString[], uI
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetExtendedErrorInfo(char errorString[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetExtendedErrorInfo", "%s, %u", pointer(errorString).c_str(), bufferSize);
-    if (skip(gate, errorString, bufferSize)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER_TEXT(errorString, bufferSize, "%s, %u", pointer(errorString).c_str(), bufferSize);
     if (errorString != nullptr && bufferSize > 0) {
         std::snprintf(errorString, bufferSize, "%s", extended_text.c_str());
     }

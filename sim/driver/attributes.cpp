@@ -1443,10 +1443,7 @@ int32 DAQmxSetChanAttribute(TaskHandle taskHandle, const char channel[], int32 a
 }
 
 int32 DAQMX_SIM_CALL DAQmxResetReadAttribute(TaskHandle taskHandle, int32 attribute) {
-    Gate gate = enter("DAQmxResetReadAttribute", "%s, %s", pointer(taskHandle).c_str(), hex(attribute).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", pointer(taskHandle).c_str(), hex(attribute).c_str());
     Task *task = find_task(taskHandle);
     if (task == nullptr) {
         return leave(gate, invalid_task(taskHandle));
@@ -1465,11 +1462,8 @@ int32 DAQMX_SIM_CALL DAQmxResetReadAttribute(TaskHandle taskHandle, int32 attrib
 int32 DAQMX_SIM_CALL DAQmxSetRuntimeEnvironment(const char environment[], const char environmentVersion[],
                                                 const char reserved1[], const char reserved2[]) {
     // Accepted and ignored: the simulation behaves alike for every client.
-    Gate gate = enter("DAQmxSetRuntimeEnvironment", "%s, %s, %s, %s", quoted(environment).c_str(),
-                      quoted(environmentVersion).c_str(), quoted(reserved1).c_str(), quoted(reserved2).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %s", quoted(environment).c_str(), quoted(environmentVersion).c_str(),
+              quoted(reserved1).c_str(), quoted(reserved2).c_str());
     return leave(gate, 0);
 }
 

@@ -113,21 +113,20 @@ int32_t simctl_channel_fields(uint64_t handle, const char *channel, const char *
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAICoupling(TaskHandle taskHandle, const char channel[], int32 data) {
-    Gate gate = enter("DAQmxSetAICoupling", "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
+    Gate gate = enter(__func__, "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
     return set_property(gate, taskHandle, channel, "DAQmx_AI_Coupling", one_of(data, {val::AC, val::DC, val::GND}),
                         std::to_string(data), [data](Channel &target) { target.analog.coupling = data; });
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitVoltageOrCurrent(TaskHandle taskHandle, const char channel[], int32 data) {
-    Gate gate = enter("DAQmxSetAIExcitVoltageOrCurrent", "%s, %s, %d", pointer(taskHandle).c_str(),
-                      quoted(channel).c_str(), data);
+    Gate gate = enter(__func__, "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
     return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_VoltageOrCurrent",
                         one_of(data, {val::Current, val::Voltage}), std::to_string(data),
                         [data](Channel &target) { target.analog.excitation_kind = data; });
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channel[], int32 data) {
-    Gate gate = enter("DAQmxSetAIExcitSrc", "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
+    Gate gate = enter(__func__, "%s, %s, %d", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
     return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_Src",
                         one_of(data, {val::Internal, val::External, val::None}), std::to_string(data),
                         [data](Channel &target) { target.analog.excitation_source = data; });

@@ -239,12 +239,9 @@ int32_t simctl_add_channel(uint64_t handle, const char *physical_channel, int32_
 int32 DAQMX_SIM_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
                                               const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
                                               float64 maxVal, int32 units, const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateAIVoltageChan", "%s, %s, %s, %d, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(),
-                      quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal,
-                      maxVal, units, quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %d, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
+              quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal, maxVal, units,
+              quoted(customScaleName).c_str());
     AnalogRequest request;
     request.min = minVal;
     request.max = maxVal;
@@ -257,12 +254,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIVoltageChan(TaskHandle taskHandle, const char 
 int32 DAQMX_SIM_CALL DAQmxCreateAOVoltageChan(TaskHandle taskHandle, const char physicalChannel[],
                                               const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
                                               int32 units, const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateAOVoltageChan", "%s, %s, %s, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(),
-                      quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units,
-                      quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
+              quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units, quoted(customScaleName).c_str());
     AnalogRequest request;
     request.output = true;
     request.min = minVal;

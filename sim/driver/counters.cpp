@@ -406,12 +406,9 @@ int32 DAQMX_SIM_CALL DAQmxCreateCIFreqChan(TaskHandle taskHandle, const char cou
                                            const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
                                            int32 units, int32 edge, int32 measMethod, float64 measTime, uInt32 divisor,
                                            const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateCIFreqChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %u, %s",
-                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
-                      minVal, maxVal, units, edge, measMethod, measTime, divisor, quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %u, %s", pointer(taskHandle).c_str(),
+              quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units, edge, measMethod,
+              measTime, divisor, quoted(customScaleName).c_str());
     return leave(gate, create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units, val::Hz,
                                           edge, measMethod, customScaleName, CI_FREQUENCY));
 }
@@ -420,12 +417,9 @@ int32 DAQMX_SIM_CALL DAQmxCreateCIPeriodChan(TaskHandle taskHandle, const char c
                                              const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
                                              int32 units, int32 edge, int32 measMethod, float64 measTime,
                                              uInt32 divisor, const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateCIPeriodChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %u, %s",
-                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
-                      minVal, maxVal, units, edge, measMethod, measTime, divisor, quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %u, %s", pointer(taskHandle).c_str(),
+              quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units, edge, measMethod,
+              measTime, divisor, quoted(customScaleName).c_str());
     return leave(gate, create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units,
                                           val::Seconds, edge, measMethod, customScaleName, CI_PERIOD));
 }
@@ -433,12 +427,9 @@ int32 DAQMX_SIM_CALL DAQmxCreateCIPeriodChan(TaskHandle taskHandle, const char c
 int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const char counter[],
                                                  const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
                                                  int32 units, int32 startingEdge, const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateCIPulseWidthChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %s",
-                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
-                      minVal, maxVal, units, startingEdge, quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %d, %s", pointer(taskHandle).c_str(), quoted(counter).c_str(),
+              quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units, startingEdge,
+              quoted(customScaleName).c_str());
     if (startingEdge != val::Rising) {
         return leave(gate,
                      startingEdge == val::Falling
@@ -453,12 +444,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateCIPulseWidthChan(TaskHandle taskHandle, const ch
 int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const char counter[],
                                                 const char nameToAssignToChannel[], int32 units, int32 idleState,
                                                 float64 initialDelay, float64 freq, float64 dutyCycle) {
-    Gate gate = enter("DAQmxCreateCOPulseChanFreq", "%s, %s, %s, %d, %d, %.17g, %.17g, %.17g",
-                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
-                      units, idleState, initialDelay, freq, dutyCycle);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %d, %d, %.17g, %.17g, %.17g", pointer(taskHandle).c_str(), quoted(counter).c_str(),
+              quoted(nameToAssignToChannel).c_str(), units, idleState, initialDelay, freq, dutyCycle);
     if (units != val::Hz) {
         return leave(gate, fail(ERR_VALUE_INVALID, "Property: units\nRequested Value: %d", units));
     }
@@ -469,12 +456,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanFreq(TaskHandle taskHandle, const cha
 int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanTime(TaskHandle taskHandle, const char counter[],
                                                 const char nameToAssignToChannel[], int32 units, int32 idleState,
                                                 float64 initialDelay, float64 lowTime, float64 highTime) {
-    Gate gate = enter("DAQmxCreateCOPulseChanTime", "%s, %s, %s, %d, %d, %.17g, %.17g, %.17g",
-                      pointer(taskHandle).c_str(), quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(),
-                      units, idleState, initialDelay, lowTime, highTime);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %d, %d, %.17g, %.17g, %.17g", pointer(taskHandle).c_str(), quoted(counter).c_str(),
+              quoted(nameToAssignToChannel).c_str(), units, idleState, initialDelay, lowTime, highTime);
     if (units != val::Seconds) {
         return leave(gate, fail(ERR_VALUE_INVALID, "Property: units\nRequested Value: %d", units));
     }
@@ -497,11 +480,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateCOPulseChanTime(TaskHandle taskHandle, const cha
 int32 DAQMX_SIM_CALL DAQmxCreateCIPulseChanFreq(TaskHandle taskHandle, const char counter[],
                                                 const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
                                                 int32 units) {
-    Gate gate = enter("DAQmxCreateCIPulseChanFreq", "%s, %s, %s, %.17g, %.17g, %d", pointer(taskHandle).c_str(),
-                      quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d", pointer(taskHandle).c_str(), quoted(counter).c_str(),
+              quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units);
     return leave(gate, create_measurement(taskHandle, counter, nameToAssignToChannel, minVal, maxVal, units, val::Hz,
                                           val::Rising, val::LowFreq1Ctr, nullptr, CI_PULSE_FREQ));
 }
@@ -531,11 +511,7 @@ int32 DAQMX_SIM_CALL DAQmxSetCOPulseTerm(TaskHandle taskHandle, const char chann
 }
 
 int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleMode, uInt64 sampsPerChan) {
-    Gate gate = enter("DAQmxCfgImplicitTiming", "%s, %d, %llu", pointer(taskHandle).c_str(), sampleMode,
-                      static_cast<unsigned long long>(sampsPerChan));
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %d, %llu", pointer(taskHandle).c_str(), sampleMode, static_cast<unsigned long long>(sampsPerChan));
     Task *task = find_task(taskHandle);
     if (task == nullptr) {
         return leave(gate, invalid_task(taskHandle));
@@ -569,9 +545,9 @@ int32 DAQMX_SIM_CALL DAQmxCfgImplicitTiming(TaskHandle taskHandle, int32 sampleM
 int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                          float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
                                          bool32 *reserved) {
-    Gate gate = enter("DAQmxReadCounterF64", "%s, %d, %.17g, %s, %u, %s, %s", pointer(taskHandle).c_str(),
-                      numSampsPerChan, timeout, pointer(readArray).c_str(), arraySizeInSamps,
-                      pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %d, %.17g, %s, %u, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan, timeout,
+                      pointer(readArray).c_str(), arraySizeInSamps, pointer(sampsPerChanRead).c_str(),
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
         return read_counter(id, task, numSampsPerChan, timeout, readArray, arraySizeInSamps, sampsPerChanRead);
     });
@@ -580,8 +556,8 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterF64(TaskHandle taskHandle, int32 numSampsPe
 int32 DAQMX_SIM_CALL DAQmxReadCounterF64Ex(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                            bool32 fillMode, float64 readArray[], uInt32 arraySizeInSamps,
                                            int32 *sampsPerChanRead, bool32 *reserved) {
-    Gate gate = enter("DAQmxReadCounterF64Ex", "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(),
-                      numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
+    Gate gate = enter(__func__, "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+                      timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
                       pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
         if (fillMode != val::GroupByChannel && fillMode != val::GroupByScanNumber) {
@@ -593,8 +569,8 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterF64Ex(TaskHandle taskHandle, int32 numSamps
 
 int32 DAQMX_SIM_CALL DAQmxReadCounterScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
                                                bool32 *reserved) {
-    Gate gate = enter("DAQmxReadCounterScalarF64", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
-                      pointer(value).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout, pointer(value).c_str(),
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
         if (value == nullptr) {
             return fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task.name.c_str());

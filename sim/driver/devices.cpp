@@ -302,10 +302,7 @@ int32_t simctl_get_reservation(const char *device) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetSysDevNames", "%s, %u", pointer(data).c_str(), bufferSize);
-    if (skip(gate, data, bufferSize)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER_TEXT(data, bufferSize, "%s, %u", pointer(data).c_str(), bufferSize);
     std::string names;
     for (const Device &device : inventory) {
         names += (names.empty() ? "" : ", ") + device.name;
@@ -314,10 +311,7 @@ int32 DAQMX_SIM_CALL DAQmxGetSysDevNames(char data[], uInt32 bufferSize) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 overrideReservation) {
-    Gate gate = enter("DAQmxReserveNetworkDevice", "%s, %u", quoted(deviceName).c_str(), overrideReservation);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %u", quoted(deviceName).c_str(), overrideReservation);
     Device *device;
     int32 status = network_device(deviceName, &device);
     if (status != 0) {
@@ -332,10 +326,7 @@ int32 DAQMX_SIM_CALL DAQmxReserveNetworkDevice(const char deviceName[], bool32 o
 }
 
 int32 DAQMX_SIM_CALL DAQmxUnreserveNetworkDevice(const char deviceName[]) {
-    Gate gate = enter("DAQmxUnreserveNetworkDevice", "%s", quoted(deviceName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s", quoted(deviceName).c_str());
     Device *device;
     int32 status = network_device(deviceName, &device);
     if (status != 0) {
@@ -365,11 +356,7 @@ int32 DAQMX_SIM_CALL DAQmxGetDevSerialNum(const char device[], uInt32 *data) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char data[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetDevChassisModuleDevNames", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
-                      bufferSize);
-    if (skip(gate, data, bufferSize)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER_TEXT(data, bufferSize, "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), bufferSize);
     Device *found;
     int32 status = lookup(device, &found);
     if (status == 0 && found->kind != SIM_DEVICE_CHASSIS) {
@@ -382,10 +369,7 @@ int32 DAQMX_SIM_CALL DAQmxGetDevChassisModuleDevNames(const char device[], char 
 }
 
 int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]) {
-    Gate gate = enter("DAQmxResetDevice", "%s", quoted(deviceName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s", quoted(deviceName).c_str());
     Device *found;
     int32 status = lookup(deviceName, &found);
     if (status == 0) {
@@ -398,10 +382,7 @@ int32 DAQMX_SIM_CALL DAQmxResetDevice(const char deviceName[]) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxSelfTestDevice(const char deviceName[]) {
-    Gate gate = enter("DAQmxSelfTestDevice", "%s", quoted(deviceName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s", quoted(deviceName).c_str());
     Device *found;
     return leave(gate, lookup(deviceName, &found));
 }
@@ -439,11 +420,7 @@ int32 DAQMX_SIM_CALL DAQmxGetDevAOVoltageRngs(const char device[], float64 *data
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevAISupportedMeasTypes(const char device[], int32 *data, uInt32 arraySizeInElements) {
-    Gate gate = enter("DAQmxGetDevAISupportedMeasTypes", "%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(),
-                      arraySizeInElements);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %u", quoted(device).c_str(), pointer(data).c_str(), arraySizeInElements);
     Device *found;
     int32 status = lookup(device, &found);
     if (status == 0 && found->ai_count == 0) {
@@ -485,10 +462,7 @@ int32 DAQMX_SIM_CALL DAQmxGetDevAOMaxRate(const char device[], float64 *data) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetDevIsSimulated(const char device[], bool32 *data) {
-    Gate gate = enter("DAQmxGetDevIsSimulated", "%s, %s", quoted(device).c_str(), pointer(data).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", quoted(device).c_str(), pointer(data).c_str());
     Device *found;
     int32 status = lookup(device, &found);
     if (status == 0) {

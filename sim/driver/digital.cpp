@@ -816,29 +816,23 @@ int32_t simctl_line_level(const char *line) {
 
 int32 DAQMX_SIM_CALL DAQmxCreateDIChan(TaskHandle taskHandle, const char lines[], const char nameToAssignToLines[],
                                        int32 lineGrouping) {
-    Gate gate = enter("DAQmxCreateDIChan", "%s, %s, %s, %d", pointer(taskHandle).c_str(), quoted(lines).c_str(),
-                      quoted(nameToAssignToLines).c_str(), lineGrouping);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %d", pointer(taskHandle).c_str(), quoted(lines).c_str(), quoted(nameToAssignToLines).c_str(),
+              lineGrouping);
     return leave(gate, create_lines(taskHandle, lines, nameToAssignToLines, lineGrouping, false));
 }
 
 int32 DAQMX_SIM_CALL DAQmxCreateDOChan(TaskHandle taskHandle, const char lines[], const char nameToAssignToLines[],
                                        int32 lineGrouping) {
-    Gate gate = enter("DAQmxCreateDOChan", "%s, %s, %s, %d", pointer(taskHandle).c_str(), quoted(lines).c_str(),
-                      quoted(nameToAssignToLines).c_str(), lineGrouping);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %d", pointer(taskHandle).c_str(), quoted(lines).c_str(), quoted(nameToAssignToLines).c_str(),
+              lineGrouping);
     return leave(gate, create_lines(taskHandle, lines, nameToAssignToLines, lineGrouping, true));
 }
 
 int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout,
                                            bool32 fillMode, uInt8 readArray[], uInt32 arraySizeInBytes,
                                            int32 *sampsPerChanRead, int32 *numBytesPerSamp, bool32 *reserved) {
-    Gate gate = enter("DAQmxReadDigitalLines", "%s, %d, %.17g, %u, %s, %u, %s, %s, %s", pointer(taskHandle).c_str(),
-                      numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInBytes,
+    Gate gate = enter(__func__, "%s, %d, %.17g, %u, %s, %u, %s, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+                      timeout, fillMode, pointer(readArray).c_str(), arraySizeInBytes,
                       pointer(sampsPerChanRead).c_str(), pointer(numBytesPerSamp).c_str(), pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
         return read_samples(id, task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInBytes, false,
@@ -849,9 +843,9 @@ int32 DAQMX_SIM_CALL DAQmxReadDigitalLines(TaskHandle taskHandle, int32 numSamps
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
                                             float64 timeout, bool32 dataLayout, const uInt8 writeArray[],
                                             int32 *sampsPerChanWritten, bool32 *reserved) {
-    Gate gate = enter("DAQmxWriteDigitalLines", "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(),
-                      numSampsPerChan, autoStart, timeout, dataLayout, pointer(writeArray).c_str(),
-                      pointer(sampsPerChanWritten).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+                      autoStart, timeout, dataLayout, pointer(writeArray).c_str(), pointer(sampsPerChanWritten).c_str(),
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanWritten, [&](std::uint64_t id, Task &task) {
         return write_samples(id, task, numSampsPerChan, autoStart, dataLayout, writeArray, line_sample,
                              sampsPerChanWritten);
@@ -861,8 +855,8 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalLines(TaskHandle taskHandle, int32 numSamp
 int32 DAQMX_SIM_CALL DAQmxReadDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
                                          uInt32 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
                                          bool32 *reserved) {
-    Gate gate = enter("DAQmxReadDigitalU32", "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(),
-                      numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
+    Gate gate = enter(__func__, "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+                      timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
                       pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
         return read_samples(id, task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps, true,
@@ -873,9 +867,9 @@ int32 DAQMX_SIM_CALL DAQmxReadDigitalU32(TaskHandle taskHandle, int32 numSampsPe
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
                                           float64 timeout, bool32 dataLayout, const uInt32 writeArray[],
                                           int32 *sampsPerChanWritten, bool32 *reserved) {
-    Gate gate = enter("DAQmxWriteDigitalU32", "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(),
-                      numSampsPerChan, autoStart, timeout, dataLayout, pointer(writeArray).c_str(),
-                      pointer(sampsPerChanWritten).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+                      autoStart, timeout, dataLayout, pointer(writeArray).c_str(), pointer(sampsPerChanWritten).c_str(),
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanWritten, [&](std::uint64_t id, Task &task) {
         return write_samples(id, task, numSampsPerChan, autoStart, dataLayout, writeArray, port_sample,
                              sampsPerChanWritten);
@@ -884,8 +878,8 @@ int32 DAQMX_SIM_CALL DAQmxWriteDigitalU32(TaskHandle taskHandle, int32 numSampsP
 
 int32 DAQMX_SIM_CALL DAQmxReadDigitalScalarU32(TaskHandle taskHandle, float64 timeout, uInt32 *value,
                                                bool32 *reserved) {
-    Gate gate = enter("DAQmxReadDigitalScalarU32", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
-                      pointer(value).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout, pointer(value).c_str(),
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
         if (value == nullptr) {
             return fail(ERR_VALUE_INVALID, "Value address is NULL.\nTask Name: %s", task.name.c_str());
@@ -900,8 +894,8 @@ int32 DAQMX_SIM_CALL DAQmxReadDigitalScalarU32(TaskHandle taskHandle, float64 ti
 
 int32 DAQMX_SIM_CALL DAQmxWriteDigitalScalarU32(TaskHandle taskHandle, bool32 autoStart, float64 timeout, uInt32 value,
                                                 bool32 *reserved) {
-    Gate gate = enter("DAQmxWriteDigitalScalarU32", "%s, %u, %.17g, %u, %s", pointer(taskHandle).c_str(), autoStart,
-                      timeout, value, pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %u, %.17g, %u, %s", pointer(taskHandle).c_str(), autoStart, timeout, value,
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
         if (task.channels.size() > 1) {
             return fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",

@@ -462,11 +462,8 @@ extern "C" {
 
 int32 DAQMX_SIM_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char filePath[], int32 loggingMode,
                                            const char groupName[], int32 operation) {
-    Gate gate = enter("DAQmxConfigureLogging", "%s, %s, %d, %s, %d", pointer(taskHandle).c_str(),
-                      quoted(filePath).c_str(), loggingMode, quoted(groupName).c_str(), operation);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %d, %s, %d", pointer(taskHandle).c_str(), quoted(filePath).c_str(), loggingMode,
+              quoted(groupName).c_str(), operation);
     Task *task;
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
@@ -507,11 +504,7 @@ int32 DAQMX_SIM_CALL DAQmxConfigureLogging(TaskHandle taskHandle, const char fil
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 data) {
-    Gate gate = enter("DAQmxSetLoggingSampsPerFile", "%s, %llu", pointer(taskHandle).c_str(),
-                      static_cast<unsigned long long>(data));
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %llu", pointer(taskHandle).c_str(), static_cast<unsigned long long>(data));
     Task *task;
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
@@ -522,10 +515,7 @@ int32 DAQMX_SIM_CALL DAQmxSetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 d
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 *data) {
-    Gate gate = enter("DAQmxGetLoggingSampsPerFile", "%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
     Task *task;
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
@@ -539,10 +529,7 @@ int32 DAQMX_SIM_CALL DAQmxGetLoggingSampsPerFile(TaskHandle taskHandle, uInt64 *
 }
 
 int32 DAQMX_SIM_CALL DAQmxStartNewFile(TaskHandle taskHandle, const char filePath[]) {
-    Gate gate = enter("DAQmxStartNewFile", "%s, %s", pointer(taskHandle).c_str(), quoted(filePath).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", pointer(taskHandle).c_str(), quoted(filePath).c_str());
     Task *task;
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);

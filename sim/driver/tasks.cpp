@@ -295,10 +295,7 @@ void simctl_set_handle_base(uint64_t base) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHandle) {
-    Gate gate = enter("DAQmxCreateTask", "%s, %s", quoted(taskName).c_str(), pointer(taskHandle).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", quoted(taskName).c_str(), pointer(taskHandle).c_str());
     if (taskHandle == nullptr) {
         return leave(gate, fail(ERR_VALUE_INVALID, "Task handle address is NULL."));
     }
@@ -318,10 +315,7 @@ int32 DAQMX_SIM_CALL DAQmxCreateTask(const char taskName[], TaskHandle *taskHand
 }
 
 int32 DAQMX_SIM_CALL DAQmxStartTask(TaskHandle taskHandle) {
-    Gate gate = enter("DAQmxStartTask", "%s", pointer(taskHandle).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s", pointer(taskHandle).c_str());
     Task *task;
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
@@ -332,10 +326,7 @@ int32 DAQMX_SIM_CALL DAQmxStartTask(TaskHandle taskHandle) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle) {
-    Gate gate = enter("DAQmxStopTask", "%s", pointer(taskHandle).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s", pointer(taskHandle).c_str());
     Task *task;
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
@@ -354,10 +345,7 @@ int32 DAQMX_SIM_CALL DAQmxStopTask(TaskHandle taskHandle) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle taskHandle) {
-    Gate gate = enter("DAQmxClearTask", "%s", pointer(taskHandle).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s", pointer(taskHandle).c_str());
     Task *task;
     std::uint64_t id = 0;
     int32 status = lookup(taskHandle, &task, &id);
@@ -378,11 +366,8 @@ int32 DAQMX_SIM_CALL DAQmxClearTask(TaskHandle taskHandle) {
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, char buffer[], int32 bufferSize) {
-    Gate gate = enter("DAQmxGetNthTaskDevice", "%s, %u, %s, %d", pointer(taskHandle).c_str(), index,
-                      pointer(buffer).c_str(), bufferSize);
-    if (skip(gate, buffer, bufferSize > 0 ? static_cast<uInt32>(bufferSize) : 0)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER_TEXT(buffer, bufferSize > 0 ? static_cast<uInt32>(bufferSize) : 0, "%s, %u, %s, %d",
+                   pointer(taskHandle).c_str(), index, pointer(buffer).c_str(), bufferSize);
     Task *task;
     int32 status = lookup(taskHandle, &task);
     if (status != 0) {
@@ -400,11 +385,7 @@ int32 DAQMX_SIM_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, 
 }
 
 int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge) {
-    Gate gate = enter("DAQmxCfgDigEdgeStartTrig", "%s, %s, %d", pointer(taskHandle).c_str(),
-                      quoted(triggerSource).c_str(), triggerEdge);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %d", pointer(taskHandle).c_str(), quoted(triggerSource).c_str(), triggerEdge);
     Task *task;
     int32 status = lookup(taskHandle, &task);
     if (status != 0) {
@@ -435,10 +416,7 @@ int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char 
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
-    Gate gate = enter("DAQmxGetTaskName", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(), bufferSize);
-    if (skip(gate, data, bufferSize)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER_TEXT(data, bufferSize, "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(), bufferSize);
     Task *task;
     int32 status = lookup(taskHandle, &task);
     return leave(gate, status != 0 ? status : put_text(task->name, data, bufferSize));
@@ -463,10 +441,7 @@ int32 DAQMX_SIM_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uI
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetTaskNumChans(TaskHandle taskHandle, uInt32 *data) {
-    Gate gate = enter("DAQmxGetTaskNumChans", "%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
     Task *task;
     int32 status = lookup(taskHandle, &task);
     if (status == 0 && data == nullptr) {

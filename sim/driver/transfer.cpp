@@ -408,8 +408,8 @@ extern "C" {
 int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 fillMode,
                                         float64 readArray[], uInt32 arraySizeInSamps, int32 *sampsPerChanRead,
                                         bool32 *reserved) {
-    Gate gate = enter("DAQmxReadAnalogF64", "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(),
-                      numSampsPerChan, timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
+    Gate gate = enter(__func__, "%s, %d, %.17g, %u, %s, %u, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+                      timeout, fillMode, pointer(readArray).c_str(), arraySizeInSamps,
                       pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
         return read_samples(id, task, numSampsPerChan, timeout, fillMode, readArray, arraySizeInSamps,
@@ -420,9 +420,9 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogF64(TaskHandle taskHandle, int32 numSampsPer
 int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPerChan, bool32 autoStart,
                                          float64 timeout, bool32 dataLayout, const float64 writeArray[],
                                          int32 *sampsPerChanWritten, bool32 *reserved) {
-    Gate gate = enter("DAQmxWriteAnalogF64", "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(),
-                      numSampsPerChan, autoStart, timeout, dataLayout, pointer(writeArray).c_str(),
-                      pointer(sampsPerChanWritten).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %d, %u, %.17g, %u, %s, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+                      autoStart, timeout, dataLayout, pointer(writeArray).c_str(), pointer(sampsPerChanWritten).c_str(),
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanWritten, [&](std::uint64_t id, Task &task) {
         return write_samples(id, task, numSampsPerChan, autoStart, timeout, dataLayout, writeArray,
                              sampsPerChanWritten);
@@ -431,8 +431,8 @@ int32 DAQMX_SIM_CALL DAQmxWriteAnalogF64(TaskHandle taskHandle, int32 numSampsPe
 
 int32 DAQMX_SIM_CALL DAQmxReadAnalogScalarF64(TaskHandle taskHandle, float64 timeout, float64 *value,
                                               bool32 *reserved) {
-    Gate gate = enter("DAQmxReadAnalogScalarF64", "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout,
-                      pointer(value).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %.17g, %s, %s", pointer(taskHandle).c_str(), timeout, pointer(value).c_str(),
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
         std::vector<Channel *> selected;
         int32 status = channels_to_read(task, &selected);
@@ -452,8 +452,8 @@ int32 DAQMX_SIM_CALL DAQmxReadAnalogScalarF64(TaskHandle taskHandle, float64 tim
 
 int32 DAQMX_SIM_CALL DAQmxWriteAnalogScalarF64(TaskHandle taskHandle, bool32 autoStart, float64 timeout, float64 value,
                                                bool32 *reserved) {
-    Gate gate = enter("DAQmxWriteAnalogScalarF64", "%s, %u, %.17g, %.17g, %s", pointer(taskHandle).c_str(), autoStart,
-                      timeout, value, pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %u, %.17g, %.17g, %s", pointer(taskHandle).c_str(), autoStart, timeout, value,
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, nullptr, [&](std::uint64_t id, Task &task) {
         if (task.channels.size() > 1) {
             return fail(ERR_VALUE_INVALID, "A scalar write takes one channel.\nChannels: %zu\nTask Name: %s",

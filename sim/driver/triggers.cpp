@@ -279,11 +279,8 @@ extern "C" {
 
 int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
                                                float64 triggerLevel) {
-    Gate gate = enter("DAQmxCfgAnlgEdgeStartTrig", "%s, %s, %d, %.17g", pointer(taskHandle).c_str(),
-                      quoted(triggerSource).c_str(), triggerSlope, triggerLevel);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %d, %.17g", pointer(taskHandle).c_str(), quoted(triggerSource).c_str(), triggerSlope,
+              triggerLevel);
     Task *task = nullptr;
     Trigger trigger;
     int32 status = lookup(taskHandle, &task);
@@ -295,20 +292,14 @@ int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char
 }
 
 int32 DAQMX_SIM_CALL DAQmxDisableStartTrig(TaskHandle taskHandle) {
-    Gate gate = enter("DAQmxDisableStartTrig", "%s", pointer(taskHandle).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s", pointer(taskHandle).c_str());
     return leave(gate, disable_trigger(taskHandle, &Task::start_trigger));
 }
 
 int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge,
                                             uInt32 pretriggerSamples) {
-    Gate gate = enter("DAQmxCfgDigEdgeRefTrig", "%s, %s, %d, %u", pointer(taskHandle).c_str(),
-                      quoted(triggerSource).c_str(), triggerEdge, pretriggerSamples);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %d, %u", pointer(taskHandle).c_str(), quoted(triggerSource).c_str(), triggerEdge,
+              pretriggerSamples);
     Task *task = nullptr;
     Trigger trigger;
     int32 status = lookup(taskHandle, &task);
@@ -321,11 +312,8 @@ int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeRefTrig(TaskHandle taskHandle, const char tr
 
 int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
                                              float64 triggerLevel, uInt32 pretriggerSamples) {
-    Gate gate = enter("DAQmxCfgAnlgEdgeRefTrig", "%s, %s, %d, %.17g, %u", pointer(taskHandle).c_str(),
-                      quoted(triggerSource).c_str(), triggerSlope, triggerLevel, pretriggerSamples);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %d, %.17g, %u", pointer(taskHandle).c_str(), quoted(triggerSource).c_str(), triggerSlope,
+              triggerLevel, pretriggerSamples);
     Task *task = nullptr;
     Trigger trigger;
     int32 status = lookup(taskHandle, &task);
@@ -338,10 +326,7 @@ int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeRefTrig(TaskHandle taskHandle, const char t
 }
 
 int32 DAQMX_SIM_CALL DAQmxDisableRefTrig(TaskHandle taskHandle) {
-    Gate gate = enter("DAQmxDisableRefTrig", "%s", pointer(taskHandle).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s", pointer(taskHandle).c_str());
     return leave(gate, disable_trigger(taskHandle, &Task::reference_trigger));
 }
 

@@ -100,10 +100,7 @@ using namespace sim;
 extern "C" {
 
 int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeToWait) {
-    Gate gate = enter("DAQmxWaitUntilTaskDone", "%s, %.17g", pointer(taskHandle).c_str(), timeToWait);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %.17g", pointer(taskHandle).c_str(), timeToWait);
     Task *task;
     int32 status = lookup(taskHandle, &task);
     if (status == 0) {
@@ -117,10 +114,7 @@ int32 DAQMX_SIM_CALL DAQmxWaitUntilTaskDone(TaskHandle taskHandle, float64 timeT
 }
 
 int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone) {
-    Gate gate = enter("DAQmxIsTaskDone", "%s, %s", pointer(taskHandle).c_str(), pointer(isTaskDone).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", pointer(taskHandle).c_str(), pointer(isTaskDone).c_str());
     Task *task;
     int32 status = lookup_logging(taskHandle, &task);
     if (status == 0 && isTaskDone == nullptr) {
@@ -133,10 +127,7 @@ int32 DAQMX_SIM_CALL DAQmxIsTaskDone(TaskHandle taskHandle, bool32 *isTaskDone) 
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 *data) {
-    Gate gate = enter("DAQmxGetReadAvailSampPerChan", "%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
     Task *task;
     int32 status = lookup_logging(taskHandle, &task);
     if (status == 0 && is_output(*task)) {
@@ -153,10 +144,7 @@ int32 DAQMX_SIM_CALL DAQmxGetReadAvailSampPerChan(TaskHandle taskHandle, uInt32 
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetSampClkRate(TaskHandle taskHandle, float64 *data) {
-    Gate gate = enter("DAQmxGetSampClkRate", "%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s", pointer(taskHandle).c_str(), pointer(data).c_str());
     Task *task;
     int32 status = lookup(taskHandle, &task);
     if (status == 0 && !task->timed) {

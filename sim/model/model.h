@@ -24,48 +24,12 @@
 
 namespace sim {
 
-// Statuses the simulation returns, with the driver's numbers where it has one.
+// Statuses the simulation returns (core/statuses.h: number, the vendor's
+// name for the number, and text).
 enum : int32 {
-    ERR_NOT_SUPPORTED = -200452,
-    ERR_DEVICE_INVALID = -200220,
-    ERR_TASK_INVALID = -200088,
-    ERR_TASK_NAME_CONFLICT = -200089,
-    ERR_PHYS_CHAN_INVALID = -200170,
-    ERR_VALUE_INVALID = -200077,
-    ERR_NO_CHANNELS = -200478,
-    ERR_READ_PAST_END = -200278,
-    ERR_SAMPLES_OVERWRITTEN = -200279,
-    ERR_RIG_INVALID = -200999,
-    ERR_TERMINAL_INVALID = -89120,
-    ERR_BUFFER_TOO_SMALL = -200228,
-    ERR_NOT_NETWORK_DEVICE = -201410,
-    ERR_RESERVED_ELSEWHERE = -201420,
-    ERR_NOT_RESERVED = -201421,
-    ERR_NOT_A_CHASSIS = -200453,
-    ERR_RANGE_INVALID = -200079,
-    ERR_RATE_INVALID = -200081,
-    ERR_WRITE_TOO_LONG = -200292,
-    ERR_NO_SAMPLES_WRITTEN = -200462,
-    ERR_CHANNEL_NOT_IN_TASK = -200486,
-    ERR_RESOURCE_RESERVED = -50103,
-    ERR_POSITION_INVALID = -200277,
-    ERR_SAMPLES_NOT_YET_AVAILABLE = -200284,
-    ERR_WAIT_NOT_DONE = -200560,
-    ERR_ANALOG_SOURCE_INVALID = -200265,
-    ERR_OPERATION_TIMED_OUT = -200474,
-    ERR_READ_LOG_ONLY = -201301,
-    ERR_FILE_PATH_INVALID = -201304,
-    ERR_FILE_WRITE_PROTECTED = -201302,
-    ERR_FILE_NOT_TDMS = -201303,
-    ERR_FILE_IO = -201309,
-    ERR_DISK_FULL = -201305,
-    ERR_LOGGING_OUTPUT_TASK = -201332,
-    ERR_LOGGING_MEASUREMENT = -201307,
-    ERR_MEASUREMENT_INVALID = -200431,
-    ERR_SCALE_UNKNOWN = -200378,
-    ERR_SCALE_NAME_USED = -200356,
-    ERR_UNITS_NOT_FROM_SCALE = -200447,
-    WARN_SAMPLES_STOPPED = 200010,
+#define SIM_STATUS(name, number, vendor, text) name = number,
+#include "../core/statuses.h"
+#undef SIM_STATUS
 };
 
 void reset_core();
@@ -98,6 +62,24 @@ bool skip(const Gate &gate, char *text = nullptr, uInt32 size = 0);
 
 // The status the caller sees: the call's own, or the injected one.
 int32 leave(const Gate &gate, int32 status);
+
+// Opens an exported driver function: logs the call under the function's own
+// name with its arguments (printf-style), picks up an armed fault, and
+// returns at once with the fault's status when the fault skips the call's own
+// work. The function then returns through leave(gate, status).
+#define SIM_ENTER(...)                        \
+    Gate gate = enter(__func__, __VA_ARGS__); \
+    if (skip(gate)) {                         \
+        return leave(gate, 0);                \
+    }
+
+// The same for a function that answers in a caller's text buffer of size
+// bytes, which a garbling fault fills.
+#define SIM_ENTER_TEXT(text, size, ...)       \
+    Gate gate = enter(__func__, __VA_ARGS__); \
+    if (skip(gate, text, size)) {             \
+        return leave(gate, 0);                \
+    }
 
 // Sets the calling thread's extended error text and returns status.
 int32 fail(int32 status, const char *format, ...) SIM_PRINTF(2, 3);

@@ -345,13 +345,9 @@ int32 DAQMX_SIM_CALL DAQmxCreateAICurrentChan(TaskHandle taskHandle, const char 
                                               const char nameToAssignToChannel[], int32 terminalConfig, float64 minVal,
                                               float64 maxVal, int32 units, int32 shuntResistorLoc,
                                               float64 extShuntResistorVal, const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateAICurrentChan", "%s, %s, %s, %d, %.17g, %.17g, %d, %d, %.17g, %s",
-                      pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
-                      quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal, maxVal, units, shuntResistorLoc,
-                      extShuntResistorVal, quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %d, %.17g, %.17g, %d, %d, %.17g, %s", pointer(taskHandle).c_str(),
+              quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal, maxVal,
+              units, shuntResistorLoc, extShuntResistorVal, quoted(customScaleName).c_str());
     AnalogRequest request;
     request.min = minVal;
     request.max = maxVal;
@@ -505,13 +501,10 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIBridgeChan(TaskHandle taskHandle, const char p
                                              int32 units, int32 bridgeConfig, int32 voltageExcitSource,
                                              float64 voltageExcitVal, float64 nominalBridgeResistance,
                                              const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateAIBridgeChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %.17g, %s",
-                      pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
-                      quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units, bridgeConfig, voltageExcitSource,
-                      voltageExcitVal, nominalBridgeResistance, quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %.17g, %s", pointer(taskHandle).c_str(),
+              quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units,
+              bridgeConfig, voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+              quoted(customScaleName).c_str());
     AnalogRequest request;
     request.min = minVal;
     request.max = maxVal;
@@ -549,13 +542,10 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIAccelChan(TaskHandle taskHandle, const char ph
                                             float64 maxVal, int32 units, float64 sensitivity, int32 sensitivityUnits,
                                             int32 currentExcitSource, float64 currentExcitVal,
                                             const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateAIAccelChan", "%s, %s, %s, %d, %.17g, %.17g, %d, %.17g, %d, %d, %.17g, %s",
-                      pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
-                      quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal, maxVal, units, sensitivity,
-                      sensitivityUnits, currentExcitSource, currentExcitVal, quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %d, %.17g, %.17g, %d, %.17g, %d, %d, %.17g, %s", pointer(taskHandle).c_str(),
+              quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), terminalConfig, minVal, maxVal,
+              units, sensitivity, sensitivityUnits, currentExcitSource, currentExcitVal,
+              quoted(customScaleName).c_str());
     AnalogRequest request;
     request.min = minVal;
     request.max = maxVal;
@@ -589,12 +579,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIAccelChan(TaskHandle taskHandle, const char ph
 int32 DAQMX_SIM_CALL DAQmxCreateAOCurrentChan(TaskHandle taskHandle, const char physicalChannel[],
                                               const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
                                               int32 units, const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateAOCurrentChan", "%s, %s, %s, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(),
-                      quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units,
-                      quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %s", pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
+              quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units, quoted(customScaleName).c_str());
     AnalogRequest request;
     request.output = true;
     request.min = minVal;
@@ -609,11 +595,8 @@ int32 DAQMX_SIM_CALL DAQmxCreateAOCurrentChan(TaskHandle taskHandle, const char 
 
 int32 DAQMX_SIM_CALL DAQmxCreateLinScale(const char name[], float64 slope, float64 yIntercept, int32 preScaledUnits,
                                          const char scaledUnits[]) {
-    Gate gate = enter("DAQmxCreateLinScale", "%s, %.17g, %.17g, %d, %s", quoted(name).c_str(), slope, yIntercept,
-                      preScaledUnits, quoted(scaledUnits).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %.17g, %.17g, %d, %s", quoted(name).c_str(), slope, yIntercept, preScaledUnits,
+              quoted(scaledUnits).c_str());
     if (name == nullptr || name[0] == '\0') {
         return leave(gate, fail(ERR_SCALE_UNKNOWN, "Custom Scale Name: \nA scale needs a name."));
     }

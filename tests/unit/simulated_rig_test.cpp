@@ -166,11 +166,11 @@ std::vector<std::pair<std::string, std::string>> identifiers(const std::string &
 // Every status the simulation returns is one of its named statuses, and
 // each has the driver's text: DAQmxGetErrorString knows it.
 TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
-    const std::string names = source("sim/model/model.h");
+    const std::string names = source("sim/core/statuses.h");
     std::set<std::string> named;
     std::vector<sim::int32> statuses;
     for (const char *prefix : {"ERR_", "WARN_"}) {
-        for (const auto &entry : identifiers(names, prefix, " = ")) {
+        for (const auto &entry : identifiers(names, prefix, ", ")) {
             named.insert(entry.first);
             statuses.push_back(std::stoi(entry.second));
         }
