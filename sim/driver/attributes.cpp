@@ -24,7 +24,7 @@ namespace attr {
 namespace {
 
 // The rows of each scope, a file each in attributes/.
-Rows rows_of(Scope scope) {
+ScopeRows rows_of(Scope scope) {
     switch (scope) {
         case Scope::System:
             return system_rows();
@@ -49,7 +49,7 @@ Rows rows_of(Scope scope) {
 }
 
 const Attribute *find_attribute(Scope scope, int32 number) {
-    Rows rows = rows_of(scope);
+    ScopeRows rows = rows_of(scope);
     for (const Attribute *attribute = rows.first; attribute != rows.last; ++attribute) {
         if (attribute->scope == scope && attribute->number == number) {
             return attribute;

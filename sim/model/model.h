@@ -1,6 +1,9 @@
-// Inner state of the simulated driver, shared by its source files.
-#ifndef DAQMX_SIM_INTERNAL_H
-#define DAQMX_SIM_INTERNAL_H
+// The simulated driver's model: its devices, tasks, channels, signals,
+// digital lines, counters, triggers and reads, shared by its source files.
+// The core (core/core.h), the rig (rig/rig.h), the clock (pacing.h) and a
+// device's physical channels (physical_channels.h) have headers of their own.
+#ifndef DAQMX_SIM_MODEL_H
+#define DAQMX_SIM_MODEL_H
 
 #include <climits>
 #include <cmath>
@@ -10,89 +13,12 @@
 #include <vector>
 
 #include "../control/daqmx_sim.h"
+#include "../core/core.h"
+#include "../rig/rig.h"
 #include "../sim_driver.h"
-
-// Format checks of the printf-style helpers: MinGW's C++ library formats
-// as GNU's does, which its default check does not know.
-#if defined(__MINGW32__)
-#define SIM_PRINTF(text, values) __attribute__((format(gnu_printf, text, values)))
-#elif defined(__GNUC__)
-#define SIM_PRINTF(text, values) __attribute__((format(printf, text, values)))
-#else
-#define SIM_PRINTF(text, values)
-#endif
+#include "pacing.h"
 
 namespace sim {
-
-// Statuses the simulation returns (core/statuses.h: number, the vendor's
-// name for the number, and text).
-enum : int32 {
-#define SIM_STATUS(name, number, vendor, text) name = number,
-#include "../core/statuses.h"
-#undef SIM_STATUS
-};
-
-void reset_core();
-
-// Back to the rig's state: no tasks, no faults, an empty log, pacing as the
-// rig says.
-int32 reset_all();  // the status of loading the rig
-
-// Builds the built-in state on first use; every entry point calls it.
-void ready();
-
-// The driver's fixed text for a status.
-const char *status_text(int32 status);
-
-// One call as the entry of an exported function sees it.
-struct Gate {
-    const char *function;
-    bool fault;    // an injected status applies to this call
-    int32 status;  // the injected status
-    int32 mode;    // SIM_FAULT_*
-    bool rig;      // the rig failed to load: the call fails with the rig's error
-};
-
-// Logs the call with its arguments (printf-style) and picks up an armed fault.
-Gate enter(const char *function, const char *format, ...) SIM_PRINTF(2, 3);
-
-// Whether the call's own work is to be skipped: true for the INSTEAD and
-// GARBLE modes. GARBLE fills text (size bytes, when given) without a NUL.
-bool skip(const Gate &gate, char *text = nullptr, uInt32 size = 0);
-
-// The status the caller sees: the call's own, or the injected one.
-int32 leave(const Gate &gate, int32 status);
-
-// Opens an exported driver function: logs the call under the function's own
-// name with its arguments (printf-style), picks up an armed fault, and
-// returns at once with the fault's status when the fault skips the call's own
-// work. The function then returns through leave(gate, status).
-#define SIM_ENTER(...)                        \
-    Gate gate = enter(__func__, __VA_ARGS__); \
-    if (skip(gate)) {                         \
-        return leave(gate, 0);                \
-    }
-
-// The same for a function that answers in a caller's text buffer of size
-// bytes, which a garbling fault fills.
-#define SIM_ENTER_TEXT(text, size, ...)       \
-    Gate gate = enter(__func__, __VA_ARGS__); \
-    if (skip(gate, text, size)) {             \
-        return leave(gate, 0);                \
-    }
-
-// Sets the calling thread's extended error text and returns status.
-int32 fail(int32 status, const char *format, ...) SIM_PRINTF(2, 3);
-
-// Copies text into a caller's buffer of size bytes, as the driver's text
-// queries do: an error when it does not fit.
-int32 put_text(const std::string &text, char *buffer, uInt32 size);
-
-// Log helpers for arguments.
-std::string quoted(const char *text);  // "text" or NULL
-std::string pointer(const void *p);    // 0x... or NULL
-
-bool same_name(const std::string &a, const char *b);  // device names ignore letter case
 
 // ---- Devices ----------------------------------------------------------
 // The signal of a sensor wired to an input channel, in the channel's units:
@@ -660,41 +586,6 @@ int32 make_read(std::uint64_t id, Task &task, std::uint64_t first, std::uint64_t
 // A task that logs without reads: the samples its clock has made so far go
 // to the file. 0, or the driver's error when the file could not take them.
 int32 log_made(std::uint64_t id, Task &task);
-
-// ---- Pacing: the simulation's clock, in nanoseconds ---------------------
-void reset_pacing();
-bool realtime();
-void set_realtime(bool on);
-std::int64_t clock_now();
-// Waits until the clock reads at least the given time and records the wait.
-void wait_until(std::int64_t time);
-// Samples per channel a task's clock has made by a time, and the time at
-// which it has made a number of them.
-std::uint64_t samples_by(const Task &task, std::int64_t time);
-std::int64_t time_of_sample(const Task &task, std::uint64_t samples);
-// The clock's time a timeout of so many seconds from now ends at.
-std::int64_t deadline(double seconds);
-// Samples per channel a read of an input task would get now, without waiting.
-std::uint64_t available_samples(const Task &task);
-// Whether a timeout is one the driver takes: 0 or more seconds, or -1.
-bool valid_timeout(double seconds);
-// Samples per channel the buffer of an input task holds.
-std::uint64_t input_buffer_size(const Task &task);
-
-// ---- The rig ----------------------------------------------------------
-// Loads the rig file given by use_rig_file, else the one named by
-// QATODAQMX_SIM_RIG, else the built-in rig, into the inventory; 0, or the
-// error a bad rig file gives every later driver call. Nothing of a bad rig
-// file is loaded: the inventory is left empty.
-int32 load_rig();
-// A rig file named by the control interface in place of the environment's;
-// nullptr for the environment's again.
-void use_rig_file(const char *path);
-// Keeps the error of a rig that failed to load (0 for a good rig) for every
-// later driver call.
-void set_rig_error(int32 status, const std::string &text);
-// The built-in rig, as its file sim/rig/builtin.json holds it.
-extern const char *const BUILTIN_RIG;
 
 }  // namespace sim
 

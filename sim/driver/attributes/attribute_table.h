@@ -201,20 +201,20 @@ inline std::string terminal_name(int device_index, int node) {
 int32 attribute_channels(Task &task, const char *names, std::vector<Channel *> *found);
 
 // A scope's rows, from first to last.
-struct Rows {
+struct ScopeRows {
     const Attribute *first;
     const Attribute *last;
 };
 
-Rows system_rows();
-Rows device_rows();
-Rows task_rows();
-Rows channel_rows();
-Rows timing_rows();
-Rows trigger_rows();
-Rows read_rows();
-Rows write_rows();
-Rows buffer_rows();
+ScopeRows system_rows();
+ScopeRows device_rows();
+ScopeRows task_rows();
+ScopeRows channel_rows();
+ScopeRows timing_rows();
+ScopeRows trigger_rows();
+ScopeRows read_rows();
+ScopeRows write_rows();
+ScopeRows buffer_rows();
 
 }  // namespace attr
 }  // namespace sim

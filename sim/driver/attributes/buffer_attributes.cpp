@@ -33,7 +33,7 @@ const Attribute rows[] = {
 
 }  // namespace
 
-Rows buffer_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
+ScopeRows buffer_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
 
 }  // namespace attr
 }  // namespace sim

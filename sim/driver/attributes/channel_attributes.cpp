@@ -438,7 +438,7 @@ const Attribute rows[] = {
 
 }  // namespace
 
-Rows channel_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
+ScopeRows channel_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
 
 }  // namespace attr
 }  // namespace sim

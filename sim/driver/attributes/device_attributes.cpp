@@ -93,7 +93,7 @@ const Attribute rows[] = {
 
 }  // namespace
 
-Rows device_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
+ScopeRows device_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
 
 }  // namespace attr
 }  // namespace sim

@@ -115,7 +115,7 @@ const Attribute rows[] = {
 
 }  // namespace
 
-Rows read_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
+ScopeRows read_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
 
 }  // namespace attr
 }  // namespace sim

@@ -37,7 +37,7 @@ const Attribute rows[] = {
 
 }  // namespace
 
-Rows system_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
+ScopeRows system_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
 
 }  // namespace attr
 }  // namespace sim

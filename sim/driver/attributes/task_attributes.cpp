@@ -27,7 +27,7 @@ const Attribute rows[] = {
 
 }  // namespace
 
-Rows task_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
+ScopeRows task_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
 
 }  // namespace attr
 }  // namespace sim

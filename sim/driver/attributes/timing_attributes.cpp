@@ -51,7 +51,7 @@ const Attribute rows[] = {
 
 }  // namespace
 
-Rows timing_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
+ScopeRows timing_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
 
 }  // namespace attr
 }  // namespace sim

@@ -116,7 +116,7 @@ const Attribute rows[] = {
 
 }  // namespace
 
-Rows trigger_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
+ScopeRows trigger_rows() { return {rows, rows + sizeof rows / sizeof rows[0]}; }
 
 }  // namespace attr
 }  // namespace sim
