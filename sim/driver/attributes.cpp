@@ -369,8 +369,8 @@ int32 DAQmxGetSystemInfoAttribute(int32 attribute, void *value, ...) {
     const Attribute *found = find_attribute(Scope::System, attribute);
     uInt32 size = 0;
     SIZE_ARGUMENT(found, value, size);
-    Gate gate = enter("DAQmxGetSystemInfoAttribute", "%s, %s%s", hex(attribute).c_str(), pointer(value).c_str(),
-                      size_text(found, size).c_str());
+    Gate gate =
+        enter(__func__, "%s, %s%s", hex(attribute).c_str(), pointer(value).c_str(), size_text(found, size).c_str());
     return get_attribute(gate, found, attribute, Scope::System, nullptr, nullptr, nullptr, value, size);
 }
 
@@ -378,7 +378,7 @@ int32 DAQmxGetDeviceAttribute(const char deviceName[], int32 attribute, void *va
     const Attribute *found = find_attribute(Scope::Device, attribute);
     uInt32 size = 0;
     SIZE_ARGUMENT(found, value, size);
-    Gate gate = enter("DAQmxGetDeviceAttribute", "%s, %s, %s%s", quoted(deviceName).c_str(), hex(attribute).c_str(),
+    Gate gate = enter(__func__, "%s, %s, %s%s", quoted(deviceName).c_str(), hex(attribute).c_str(),
                       pointer(value).c_str(), size_text(found, size).c_str());
     return get_attribute(gate, found, attribute, Scope::Device, deviceName, nullptr, nullptr, value, size);
 }
@@ -387,7 +387,7 @@ int32 DAQmxGetChanAttribute(TaskHandle taskHandle, const char channel[], int32 a
     const Attribute *found = find_attribute(Scope::Channel, attribute);
     uInt32 size = 0;
     SIZE_ARGUMENT(found, value, size);
-    Gate gate = enter("DAQmxGetChanAttribute", "%s, %s, %s, %s%s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
+    Gate gate = enter(__func__, "%s, %s, %s, %s%s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
                       hex(attribute).c_str(), pointer(value).c_str(), size_text(found, size).c_str());
     return get_attribute(gate, found, attribute, Scope::Channel, nullptr, taskHandle, channel, value, size);
 }
@@ -433,8 +433,7 @@ int32 DAQmxSetReadAttribute(TaskHandle taskHandle, int32 attribute, ...) {
     Value value;
     std::string shown = take_value(found, rest, &value);
     va_end(rest);
-    Gate gate = enter("DAQmxSetReadAttribute", "%s, %s, %s", pointer(taskHandle).c_str(), hex(attribute).c_str(),
-                      shown.c_str());
+    Gate gate = enter(__func__, "%s, %s, %s", pointer(taskHandle).c_str(), hex(attribute).c_str(), shown.c_str());
     return set_attribute(gate, found, attribute, taskHandle, nullptr, value);
 }
 
@@ -445,7 +444,7 @@ int32 DAQmxSetChanAttribute(TaskHandle taskHandle, const char channel[], int32 a
     Value value;
     std::string shown = take_value(found, rest, &value);
     va_end(rest);
-    Gate gate = enter("DAQmxSetChanAttribute", "%s, %s, %s, %s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
+    Gate gate = enter(__func__, "%s, %s, %s, %s", pointer(taskHandle).c_str(), quoted(channel).c_str(),
                       hex(attribute).c_str(), shown.c_str());
     return set_attribute(gate, found, attribute, taskHandle, channel, value);
 }

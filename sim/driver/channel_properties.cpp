@@ -133,8 +133,7 @@ int32 DAQMX_SIM_CALL DAQmxSetAIExcitSrc(TaskHandle taskHandle, const char channe
 }
 
 int32 DAQMX_SIM_CALL DAQmxSetAIExcitVal(TaskHandle taskHandle, const char channel[], float64 data) {
-    Gate gate =
-        enter("DAQmxSetAIExcitVal", "%s, %s, %.17g", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
+    Gate gate = enter(__func__, "%s, %s, %.17g", pointer(taskHandle).c_str(), quoted(channel).c_str(), data);
     char value[64];
     std::snprintf(value, sizeof value, "%.17g", data);
     return set_property(gate, taskHandle, channel, "DAQmx_AI_Excit_Val", data >= 0.0 && data <= 10.0, value,

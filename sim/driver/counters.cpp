@@ -376,12 +376,8 @@ extern "C" {
 int32 DAQMX_SIM_CALL DAQmxCreateCICountEdgesChan(TaskHandle taskHandle, const char counter[],
                                                  const char nameToAssignToChannel[], int32 edge, uInt32 initialCount,
                                                  int32 countDirection) {
-    Gate gate =
-        enter("DAQmxCreateCICountEdgesChan", "%s, %s, %s, %d, %u, %d", pointer(taskHandle).c_str(),
-              quoted(counter).c_str(), quoted(nameToAssignToChannel).c_str(), edge, initialCount, countDirection);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %d, %u, %d", pointer(taskHandle).c_str(), quoted(counter).c_str(),
+              quoted(nameToAssignToChannel).c_str(), edge, initialCount, countDirection);
     int32 status = check_edge(edge, "DAQmx_CI_CountEdges_ActiveEdge");
     if (status == 0 && countDirection != val::CountUp) {
         status =
@@ -582,10 +578,9 @@ int32 DAQMX_SIM_CALL DAQmxReadCounterScalarF64(TaskHandle taskHandle, float64 ti
 int32 DAQMX_SIM_CALL DAQmxReadCtrFreq(TaskHandle taskHandle, int32 numSampsPerChan, float64 timeout, bool32 interleaved,
                                       float64 readArrayFrequency[], float64 readArrayDutyCycle[],
                                       uInt32 arraySizeInSamps, int32 *sampsPerChanRead, bool32 *reserved) {
-    Gate gate =
-        enter("DAQmxReadCtrFreq", "%s, %d, %.17g, %u, %s, %s, %u, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
-              timeout, interleaved, pointer(readArrayFrequency).c_str(), pointer(readArrayDutyCycle).c_str(),
-              arraySizeInSamps, pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %d, %.17g, %u, %s, %s, %u, %s, %s", pointer(taskHandle).c_str(), numSampsPerChan,
+                      timeout, interleaved, pointer(readArrayFrequency).c_str(), pointer(readArrayDutyCycle).c_str(),
+                      arraySizeInSamps, pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
         if (interleaved != val::GroupByChannel && interleaved != val::GroupByScanNumber) {
             return fail(ERR_VALUE_INVALID, "Property: interleaved\nRequested Value: %u", interleaved);

@@ -423,11 +423,7 @@ int32 DAQMX_SIM_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetTaskChannels(TaskHandle taskHandle, char data[], uInt32 bufferSize) {
-    Gate gate =
-        enter("DAQmxGetTaskChannels", "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(), bufferSize);
-    if (skip(gate, data, bufferSize)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER_TEXT(data, bufferSize, "%s, %s, %u", pointer(taskHandle).c_str(), pointer(data).c_str(), bufferSize);
     Task *task;
     int32 status = lookup(taskHandle, &task);
     if (status != 0) {

@@ -158,12 +158,8 @@ int32_t simctl_timing_state(uint64_t handle, SimTimingState *state) {
 }
 int32 DAQMX_SIM_CALL DAQmxCfgSampClkTiming(TaskHandle taskHandle, const char source[], float64 rate, int32 activeEdge,
                                            int32 sampleMode, uInt64 sampsPerChan) {
-    Gate gate =
-        enter("DAQmxCfgSampClkTiming", "%s, %s, %.17g, %d, %d, %llu", pointer(taskHandle).c_str(),
-              quoted(source).c_str(), rate, activeEdge, sampleMode, static_cast<unsigned long long>(sampsPerChan));
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %.17g, %d, %d, %llu", pointer(taskHandle).c_str(), quoted(source).c_str(), rate, activeEdge,
+              sampleMode, static_cast<unsigned long long>(sampsPerChan));
     Task *task = find_task(taskHandle);
     if (task == nullptr) {
         return leave(gate, invalid_task(taskHandle));

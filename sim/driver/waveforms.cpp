@@ -127,12 +127,11 @@ int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformEx(TaskHandle taskHandle, in
                                                        uInt32 timingArraySize, SetWfmAttrCallback callback,
                                                        void *callbackData, float64 readArray[], uInt32 arraySizeInSamps,
                                                        int32 *sampsPerChanRead, bool32 *reserved) {
-    Gate gate =
-        enter("DAQmxInternalReadAnalogWaveformEx", "%s, %d, %.17g, %d, %s, %s, %u, %s, %s, %s, %u, %s, %s",
-              pointer(taskHandle).c_str(), numSampsPerChan, timeout, fillMode, pointer(t0Array).c_str(),
-              pointer(dtArray).c_str(), timingArraySize, pointer(reinterpret_cast<const void *>(callback)).c_str(),
-              pointer(callbackData).c_str(), pointer(readArray).c_str(), arraySizeInSamps,
-              pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %d, %.17g, %d, %s, %s, %u, %s, %s, %s, %u, %s, %s", pointer(taskHandle).c_str(),
+                      numSampsPerChan, timeout, fillMode, pointer(t0Array).c_str(), pointer(dtArray).c_str(),
+                      timingArraySize, pointer(reinterpret_cast<const void *>(callback)).c_str(),
+                      pointer(callbackData).c_str(), pointer(readArray).c_str(), arraySizeInSamps,
+                      pointer(sampsPerChanRead).c_str(), pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
         return read_waveform(id, task, numSampsPerChan, timeout, fillMode, t0Array, dtArray, timingArraySize, callback,
                              callbackData, readArray, arraySizeInSamps, sampsPerChanRead);
@@ -145,12 +144,11 @@ int32 DAQMX_SIM_CALL DAQmxInternalReadAnalogWaveformPerChan(TaskHandle taskHandl
                                                             void *callbackData, float64 *readArrays[],
                                                             uInt32 readArrayCount, uInt32 arraySizeInSamps,
                                                             int32 *sampsPerChanRead, bool32 *reserved) {
-    Gate gate =
-        enter("DAQmxInternalReadAnalogWaveformPerChan", "%s, %d, %.17g, %s, %s, %u, %s, %s, %s, %u, %u, %s, %s",
-              pointer(taskHandle).c_str(), numSampsPerChan, timeout, pointer(t0Array).c_str(), pointer(dtArray).c_str(),
-              timingArraySize, pointer(reinterpret_cast<const void *>(callback)).c_str(), pointer(callbackData).c_str(),
-              pointer(readArrays).c_str(), readArrayCount, arraySizeInSamps, pointer(sampsPerChanRead).c_str(),
-              pointer(reserved).c_str());
+    Gate gate = enter(__func__, "%s, %d, %.17g, %s, %s, %u, %s, %s, %s, %u, %u, %s, %s", pointer(taskHandle).c_str(),
+                      numSampsPerChan, timeout, pointer(t0Array).c_str(), pointer(dtArray).c_str(), timingArraySize,
+                      pointer(reinterpret_cast<const void *>(callback)).c_str(), pointer(callbackData).c_str(),
+                      pointer(readArrays).c_str(), readArrayCount, arraySizeInSamps, pointer(sampsPerChanRead).c_str(),
+                      pointer(reserved).c_str());
     return transfer(gate, taskHandle, sampsPerChanRead, [&](std::uint64_t id, Task &task) {
         return read_waveforms(id, task, numSampsPerChan, timeout, t0Array, dtArray, timingArraySize, callback,
                               callbackData, readArrays, readArrayCount, arraySizeInSamps, sampsPerChanRead);

@@ -370,13 +370,9 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIThrmcplChan(TaskHandle taskHandle, const char 
                                               const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
                                               int32 units, int32 thermocoupleType, int32 cjcSource, float64 cjcVal,
                                               const char cjcChannel[]) {
-    Gate gate =
-        enter("DAQmxCreateAIThrmcplChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %s",
-              pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(),
-              minVal, maxVal, units, thermocoupleType, cjcSource, cjcVal, quoted(cjcChannel).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %s", pointer(taskHandle).c_str(),
+              quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units,
+              thermocoupleType, cjcSource, cjcVal, quoted(cjcChannel).c_str());
     AnalogRequest request;
     request.min = minVal;
     request.max = maxVal;
@@ -411,13 +407,9 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIRTDChan(TaskHandle taskHandle, const char phys
                                           const char nameToAssignToChannel[], float64 minVal, float64 maxVal,
                                           int32 units, int32 rtdType, int32 resistanceConfig, int32 currentExcitSource,
                                           float64 currentExcitVal, float64 r0) {
-    Gate gate =
-        enter("DAQmxCreateAIRTDChan", "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %d, %.17g, %.17g",
-              pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(),
-              minVal, maxVal, units, rtdType, resistanceConfig, currentExcitSource, currentExcitVal, r0);
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %d, %d, %d, %.17g, %.17g", pointer(taskHandle).c_str(),
+              quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units, rtdType,
+              resistanceConfig, currentExcitSource, currentExcitVal, r0);
     AnalogRequest request;
     request.min = minVal;
     request.max = maxVal;
@@ -455,15 +447,11 @@ int32 DAQMX_SIM_CALL DAQmxCreateAIStrainGageChan(TaskHandle taskHandle, const ch
                                                  float64 initialBridgeVoltage, float64 nominalGageResistance,
                                                  float64 poissonRatio, float64 leadWireResistance,
                                                  const char customScaleName[]) {
-    Gate gate = enter("DAQmxCreateAIStrainGageChan",
-                      "%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %.17g, %.17g, %.17g, %.17g, %.17g, %s",
-                      pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(),
-                      quoted(nameToAssignToChannel).c_str(), minVal, maxVal, units, strainConfig, voltageExcitSource,
-                      voltageExcitVal, gageFactor, initialBridgeVoltage, nominalGageResistance, poissonRatio,
-                      leadWireResistance, quoted(customScaleName).c_str());
-    if (skip(gate)) {
-        return leave(gate, 0);
-    }
+    SIM_ENTER("%s, %s, %s, %.17g, %.17g, %d, %d, %d, %.17g, %.17g, %.17g, %.17g, %.17g, %.17g, %s",
+              pointer(taskHandle).c_str(), quoted(physicalChannel).c_str(), quoted(nameToAssignToChannel).c_str(),
+              minVal, maxVal, units, strainConfig, voltageExcitSource, voltageExcitVal, gageFactor,
+              initialBridgeVoltage, nominalGageResistance, poissonRatio, leadWireResistance,
+              quoted(customScaleName).c_str());
     AnalogRequest request;
     request.min = minVal;
     request.max = maxVal;
