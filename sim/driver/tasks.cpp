@@ -1,6 +1,5 @@
 // Simulated tasks: creation with unique names, handles that stay invalid
-// once cleared, start and stop, start triggers, and the task queries.
-#include <cstring>
+// once cleared, start and stop, and the task queries.
 #include <string>
 #include <vector>
 
@@ -32,8 +31,6 @@ std::vector<Run> given;
 
 std::uint64_t handle_base = 0x10000;
 std::uint64_t unnamed_tasks = 0;
-
-const char *const START_TRIGGER = "/ai/StartTrigger";
 
 bool handle_given(std::uint64_t value) {
     for (const Run &run : given) {
@@ -93,20 +90,6 @@ void fire_start_triggers(std::uint64_t id) {
             fire_start_triggers(slots[i].id);
         }
     }
-}
-
-// Parses "/DEVICE/ai/StartTrigger"; the device index, or -1.
-int trigger_device_of(const char *source) {
-    if (source == nullptr || source[0] != '/') {
-        return -1;
-    }
-    const char *end = std::strchr(source + 1, '/');
-    if (end == nullptr || !same_name(START_TRIGGER, end)) {
-        return -1;
-    }
-    std::string device(source + 1, end);
-    Device *found = find_device(device.c_str());
-    return found == nullptr ? -1 : device_index(found);
 }
 
 // The running or armed task, other than the one of the given id, that holds
@@ -382,37 +365,6 @@ int32 DAQMX_SIM_CALL DAQmxGetNthTaskDevice(TaskHandle taskHandle, uInt32 index, 
         return leave(gate, fail(ERR_VALUE_INVALID, "Buffer Size: %d", bufferSize));
     }
     return leave(gate, put_text(device_at(devices[index - 1])->name, buffer, static_cast<uInt32>(bufferSize)));
-}
-
-int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge) {
-    SIM_ENTER("%s, %s, %d", pointer(taskHandle).c_str(), quoted(triggerSource).c_str(), triggerEdge);
-    Task *task;
-    int32 status = lookup(taskHandle, &task);
-    if (status != 0) {
-        return leave(gate, status);
-    }
-    if (triggerEdge != val::Rising && triggerEdge != val::Falling) {
-        return leave(
-            gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_DigEdge_StartTrig_Edge\nRequested Value: %d", triggerEdge));
-    }
-    if (is_running(*task)) {
-        return leave(gate, fail(ERR_VALUE_INVALID, "Triggers cannot change while the task runs.\nTask Name: %s",
-                                task->name.c_str()));
-    }
-    // Another task's start trigger, or an edge at a line or PFI terminal.
-    int device = trigger_device_of(triggerSource);
-    Trigger trigger;
-    if (device < 0 && !terminal_node(task, triggerSource, &trigger.device, &trigger.node)) {
-        return leave(gate, fail(ERR_TERMINAL_INVALID, "Source Terminal: %s\nTask Name: %s",
-                                triggerSource == nullptr ? "" : triggerSource, task->name.c_str()));
-    }
-    if (device < 0) {
-        trigger.kind = TriggerKind::Digital;
-        trigger.edge = triggerEdge;
-    }
-    task->trigger_device = device;
-    task->start_trigger = trigger;
-    return leave(gate, 0);
 }
 
 int32 DAQMX_SIM_CALL DAQmxGetTaskName(TaskHandle taskHandle, char data[], uInt32 bufferSize) {

@@ -13,6 +13,7 @@
 // first returned one are acquired and dropped, as the driver's buffer does.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,22 @@ void take_reference(Task &task, std::uint64_t start, std::uint64_t event) {
     task.reference_pending = false;
 }
 
+const char *const START_TRIGGER = "/ai/StartTrigger";
+
+// Parses "/DEVICE/ai/StartTrigger"; the device index, or -1.
+int trigger_device_of(const char *source) {
+    if (source == nullptr || source[0] != '/') {
+        return -1;
+    }
+    const char *end = std::strchr(source + 1, '/');
+    if (end == nullptr || !same_name(START_TRIGGER, end)) {
+        return -1;
+    }
+    std::string device(source + 1, end);
+    Device *found = find_device(device.c_str());
+    return found == nullptr ? -1 : device_index(found);
+}
+
 }  // namespace
 
 int32 check_triggers(const Task &task) {
@@ -276,6 +293,37 @@ void edge_came(int device, int node, int32 edge) {
 using namespace sim;
 
 extern "C" {
+
+int32 DAQMX_SIM_CALL DAQmxCfgDigEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerEdge) {
+    SIM_ENTER("%s, %s, %d", pointer(taskHandle).c_str(), quoted(triggerSource).c_str(), triggerEdge);
+    Task *task;
+    int32 status = lookup(taskHandle, &task);
+    if (status != 0) {
+        return leave(gate, status);
+    }
+    if (triggerEdge != val::Rising && triggerEdge != val::Falling) {
+        return leave(
+            gate, fail(ERR_VALUE_INVALID, "Property: DAQmx_DigEdge_StartTrig_Edge\nRequested Value: %d", triggerEdge));
+    }
+    if (is_running(*task)) {
+        return leave(gate, fail(ERR_VALUE_INVALID, "Triggers cannot change while the task runs.\nTask Name: %s",
+                                task->name.c_str()));
+    }
+    // Another task's start trigger, or an edge at a line or PFI terminal.
+    int device = trigger_device_of(triggerSource);
+    Trigger trigger;
+    if (device < 0 && !terminal_node(task, triggerSource, &trigger.device, &trigger.node)) {
+        return leave(gate, fail(ERR_TERMINAL_INVALID, "Source Terminal: %s\nTask Name: %s",
+                                triggerSource == nullptr ? "" : triggerSource, task->name.c_str()));
+    }
+    if (device < 0) {
+        trigger.kind = TriggerKind::Digital;
+        trigger.edge = triggerEdge;
+    }
+    task->trigger_device = device;
+    task->start_trigger = trigger;
+    return leave(gate, 0);
+}
 
 int32 DAQMX_SIM_CALL DAQmxCfgAnlgEdgeStartTrig(TaskHandle taskHandle, const char triggerSource[], int32 triggerSlope,
                                                float64 triggerLevel) {
