@@ -103,8 +103,8 @@ function folder = build_qatodaqmx(driver_library, folder)
     delete(header);
     rmdir(generated);
     if simulated
-      build_octave_mex('simctl', {fullfile(root, 'sim', 'octave', 'simctl.cpp')}, driver_library, folder, ...
-                       {['-I' fullfile(root, 'sim', 'include')]});
+      build_octave_mex('simctl', {fullfile(root, 'sim', 'control', 'simctl.cpp')}, driver_library, folder, ...
+                       {['-I' fullfile(root, 'sim', 'control')]});
     end
   else
     build_matlab_mex(sources, driver_library, folder);
@@ -159,10 +159,14 @@ function library = vendor_library(octave)
 end
 
 function library = build_simulated_driver(root, folder, octave)
-  % Builds the simulated driver from every source in sim/ as a shared
-  % library in folder and returns its path.
-  sources = files_of(fullfile(root, 'sim'), '*.cpp');
-  includes = {fullfile(root, 'sim'), fullfile(root, 'sim', 'include')};
+  % Builds the simulated driver from every source under sim/ but simctl's
+  % (sim/control/), with the TDMS format's (tdms/), as a shared library in
+  % folder and returns its path.
+  sources = [sources_under(fullfile(root, 'sim'), {'control'}), files_of(fullfile(root, 'tdms'), '*.cpp')];
+  if isempty(sources)
+    error('build_qatodaqmx:sources', 'No simulation sources found under %s', fullfile(root, 'sim'));
+  end
+  includes = {fullfile(root, 'sim', 'control'), fullfile(root, 'tdms')};
   if ispc
     library = fullfile(folder, 'daqmx_sim.dll');
   elseif ismac
@@ -308,6 +312,19 @@ end
 function files = files_of(dir_name, pattern)
   listing = dir(fullfile(dir_name, pattern));
   files = sort(cellfun(@(name) fullfile(dir_name, name), {listing.name}, 'UniformOutput', false));
+end
+
+function files = sources_under(dir_name, skipped)
+  % Every .cpp file in dir_name and the folders below it, but those of the
+  % folders named in skipped (directly under dir_name).
+  files = files_of(dir_name, '*.cpp');
+  listing = dir(dir_name);
+  for k = 1:numel(listing)
+    name = listing(k).name;
+    if listing(k).isdir && ~strcmp(name, '.') && ~strcmp(name, '..') && ~any(strcmp(name, skipped))
+      files = [files, sources_under(fullfile(dir_name, name), {})]; %#ok<AGROW>
+    end
+  end
 end
 
 function path = absolute_path(path)

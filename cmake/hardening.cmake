@@ -61,6 +61,7 @@ if(QATODAQMX_FUZZ)
                            -fno-omit-frame-pointer)
   target_compile_options(qatodaqmx_code PRIVATE ${QATODAQMX_FUZZ_FLAGS})
   target_compile_options(daqmx_sim PRIVATE ${QATODAQMX_FUZZ_FLAGS})
+  target_compile_options(tdms PRIVATE ${QATODAQMX_FUZZ_FLAGS})
   target_link_options(daqmx_sim PRIVATE -fsanitize=address,undefined)
   add_executable(fuzz_mexfunction ${PROJECT_SOURCE_DIR}/tests/fuzz/fuzz_mexfunction.cpp
                                   ${PROJECT_SOURCE_DIR}/tests/host/host.cpp

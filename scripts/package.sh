@@ -56,7 +56,7 @@ INDEX
     cp "$ROOT/cmake/exports.map" "$ROOT/cmake/exports_oct.map" "$stage/src/cmake/"
     # The sources keep their places, so that relative includes still hold;
     # build output that may lie among them stays out.
-    for tree in src sim; do
+    for tree in src sim tdms; do
         (cd "$ROOT" && find "$tree" -type f ! -path '*/build*' ! -name '*.o' ! -name '*.so' ! -name '*.mex' \
             ! -name '*.oct' ! -name '*.dll' -print0 | xargs -0 cp --parents -t "$stage/src")
     done

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Copies sim/rigs/builtin.json into sim/sim_builtin_rig.cpp, the raw string
+"""Copies sim/rig/builtin.json into sim/rig/builtin_rig.cpp, the raw string
 the simulation builds its built-in rig from. Run it after an edit of the
 JSON file:
 
@@ -10,8 +10,8 @@ import os
 import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-RIG = os.path.join(ROOT, "sim", "rigs", "builtin.json")
-COPY = os.path.join(ROOT, "sim", "sim_builtin_rig.cpp")
+RIG = os.path.join(ROOT, "sim", "rig", "builtin.json")
+COPY = os.path.join(ROOT, "sim", "rig", "builtin_rig.cpp")
 
 with open(RIG, encoding="utf-8") as f:
     rig = f.read()

@@ -44,7 +44,7 @@ awk -v root="$ROOT" -v tests_status="$tests_status" -v binding="$binding" '
         if (record == "" && line ~ /^(Invalid|Conditional jump|Use of uninitialised|Syscall param|Mismatched|Source and destination overlap|Argument .* of function|[0-9,]+ (\([0-9,]+ direct, [0-9,]+ indirect\) )?bytes in [0-9,]+ blocks are (definitely|indirectly) lost)/) {
             kind = 1
         }
-        if (index(line, root "/src/") || index(line, root "/sim/") || index(line, "QatoDAQmx.mex") || index(line, "QatoDAQmx.oct") ||
+        if (index(line, root "/src/") || index(line, root "/sim/") || index(line, root "/tdms/") || index(line, "QatoDAQmx.mex") || index(line, "QatoDAQmx.oct") ||
             index(line, "libdaqmx_sim") || index(line, "simctl.mex")) {
             ours = 1
         }

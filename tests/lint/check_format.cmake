@@ -2,7 +2,8 @@
 # of the project: cmake -DCLANG_FORMAT=clang-format-14 -DROOT=<source dir> -P this file.
 # Reformat with: clang-format-14 -i <the files it names>
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
-     ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/sim/*.cpp ${ROOT}/sim/*.h ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h
+     ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/sim/*.cpp ${ROOT}/sim/*.h ${ROOT}/tdms/*.cpp ${ROOT}/tdms/*.h
+    ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h
      ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h)
 # The stand-in MATLAB root's header keeps the layout of the header it stands for.
 list(FILTER sources EXCLUDE REGEX "^tests/matlab-root/")

@@ -289,7 +289,7 @@ end
 function simctl_help_lists_every_command()
   % The rows of simctl's command table, so that a command added there
   % without its help fails here.
-  source = fileread(fullfile(source_root(), 'sim', 'octave', 'simctl.cpp'));
+  source = fileread(fullfile(source_root(), 'sim', 'control', 'simctl.cpp'));
   names = regexp(source, '\{"([a-z_]+)", *[a-z_]+, *\d+\}', 'tokens');
   assert(numel(names) > 10, 'no command rows found in simctl.cpp');
   text = evalc('help simctl');

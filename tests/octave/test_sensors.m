@@ -228,7 +228,7 @@ function scaled_inputs_read_their_wire_through_the_scale()
 end
 
 function rig_file_sets_a_sensor()
-  rig = fileread(fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'sim', 'rigs', 'builtin.json'));
+  rig = fileread(fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'sim', 'rig', 'builtin.json'));
   rig = strrep(rig, '"signals": [', ['"sensors": [{"channel": "SimChassis2Mod1/ai2", "value": 80, ' ...
                                       '"amplitude": 0, "noise": 0}, {"channel": "SimChassis2Mod3/ai2", ' ...
                                       '"amplitude": 2, "frequency": 50, "noise": 0}],' "\n" '  "signals": [']);

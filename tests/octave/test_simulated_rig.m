@@ -254,7 +254,7 @@ function pacing_switches()
 end
 
 function file = rig_dir()
-  file = fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'sim', 'rigs');
+  file = fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'sim', 'rig');
 end
 
 function yes = current_output(channel)
@@ -306,7 +306,7 @@ function wires = example_wiring(name)
       wires = {'Dev1/ao0', 'Dev1/ai0'; 'Dev1/ao1', 'Dev1/ai1'; 'Dev2/ao0', 'Dev2/ai0'; 'Dev2/ao1', 'Dev2/ai1';
                'Dev1/ao2', 'Dev2/ai2'};
     otherwise
-      error('test:rig', 'sim/rigs/%s has no wiring table in this test: add its wires to example_wiring', name);
+      error('test:rig', 'sim/rig/%s has no wiring table in this test: add its wires to example_wiring', name);
   end
 end
 

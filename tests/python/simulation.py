@@ -18,7 +18,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 # user's own clone has none, and the tests are then skipped.
 VENDOR = os.environ.get("QATODAQMX_VENDOR_DIR", os.path.join(os.path.dirname(ROOT), "shared", "vendor"))
 PACKAGE = os.path.join(VENDOR, "nidaqmx-python")
-RIGS = os.path.join(ROOT, "sim", "rigs")
+RIGS = os.path.join(ROOT, "sim", "rig")
 
 if not os.path.isdir(PACKAGE):
     raise unittest.SkipTest(f"the vendor's Python package is absent: no folder {PACKAGE}")

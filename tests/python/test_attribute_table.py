@@ -1,5 +1,5 @@
-"""The simulation's attribute table (sim/sim_attributes.cpp) against the
-vendor's package: every row's number is one the package reads, with the
+"""The simulation's attribute table (sim/driver/attributes/, a file per
+scope) against the vendor's package: every row's number is one the package reads, with the
 same generic function and the same type, under a name that fits the row's.
 Both sides are read at test time, so a new row is checked as it is added.
 And a value past 32 bits, read back through the package, arrives whole."""
@@ -13,7 +13,7 @@ from simulation import SimTestCase
 
 from nidaqmx.constants import AcquisitionType
 
-TABLE = os.path.join(simulation.ROOT, "sim", "sim_attributes.cpp")
+TABLE = os.path.join(simulation.ROOT, "sim", "driver", "attributes")
 PACKAGE = os.path.join(simulation.PACKAGE, "nidaqmx")
 
 # A row of the table: {Scope::Timing, 0x1310, "DAQmx_SampQuant_SampPerChan", Type::UInt64, ...
@@ -29,8 +29,12 @@ TYPES = {"Int32": "int32", "UInt32": "uint32", "UInt64": "uint64", "Float64": "d
 
 
 def table_rows():
-    with open(TABLE, encoding="utf-8") as source:
-        text = source.read()
+    """The rows of every file of the table's folder."""
+    text = ""
+    for name in sorted(os.listdir(TABLE)):
+        if name.endswith(".cpp"):
+            with open(os.path.join(TABLE, name), encoding="utf-8") as source:
+                text += source.read()
     return text.count("{Scope::"), ROW.findall(text)
 
 

@@ -15,7 +15,10 @@ to the package's by its words (QuarterBridgeII to QUARTER_BRIDGE_II), or,
 where the package names it otherwise, by the table VENDOR_NAMES below. A
 constant that maps to nothing, to members of different values, or to another
 number fails the check, by its header, line and name; so does a missing
-package. Exits 0 when every constant matches."""
+package. Each status of the simulation's list (sim/core/statuses.h) is held
+to the vendor's name its line gives for its number, so a status whose number
+the vendor names otherwise says so there. Exits 0 when every constant
+matches."""
 import ast
 import os
 import re
@@ -68,6 +71,8 @@ VENDOR_NAMES = {
 # The headers, and the prefix of the driver's header their names carry: the
 # simulation's sim::val names drop DAQmx_Val_.
 HEADERS = [("src/bindings/driver.h", {"": ""}), ("sim/sim_driver.h", {"val": "DAQmx_Val_"})]
+# The simulation's statuses, each line with the vendor's name for its number.
+STATUSES = "sim/core/statuses.h"
 
 # The package's property modules, which give each attribute's id in hex.
 PROPERTY_MODULES = ["task", "system", "scale.py"]
@@ -234,6 +239,25 @@ class Vendor:
         return None, "not a name of the driver's header (DAQmx_Val_..., DAQmxError..., DAQmx_...)"
 
 
+def check_statuses(source, vendor, faults):
+    """Each SIM_STATUS(name, number, vendor's name, text) line of the
+    simulation's statuses: the vendor's name is the package's for that number
+    (DAQmxErrors for an error, DAQmxWarnings for a warning). Returns the
+    number of lines checked; none found is a fault."""
+    text = without_comments(open(os.path.join(source, STATUSES)).read())
+    lines = re.findall(r"^SIM_STATUS\((\w+),\s*(-?\d+),\s*(\w+),", text, re.M)
+    for name, number, vendor_name in lines:
+        qualified = "%s.%s" % ("DAQmxErrors" if int(number) < 0 else "DAQmxWarnings", vendor_name)
+        if qualified not in vendor.statuses:
+            faults.append("%s %s: the package has no status %s" % (STATUSES, name, qualified))
+        elif vendor.statuses[qualified] != int(number):
+            faults.append("%s %s = %s, where the vendor's %s is %s" %
+                          (STATUSES, name, number, qualified, vendor.statuses[qualified]))
+    if not lines:
+        faults.append("%s: no SIM_STATUS line found: the list was not read as the check expects" % STATUSES)
+    return len(lines)
+
+
 def main(argv):
     if len(argv) != 3:
         sys.exit("usage: check_constants.py SOURCE_DIR VENDOR_DIR")
@@ -272,11 +296,13 @@ def main(argv):
             checked += 1
         if not constants:
             faults.append("%s: no constant found: the header was not read as the check expects" % relative)
+    statuses = check_statuses(source, vendor, faults)
     for fault in faults:
         print("FAIL: " + fault)
     if faults:
         return 1
-    print("%d constants of %s match the vendor's package" % (checked, " and ".join(h for h, _ in HEADERS)))
+    print("%d constants of %s and %d statuses of %s match the vendor's package" %
+          (checked, " and ".join(h for h, _ in HEADERS), statuses, STATUSES))
     return 0
 
 

@@ -166,11 +166,11 @@ std::vector<std::pair<std::string, std::string>> identifiers(const std::string &
 // Every status the simulation returns is one of its named statuses, and
 // each has the driver's text: DAQmxGetErrorString knows it.
 TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
-    const std::string names = source("sim/sim_internal.h");
+    const std::string names = source("sim/core/statuses.h");
     std::set<std::string> named;
     std::vector<sim::int32> statuses;
     for (const char *prefix : {"ERR_", "WARN_"}) {
-        for (const auto &entry : identifiers(names, prefix, " = ")) {
+        for (const auto &entry : identifiers(names, prefix, ", ")) {
             named.insert(entry.first);
             statuses.push_back(std::stoi(entry.second));
         }
@@ -184,12 +184,15 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
         EXPECT_STRNE(text, "Warning code could not be found.") << status;
         EXPECT_GT(std::strlen(text), 10u) << status;
     }
-    // What the simulation fails with is always a named status.
+    // What the simulation fails with is always a named status, in every
+    // source of every folder under sim/.
+    int scanned = 0;
     for (const std::filesystem::directory_entry &file :
-         std::filesystem::directory_iterator(std::string(QATODAQMX_SOURCE_DIR) + "/sim")) {
+         std::filesystem::recursive_directory_iterator(std::string(QATODAQMX_SOURCE_DIR) + "/sim")) {
         if (file.path().extension() != ".cpp") {
             continue;
         }
+        ++scanned;
         std::ifstream in(file.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -208,14 +211,15 @@ TEST(SimulatedStatuses, EveryStatusReturnedHasItsText) {
             }
         }
     }
+    EXPECT_GT(scanned, 0) << "no source found under " << QATODAQMX_SOURCE_DIR << "/sim";
 }
 
-// The built-in rig is a kept copy of its file (sim/sim_builtin_rig.cpp).
+// The built-in rig is a kept copy of its file (sim/rig/builtin_rig.cpp).
 TEST(SimulatedRig, BuiltinRigIsItsFile) {
-    const std::string file = source("sim/rigs/builtin.json");
-    ASSERT_FALSE(file.empty()) << "sim/rigs/builtin.json was not read";
+    const std::string file = source("sim/rig/builtin.json");
+    ASSERT_FALSE(file.empty()) << "sim/rig/builtin.json was not read";
     EXPECT_TRUE(file == simctl_builtin_rig())
-        << "sim/sim_builtin_rig.cpp is not sim/rigs/builtin.json; refresh it: python3 scripts/refresh_builtin_rig.py";
+        << "sim/rig/builtin_rig.cpp is not sim/rig/builtin.json; refresh it: python3 scripts/refresh_builtin_rig.py";
 }
 
 // Faults go only into functions the simulation exports: exactly those that

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../sim/sim_internal.h"
+#include "../../sim/model/model.h"
 #include "../../src/gateway/arguments.h"
 #include "support.h"
 
