@@ -48,6 +48,11 @@ const char *read_scale_name(const mxArray *argument, char buffer[TEXT_CAPACITY])
 // not running.
 int32 samples_to_read(TaskHandle task, int32 count);
 
+// The task's channel count for a write's matrix check. A warning that comes
+// without a count leaves nothing to check the matrix against, so the write
+// is refused with "QatoDAQmx:param".
+uInt32 write_channel_count(TaskHandle task);
+
 // The most bytes the matrix of one read may take: 2 GiB. A larger read,
 // such as every sample of a finite task of 2^31 samples per channel, is
 // refused so that the host is never asked for memory it cannot give.

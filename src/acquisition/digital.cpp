@@ -61,9 +61,6 @@ int32 read_request(TaskHandle task, const mxArray *prhs[], const char *refusal, 
     return count;
 }
 
-// A channel count no task has: what is left when the driver stores none.
-const uInt32 NO_CHANNEL_COUNT = 0xFFFFFFFFu;
-
 // The port samples a write converts per driver call: 16 KiB of the stack.
 const std::size_t PORT_CHUNK = 4096;
 
@@ -180,11 +177,7 @@ void cmd_write_digital(mxArray *plhs[], const mxArray *prhs[]) {
     // task's widest channel: a matrix with fewer columns than channels times
     // that would have it read past the matrix's end. A warning that comes
     // without a count leaves nothing to check the matrix against.
-    uInt32 channels = NO_CHANNEL_COUNT;
-    report(DAQmxGetTaskNumChans(task, &channels));
-    if (channels == NO_CHANNEL_COUNT) {
-        refuse_argument("Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
-    }
+    uInt32 channels = write_channel_count(task);
     // A task without channels takes no byte of any matrix: the driver says
     // what such a write gives.
     uInt32 width = channels == 0 ? 1 : 0;
@@ -259,11 +252,7 @@ void cmd_write_digital_port(mxArray *plhs[], const mxArray *prhs[]) {
     // The driver takes one column per channel of the task: a matrix with
     // fewer columns would have it read past the matrix's end. A warning that
     // comes without a count leaves nothing to check the matrix against.
-    uInt32 channels = NO_CHANNEL_COUNT;
-    report(DAQmxGetTaskNumChans(task, &channels));
-    if (channels == NO_CHANNEL_COUNT) {
-        refuse_argument("Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
-    }
+    uInt32 channels = write_channel_count(task);
     if (mxGetN(samples) < channels) {
         refuse_argument("Invalid samples: the matrix has fewer columns than the task has channels");
     }

@@ -17,10 +17,18 @@ const uInt64 MAX_ARRAY_SIZE = 0xFFFFFFFFu;
 // channel is 32-bit signed.
 const std::size_t MAX_ROWS = 0x7FFFFFFFu;
 
-// A channel count no task has: what is left when the driver stores none.
-const uInt32 NO_CHANNEL_COUNT = 0xFFFFFFFFu;
-
 }  // namespace
+
+uInt32 write_channel_count(TaskHandle task) {
+    // A channel count no task has: what is left when the driver stores none.
+    const uInt32 none = 0xFFFFFFFFu;
+    uInt32 channels = none;
+    report(DAQmxGetTaskNumChans(task, &channels));
+    if (channels == none) {
+        refuse_argument("Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
+    }
+    return channels;
+}
 
 void cmd_read(mxArray *plhs[], const mxArray *prhs[]) {
     TaskHandle task = read_task_handle(prhs[0]);
@@ -58,11 +66,7 @@ void cmd_write(mxArray *plhs[], const mxArray *prhs[]) {
     // The driver takes one column per channel of the task: a matrix with
     // fewer columns would have it read past the matrix's end. A warning that
     // comes without a count leaves nothing to check the matrix against.
-    uInt32 channels = NO_CHANNEL_COUNT;
-    report(DAQmxGetTaskNumChans(task, &channels));
-    if (channels == NO_CHANNEL_COUNT) {
-        refuse_argument("Invalid samples: the task's channel count is unknown, so the matrix cannot be checked");
-    }
+    uInt32 channels = write_channel_count(task);
     if (mxGetN(prhs[1]) < channels) {
         refuse_argument("Invalid samples: the matrix has fewer columns than the task has channels");
     }
