@@ -12,9 +12,11 @@ function [ok, why, read] = nptdms_agrees(files, tolerance, damaged)
   %            one that readTDMS reads, what readTDMS gives must still fit
   %            the file: a column of numbers (texts: a cell column of them)
   %            for each channel, of no more values than the file has bytes.
-  % npTDMS is one of the tests' own dependencies: without it (beside the
-  % clone in ../shared/vendor/npTDMS, or where QATODAQMX_NPTDMS_DIR says)
-  % this fails, saying where it looked. ok is true, why empty: the outputs
+  % npTDMS is one of the tests' own dependencies: where ../shared/vendor is
+  % beside the clone (or QATODAQMX_NPTDMS_DIR names a folder) and npTDMS
+  % does not run, this fails, saying where it looked; a clone without the
+  % vendor's folder reads each file with readTDMS alone, holding what it
+  % gives to the file's size, and says so (nptdms_absent). ok is true, why empty: the outputs
   % are kept for callers that take them. read is what readTDMS gave of each
   % file, a struct array: tdms (empty where it refused the file), and the
   % identifier and text of its warning.
@@ -24,7 +26,10 @@ function [ok, why, read] = nptdms_agrees(files, tolerance, damaged)
   if ischar(files)
     files = {files};
   end
-  views = nptdms_views(files);
+  absent = nptdms_absent(sprintf('%d files read by readTDMS alone', numel(files)));
+  if ~absent
+    views = nptdms_views(files);
+  end
   read = struct('tdms', cell(1, numel(files)), 'warning_id', '', 'warning', '');
   for k = 1:numel(files)
     lastwarn('', '');
@@ -47,6 +52,10 @@ function [ok, why, read] = nptdms_agrees(files, tolerance, damaged)
     read(k).tdms = ours;
     read(k).warning_id = id;
     read(k).warning = text;
+    if absent
+      fits_the_file(ours, files{k});
+      continue;
+    end
     theirs = views{k};
     if isfield(theirs, 'refused')
       if ~damaged

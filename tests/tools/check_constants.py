@@ -263,6 +263,11 @@ def main(argv):
         sys.exit("usage: check_constants.py SOURCE_DIR VENDOR_DIR")
     source, vendor_dir = argv[1], argv[2]
     package = os.path.join(vendor_dir, "nidaqmx-python", "nidaqmx")
+    if not os.path.isdir(vendor_dir):
+        # A clone of its own, without the vendor's copies beside it: ctest
+        # reports the check as skipped (SKIP_RETURN_CODE), not passed.
+        print("SKIPPED: no vendor folder at %s: the constants are not checked" % vendor_dir)
+        return 77
     if not os.path.isfile(os.path.join(package, "constants.py")):
         print("FAIL: the vendor's package is not at %s (set QATODAQMX_VENDOR_DIR to the folder holding "
               "nidaqmx-python/): the constants cannot be checked" % package)
